@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/design/GameData.h"
+
+// The one way to the save and the design data. All four are valid from the app's start to its end.
+// Include core/save/PlayerSave.h or core/design/Database.h to use what they return.
+
+namespace velmora {
+
+class Database;
+class PlayerSave;
+struct PlayerData;
+
+PlayerSave& Save();
+// The record being played. Every reset wipes it, and with it the subscriptions to its wallets: subscribe to a wallet
+// on GameController::onWorldSpawned or later.
+PlayerData& Saved();
+GameData::Data& Tuning();
+Database& Design();
+
+// Reads the baked design data and starts an empty save. The app calls these around everything else.
+void LoadData();
+void DropData();
+
+}  // namespace velmora

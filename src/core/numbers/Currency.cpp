@@ -1,0 +1,17 @@
+#include "core/numbers/Currency.h"
+
+namespace velmora {
+
+bool Currency::Spend(SuperBigFloat amount, bool isNoInvoke) {
+    if (!IsGreaterOrEqual(amount)) return false;
+    SuperBigFloat::Deduct(amount);
+    if (!isNoInvoke) onChangeValue(*this, amount, MathType::minus);
+    return true;
+}
+
+void Currency::Earn(SuperBigFloat amount, bool isNoInvoke) {
+    SuperBigFloat::Add(amount);
+    if (!isNoInvoke) onChangeValue(*this, amount, MathType::plus);
+}
+
+}  // namespace velmora
