@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Texts and integers by key, kept in "prefs.json" in the data folder. Changes reach the disk at Flush, which the app
+// also calls after every pause. A key that holds the other type reads as the fallback.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // False, after logging why, when the file could not be written; the old file is then intact.
+    static bool Flush();
+
+    // Reads the data folder's file. One that does not parse is set aside under another name, never overwritten.
+    static void Open();
+    // Forgets everything without writing. Until the next Open, values live in memory only.
+    static void Close();
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Record;
+
+template <class T>
+concept HasFields = requires(T& value, Record& record) {
+    value.Fields(record);
+};
+
+// Reads or writes a saved or baked record from the one list of fields that the record gives:
+//     void Fields(engine::Record& r) { r("lv", lv); r("list", list); }
+// Keys are written in that order. Reading overwrites in place (a shared_ptr keeps its object), ignores unknown keys,
+// and leaves a field alone when its key is absent or its value has the wrong type. Enums are their numbers.
+class Record {
+public:
+    enum class Mode { Read, Write };
+    enum class Style { Compact, Indented };
+
+    Record(nlohmann::ordered_json& node, Mode mode) : node(&node), mode(mode) {}
+
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        if (auto member = Member(key)) member->Visit(field);
+    }
+
+    bool IsReading() const { return mode == Mode::Read; }
+
+    // The untyped halves of ToJson and FromJson.
+    using Visitor = void (*)(Record&, void*);
+    static std::string Write(Visitor visit, void* record, Style style);
+    static bool Read(std::string_view text, Visitor visit, void* record);
+
+private:
+    // Each returns whether the node had the field's type.
+    bool Visit(bool& field);
+    bool Visit(std::int64_t& field);
+    bool Visit(float& field);
+    bool Visit(double& field);
+    bool Visit(std::string& field);
+
+    template <std::integral T>
+    bool Visit(T& field) {
+        auto wide = static_cast<std::int64_t>(field);
+        if (!Visit(wide) || !std::in_range<T>(wide)) return false;
+        if (IsReading()) field = static_cast<T>(wide);
+        return true;
+    }
+
+    template <class T>
+    requires std::is_enum_v<T>
+    bool Visit(T& field) {
+        auto number = static_cast<std::underlying_type_t<T>>(field);
+        if (!Visit(number)) return false;
+        if (IsReading()) field = static_cast<T>(number);
+        return true;
+    }
+
+    template <HasFields T>
+    bool Visit(T& field) {
+        if (!BeginObject()) return false;
+        field.Fields(*this);
+        return true;
+    }
+
+    template <class T>
+    bool Visit(std::shared_ptr<T>& field) {
+        if (field) return Visit(*field);
+        if (!IsReading()) return true;
+        auto fresh = std::make_shared<T>();
+        if (!Visit(*fresh)) return false;
+        field = std::move(fresh);
+        return true;
+    }
+
+    template <class T>
+    bool Visit(std::optional<T>& field) {
+        if (!IsReading()) return !field || Visit(*field);
+        if (IsNull()) {
+            field.reset();
+            return true;
+        }
+        T value = field.value_or(T{});
+        if (!Visit(value)) return false;
+        field = std::move(value);
+        return true;
+    }
+
+    template <class T>
+    bool Visit(std::vector<T>& list) {
+        const auto count = BeginArray(list.size());
+        if (!count) return false;
+        if (IsReading()) list.clear();
+        for (std::size_t i = 0; i < *count; ++i) {
+            if (IsReading()) {
+                list.push_back(Element(i).ReadFresh<T>());
+            } else if constexpr (std::is_same_v<T, bool>) {
+                bool flag = list[i];
+                Element(i).Visit(flag);
+            } else {
+                Element(i).Visit(list[i]);
+            }
+        }
+        return true;
+    }
+
+    template <class T, std::size_t N>
+    bool Visit(std::array<T, N>& list) {
+        const auto count = BeginArray(N);
+        if (!count) return false;
+        for (std::size_t i = 0; i < *count && i < N; ++i) Element(i).Visit(list[i]);
+        return true;
+    }
+
+    template <class T, class Less>
+    bool Visit(std::map<std::string, T, Less>& table) {
+        if (!BeginObject()) return false;
+        if (!IsReading()) {
+            for (auto& [key, value] : table) (*this)(key, value);
+            return true;
+        }
+        table.clear();
+        for (const std::string& key : Keys()) table.emplace(key, Member(key)->template ReadFresh<T>());
+        return true;
+    }
+
+    // A damaged element keeps its place as a default value, so a list of pointers never holds a null.
+    template <class T>
+    T ReadFresh() {
+        T value{};
+        if constexpr (requires { typename T::element_type; }) value = std::make_shared<typename T::element_type>();
+        Visit(value);
+        return value;
+    }
+
+    bool IsNull() const;
+    bool BeginObject();
+    std::optional<std::size_t> BeginArray(std::size_t sizeToWrite);
+    std::optional<Record> Member(std::string_view key);
+    Record Element(std::size_t index);
+    std::vector<std::string> Keys() const;
+
+    nlohmann::ordered_json* node;
+    Mode mode;
+};
+
+template <HasFields T>
+std::string ToJson(const T& record, Record::Style style = Record::Style::Compact) {
+    // Writing only reads the fields, but the one list that serves both ways cannot be const.
+    return Record::Write([](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, const_cast<T*>(&record),
+                         style);
+}
+
+// False, with the record untouched, when the text is not one JSON object.
+template <HasFields T>
+bool FromJson(std::string_view text, T& record) {
+    return Record::Read(
+        text, [](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, &record);
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "standins/StandIns.h"
+
+namespace velmora {
+
+void InstallStandIns() {}
+
+}  // namespace velmora
