@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/numbers/SuperBigFloat.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace velmora {
+
+class StructuresData;
+class UI_Panel;
+
+// The hire window, opened from a manager's figure or from an upgrade card. A manager is hired once, for coins.
+class Structure_Manager : public engine::Component {
+public:
+    static inline engine::Event<const std::string&> onManagerBoughtUID;
+    static inline engine::Event<> onManagerBought;
+    // Is it gems, is it event tokens.
+    static inline engine::Event<bool, bool> onNotEnoughCost;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Label> txtManagerDesc, passiveDescComp, activeDescComp;
+    std::vector<engine::Ref<engine::Label>> txtCost;
+    engine::Ref<engine::Object> objNotEnough, objEnough, objHired;
+    engine::Ref<engine::Button> btnNotEnough, btnEnough;
+
+private:
+    void Awake() override;
+    void Open(const StructuresData& structure);
+    void CheckEnough();
+    void OnEnoughButtonTap();
+
+    std::string targetUID;
+    SuperBigFloat cost;
+};
+
+}  // namespace velmora

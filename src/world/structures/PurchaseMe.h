@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/numbers/SuperBigFloat.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace velmora {
+
+// The price tag over a structure that is for sale. It shows whether the paying wallet covers the price and passes
+// every tap on to its structure, which does the paying.
+class PurchaseMe : public engine::Component {
+public:
+    enum class Payment { free, coins, gems };
+
+    // Is it gems, is it event tokens.
+    static inline engine::Event<bool, bool> onNotEnoughCost;
+    engine::Event<> onPurchaseTap, onEnoughTap, onNotEnoughTap;
+
+    engine::Ref<engine::Label> priceText;
+    engine::Ref<engine::Object> priceFreeObject, priceNotFreeObject;
+    engine::Ref<engine::Object> priceEnoughObject, priceNotEnoughObject;  // the two tappable faces
+    engine::Ref<engine::Object> coinIcon, gemIcon;
+    engine::Ref<engine::Image> imgIcon;
+
+    void SetPrice(const SuperBigFloat& newPrice, Payment newPayment, const std::string& icon);
+    // The tag shows while its structure is on offer and the skin picker is closed.
+    void SetOffered(bool offered);
+
+private:
+    void Awake() override;
+    void OnTap(engine::Object* hit);
+    void RefreshFaces();
+
+    std::optional<SuperBigFloat> price;
+    Payment payment = Payment::coins;
+    bool isOffered = false;
+};
+
+}  // namespace velmora
