@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+// The log goes to standard error. An error line means that something is wrong with the game, so tests fail on one;
+// trouble that a player can cause (no network, a cancelled purchase) is a warning at most.
+namespace engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view text);
+
+inline void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Warning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Error(fmt::format(format, first, rest...));
+}
+
+// Switches the printing only: lines are still counted and handed to the listener.
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
+// Error lines written since the process began.
+int ErrorCount();
+
+// While a listener is set it takes every line in place of standard error.
+using Listener = std::function<void(Level, std::string_view)>;
+void SetListener(Listener listener);
+
+}  // namespace engine::Log

@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace velmora {
+
+void RegisterScenes() {}
+
+}  // namespace velmora
