@@ -1,0 +1,179 @@
+#include "platform/audio/Audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Voice.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSilentDecibels = -80;
+
+struct Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+    bool isLoopback = false;
+    std::map<const AudioClip*, ALuint> buffers;
+    std::array<float, 2> mixerDecibels{};
+    bool paused = false;
+};
+
+Device device;
+std::vector<Voice*> voices;
+
+float Gain(Mixer mixer) {
+    const float decibels = Audio::Volume(mixer);
+    return decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
+}
+
+ALuint BufferOf(const AudioClip& clip) {
+    ALuint& buffer = device.buffers[&clip];
+    if (buffer) return buffer;
+
+    std::vector<float> samples(static_cast<size_t>(clip.length * AudioClip::kSampleRate));
+    clip.synthesise(samples);
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+                 AudioClip::kSampleRate);
+    return buffer;
+}
+
+void CloseOutput() {
+    if (device.context) {
+        for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(device.context);
+    }
+    if (device.handle) alcCloseDevice(device.handle);
+    device = {.buffers = {}, .mixerDecibels = device.mixerDecibels, .paused = device.paused};
+}
+
+}  // namespace
+
+bool Audio::Open(Output output) {
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_MONO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          AudioClip::kSampleRate,
+                                          0};
+    for (Voice* voice : voices) voice->Release();
+    CloseOutput();
+
+    device.isLoopback = output == Output::Loopback;
+    device.handle = device.isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (device.handle) device.context = alcCreateContext(device.handle, device.isLoopback ? kLoopbackFormat : nullptr);
+    if (device.context && alcMakeContextCurrent(device.context)) return true;
+    CloseOutput();
+    return false;
+}
+
+void Audio::Close() {
+    for (Voice* voice : voices) voice->Release();
+    CloseOutput();
+    device = {};
+}
+
+void Audio::SetVolume(Mixer mixer, float decibels) {
+    device.mixerDecibels[static_cast<size_t>(mixer)] = decibels;
+    for (Voice* voice : voices) voice->ApplyTuning();
+}
+
+float Audio::Volume(Mixer mixer) {
+    return device.mixerDecibels[static_cast<size_t>(mixer)];
+}
+
+void Audio::SetPaused(bool paused) {
+    device.paused = paused;
+    for (Voice* voice : voices) voice->ApplyPause();
+}
+
+bool Audio::IsPaused() {
+    return device.paused;
+}
+
+std::vector<float> Audio::Capture(float seconds) {
+    if (!device.isLoopback) return {};
+    std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::kSampleRate));
+    alcRenderSamplesSOFT(device.handle, samples.data(), static_cast<ALCsizei>(samples.size()));
+    return samples;
+}
+
+Voice::Voice() {
+    voices.push_back(this);
+}
+
+Voice::~Voice() {
+    Release();
+    std::erase(voices, this);
+}
+
+void Voice::Start(const AudioClip& clip, float offsetSeconds, bool loop) {
+    if (!device.context) return;
+    if (!source) alGenSources(1, &source);
+    // The device has run out of channels; this one sound goes unheard.
+    if (!source) return;
+
+    alSourceRewind(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(source, AL_LOOPING, loop);
+    alSourcef(source, AL_SEC_OFFSET, offsetSeconds);
+    ApplyTuning();
+    waitsToPlay = true;
+    ApplyPause();
+}
+
+void Voice::Stop() {
+    waitsToPlay = false;
+    if (source) alSourceStop(source);
+}
+
+void Voice::Tune(Mixer newMixer, float newVolume, float newPitch) {
+    mixer = newMixer;
+    volume = newVolume;
+    pitch = newPitch;
+    ApplyTuning();
+}
+
+void Voice::Hold(bool held) {
+    isHeld = held;
+    ApplyPause();
+}
+
+void Voice::ApplyTuning() {
+    if (!source) return;
+    alSourcef(source, AL_GAIN, std::max(volume, 0.0f) * Gain(mixer));
+    alSourcef(source, AL_PITCH, pitch);
+}
+
+void Voice::ApplyPause() {
+    if (!source) return;
+    if (isHeld || device.paused) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) return;
+        alSourcePause(source);
+        waitsToPlay = true;
+    } else if (waitsToPlay) {
+        alSourcePlay(source);
+        waitsToPlay = false;
+    }
+}
+
+void Voice::Release() {
+    if (source) alDeleteSources(1, &source);
+    source = 0;
+    waitsToPlay = false;
+}
+
+}  // namespace engine
