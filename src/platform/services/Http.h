@@ -53,6 +53,9 @@ public:
     // For the app: once a frame, and at the end, where it drops all requests and handlers.
     static void Poll(float realSeconds);
     static void Shutdown();
+    // While a request is really under way, sleeps until it has news or the time is up. Simulated frames would
+    // otherwise race hours ahead of the network.
+    static void WaitForNetwork(float seconds);
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#include "platform/host/Device.h"
+
+#include "platform/scene/Log.h"
+
+namespace engine {
+
+bool Device::OpenUrl(std::string_view url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("Not opening \"{}\": only web and mail links are opened.", url);
+        return false;
+    }
+    openedUrls.emplace_back(url);
+    return !urlOpener || urlOpener(openedUrls.back());
+}
+
+}  // namespace engine
