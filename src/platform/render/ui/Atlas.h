@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/Rect.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+// Decides where letters and sprites lie in the one texture that the whole UI is drawn from. Each is made on first
+// use, a sprite once for each step of size at which it shows. The pass that owns the texture uploads what is new.
+class Atlas {
+public:
+    struct Entry {
+        Rect uv;
+        Rect area;  // a letter: in ems from the pen; a sprite: its pixels
+    };
+    struct Upload {
+        glm::ivec2 corner;
+        SpritePixels pixels;
+    };
+
+    explicit Atlas(int side) : side(side) {}
+
+    // Null when there is no such picture, or no room for it.
+    const Entry* Letter(char32_t character);
+    const Entry* Picture(const Sprite& sprite, float pixels, bool grey);
+
+    int Side() const { return side; }
+    // Something found no room: clear the atlas and paint the frame again.
+    bool IsFull() const { return full; }
+    void Clear() { *this = Atlas(side); }
+    std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    using PictureKey = std::tuple<std::string, int /*revision*/, int /*pixels*/, bool /*grey*/>;
+
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    std::optional<Entry> Add(const SpritePixels& pixels, const Rect& area);
+
+    int side;
+    bool full = false;
+    std::vector<Shelf> shelves;
+    std::vector<Upload> uploads;
+    std::unordered_map<char32_t, std::optional<Entry>> letters;
+    std::map<PictureKey, std::optional<Entry>> pictures;
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "platform/render/ui/Font.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/host/StartupError.h"
+#include "platform/render/ui/Pixels.h"
+#include "platform/storage/Files.h"
+
+namespace engine::font {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFieldEm = 64;
+constexpr int kOversampling = 3;
+constexpr int kOutlineEm = kFieldEm * kOversampling;
+constexpr int kEmojiEm = 109;  // the one size that the emoji font holds
+constexpr SDL_Color kInk{255, 255, 255, 255};
+
+fs::path FindFontFile(std::string_view name, std::string_view package) {
+    std::vector<fs::path> folders{Files::AssetPath("fonts"), "/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* home = std::getenv("HOME")) {
+        folders.push_back(fs::path(home) / ".local/share/fonts");
+        folders.push_back(fs::path(home) / ".fonts");
+    }
+    for (const fs::path& folder : folders) {
+        std::error_code unreadable;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, unreadable)) {
+            if (entry.path().stem() == name) return entry.path();
+        }
+    }
+    throw StartupError(fmt::format("The font {} was not found: install the package {}.", name, package));
+}
+
+class Face {
+public:
+    Face(std::string_view name, std::string_view package, int pixelsPerEm) {
+        const fs::path file = FindFontFile(name, package);
+        if (TTF_Init() == 0) font = TTF_OpenFont(file.c_str(), pixelsPerEm);
+        if (!font) {
+            throw StartupError(
+                fmt::format("Cannot read {} ({}): reinstall the package {}.", file.string(), TTF_GetError(), package));
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    TTF_Font* font = nullptr;
+};
+
+TTF_Font* Letters() {
+    static const Face face("Dosis-ExtraBold", "fonts-dosis", kOutlineEm);
+    return face.font;
+}
+
+TTF_Font* Emoji() {
+    static const Face face("NotoColorEmoji", "fonts-noto-color-emoji", kEmojiEm);
+    return face.font;
+}
+
+// In pixels of kOutlineEm.
+struct Metrics {
+    bool exists = false;
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+};
+
+const Metrics& MetricsOf(char32_t character) {
+    static std::unordered_map<char32_t, Metrics> known;
+    const auto [entry, isNew] = known.try_emplace(character);
+    Metrics& m = entry->second;
+    if (isNew && TTF_GlyphIsProvided32(Letters(), character)) {
+        m.exists = TTF_GlyphMetrics32(Letters(), character, &m.left, &m.right, &m.bottom, &m.top, &m.advance) == 0;
+    }
+    return m;
+}
+
+// A grid that ends up holding each cell's squared distance to the nearest marked one.
+class DistanceGrid {
+public:
+    explicit DistanceGrid(glm::ivec2 size) : size(size), cells(static_cast<size_t>(size.x * size.y), kFar) {}
+
+    void Mark(int x, int y) { cells[y * size.x + x] = 0; }
+    float Distance(int x, int y) const { return std::sqrt(cells[y * size.x + x]); }
+
+    void Spread() {
+        for (int x = 0; x < size.x; ++x) SpreadDownColumn(x);
+        for (int y = 0; y < size.y; ++y) SpreadAlongRow(&cells[y * size.x]);
+    }
+
+private:
+    static constexpr float kFar = 1000;
+
+    void SpreadDownColumn(int x) {
+        const auto at = [&](int y) -> float& { return cells[y * size.x + x]; };
+        for (int y = 1; y < size.y; ++y) at(y) = std::min(at(y), at(y - 1) + 1);
+        for (int y = size.y - 2; y >= 0; --y) at(y) = std::min(at(y), at(y + 1) + 1);
+        for (int y = 0; y < size.y; ++y) at(y) *= at(y);
+    }
+
+    // Each cell is the tip of a parabola; the lowest of them at a place is the distance there.
+    void SpreadAlongRow(float* row) const {
+        struct Parabola {
+            float x, height, lowestFrom;
+        };
+        std::vector<Parabola> hull{{0, row[0], -std::numeric_limits<float>::infinity()}};
+        for (int i = 1; i < size.x; ++i) {
+            const float x = static_cast<float>(i);
+            const auto crossing = [&](const Parabola& p) {
+                return (row[i] + x * x - p.height - p.x * p.x) / (2 * (x - p.x));
+            };
+            while (crossing(hull.back()) <= hull.back().lowestFrom) hull.pop_back();
+            hull.push_back({x, row[i], crossing(hull.back())});
+        }
+        size_t lowest = 0;
+        for (int x = 0; x < size.x; ++x) {
+            while (lowest + 1 < hull.size() && hull[lowest + 1].lowestFrom < x) ++lowest;
+            row[x] = (x - hull[lowest].x) * (x - hull[lowest].x) + hull[lowest].height;
+        }
+    }
+
+    glm::ivec2 size;
+    std::vector<float> cells;
+};
+
+uint8_t AlphaAt(const SpritePixels& picture, glm::ivec2 at) {
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x < picture.width && at.y < picture.height;
+    return inside ? picture.rgba[(at.y * picture.width + at.x) * 4 + 3] : 0;
+}
+
+glm::ivec2 TopLeftOfInk(const SpritePixels& picture) {
+    glm::ivec2 corner{picture.width, picture.height};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (AlphaAt(picture, {x, y}) > 0) corner = glm::min(corner, {x, y});
+        }
+    }
+    return corner;
+}
+
+// The field over `size` cells, the first of which lies at `corner` in the drawing.
+SpritePixels DistanceField(const SpritePixels& drawing, glm::ivec2 corner, glm::ivec2 size) {
+    const glm::ivec2 fine = size * kOversampling;
+    DistanceGrid toInk(fine);
+    DistanceGrid toPaper(fine);
+    for (int y = 0; y < fine.y; ++y) {
+        for (int x = 0; x < fine.x; ++x)
+            (AlphaAt(drawing, corner + glm::ivec2(x, y)) > 127 ? toInk : toPaper).Mark(x, y);
+    }
+    toInk.Spread();
+    toPaper.Spread();
+
+    std::vector<float> depths(static_cast<size_t>(size.x * size.y));
+    for (int y = 0; y < fine.y; ++y) {
+        for (int x = 0; x < fine.x; ++x) {
+            const float depth = toPaper.Distance(x, y) - toInk.Distance(x, y);
+            depths[y / kOversampling * size.x + x / kOversampling] += depth - std::copysign(0.5f, depth);
+        }
+    }
+
+    SpritePixels field{size.x, size.y, {}, true};
+    for (const float sum : depths) {
+        const float ems = sum / (kOversampling * kOversampling * kOutlineEm);
+        const float level = std::clamp(0.5f + 0.5f * ems / kFieldReach, 0.0f, 1.0f);
+        field.rgba.insert(field.rgba.end(), 4, static_cast<uint8_t>(level * 255 + 0.5f));
+    }
+    return field;
+}
+
+}  // namespace
+
+void Load() {
+    Letters();
+    Emoji();
+}
+
+bool HasLetter(char32_t character) {
+    return MetricsOf(character).exists;
+}
+
+bool HasEmoji(char32_t character) {
+    return TTF_GlyphIsProvided32(Emoji(), character) != 0;
+}
+
+float Advance(char32_t character) {
+    return static_cast<float>(MetricsOf(character).advance) / kOutlineEm;
+}
+
+LetterField MakeField(char32_t character) {
+    const Metrics& metrics = MetricsOf(character);
+    const SpritePixels drawing = TakePixels(TTF_RenderGlyph32_Blended(Letters(), character, kInk));
+    const int margin = static_cast<int>(std::ceil(kFieldReach * kOutlineEm));
+    const glm::ivec2 ink{metrics.right - metrics.left, metrics.top - metrics.bottom};
+    const glm::ivec2 size = (ink + 2 * margin) / kOversampling + 1;
+
+    const Vec2 topLeft = Vec2(metrics.left - margin, metrics.top + margin) / static_cast<float>(kOutlineEm);
+    const Vec2 extent = Vec2(size) / static_cast<float>(kFieldEm);
+    return {DistanceField(drawing, TopLeftOfInk(drawing) - margin, size),
+            {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}};
+}
+
+SpritePixels DrawEmoji(std::string_view emoji) {
+    return TakePixels(TTF_RenderUTF8_Blended(Emoji(), std::string(emoji).c_str(), kInk));
+}
+
+}  // namespace engine::font

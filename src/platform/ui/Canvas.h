@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+
+// The root of a UI tree. A screen canvas covers the screen, 1080 units wide (1920 high in a window wider than 9:16).
+// A world canvas stands in the park at its object's position, and its object's scale gives world units to a unit.
+// A canvas inside another is an ordinary element that can be sorted, hidden or made deaf on its own.
+// While the component is disabled nothing under it is drawn or hit, though its objects stay active.
+class Canvas : public Component {
+public:
+    enum class Space { Screen, World };
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+
+    explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+    explicit Canvas(Space space) : space(space) {}
+
+    Space space = Space::Screen;
+    // Higher is in front. World canvases lie above the negative orders (the park's touch surface) and below the rest.
+    int sortingOrder = 0;
+    bool overrideSorting = false;  // nested canvases only: use sortingOrder rather than the place in the tree
+    bool receivesInput = true;
+    bool faceCamera = true;  // world canvases only
+
+    // Screen pixels to a unit of any screen canvas.
+    static float ScreenScale();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Fades or deafens everything under its object.
+class Group : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;  // off: controls still stop a touch, but do not answer it
+    bool blocksInput = true;   // off: touches pass through
+};
+
+// Confines the drawing and the touches of its object's descendants to its rectangle.
+class Clip : public Component {};
+
+}  // namespace engine
