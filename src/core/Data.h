@@ -12,8 +12,7 @@ class PlayerSave;
 struct PlayerData;
 
 PlayerSave& Save();
-// The record being played. Every reset wipes it, and with it the subscriptions to its wallets: subscribe to a wallet
-// on GameController::onWorldSpawned or later.
+// The record being played. Loads and resets rewrite it in place, so its wallets keep their listeners.
 PlayerData& Saved();
 GameData::Data& Tuning();
 Database& Design();

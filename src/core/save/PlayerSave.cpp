@@ -1,0 +1,198 @@
+#include "core/save/PlayerSave.h"
+
+#include "core/design/Database.h"
+#include "core/support/Utils.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Record.h"
+#include "social/network/FacebookController.h"
+
+namespace velmora {
+
+using engine::Files;
+using engine::Preferences;
+namespace Log = engine::Log;
+
+namespace {
+
+constexpr const char* kSocialPier = "PR02";
+constexpr double kSecondsPerDay = 86'400;
+
+std::int64_t ProcessSeconds() {
+    return static_cast<std::int64_t>(engine::Time::Real());
+}
+
+std::optional<double> SecondsSinceOrLog(const std::string& stamp, std::string_view asker) {
+    const auto seconds = Utils::SecondsSince(stamp);
+    if (!seconds) Log::Info("({}){}", asker, stamp.empty() ? "No save data" : "Error DateTime");
+    return seconds;
+}
+
+// A booster is a design row, or the gift of a staff member whose level then gives the multiplier.
+float BoosterMultiplier(const std::string& uid, const StaffInventory& staff) {
+    if (const auto booster = Design().data.boosterData.GetData(uid)) return booster->data.Booster_Multiplier;
+    const auto row = Design().GetStaffData(uid);
+    const auto member = staff.GetData(uid);
+    return row && member ? row->GetCurrentLvData(member->lv).GetBuffParameter1Float() : 0;
+}
+
+}  // namespace
+
+bool PlayerSave::Load() {
+    const auto document = StoredDocument();
+    const bool isLoaded = document && engine::FromJson(*document, data);
+    if (document && !isLoaded) {
+        Log::Error("The save is damaged. Its text is kept under the preference \"{}\"; a new game begins.",
+                   kDamagedSaveKey);
+        Preferences::SetString(kDamagedSaveKey, *document);
+        Preferences::Flush();
+    }
+    Log::Info(isLoaded ? "PlayerSave >> Loaded" : "PlayerSave >> Load failed");
+    onLoaded(data);
+    return isLoaded;
+}
+
+std::optional<std::string> PlayerSave::StoredDocument() const {
+    if (isUseSavePath) return Files::Read(Files::DataPath(saveName));
+    if (!Preferences::HasKey(kSaveKey)) return std::nullopt;
+    return Preferences::GetString(kSaveKey);
+}
+
+void PlayerSave::Save(bool isNoSaveDateTime, const std::function<void()>& callback) {
+    if (!isReadyToSave) return;
+    // The last run's stamp stays until its earnings are collected, so quitting before that loses nothing.
+    if (!isNoSaveDateTime && (data.dtOnQuit.empty() || isCollectedOfflineIdleEarn)) data.dtOnQuit = Utils::NowStamp();
+    data.totalPlaySeconds += GetElapseTime();
+    currentElapseTime = ProcessSeconds();
+
+    if (!StoreDocument()) return;
+    Log::Info("PlayerSave >> Saved");
+    onSaved(data);
+    if (callback) callback();
+}
+
+bool PlayerSave::StoreDocument() const {
+    if (!isUseSavePath) {
+        Preferences::SetString(kSaveKey, Document());
+    } else if (!Files::Write(Files::DataPath(saveName), Document())) {
+        return false;
+    }
+    return Preferences::Flush();
+}
+
+std::string PlayerSave::Document() const {
+    return engine::ToJson(data);
+}
+
+void PlayerSave::ClearDataAsset(const std::function<void()>& callback) {
+    Log::Info("Player Save >> ClearDataAsset");
+    data = PlayerData();
+    isCollectedOfflineIdleEarn = false;
+    isReadyToSave = false;
+    if (callback) callback();
+}
+
+void PlayerSave::DeleteSave() {
+    if (FacebookController::Instance) FacebookController::Instance->Logout();
+    Preferences::DeleteKey(kSaveKey);
+    std::error_code error;
+    Log::Info(std::filesystem::remove(Files::DataPath(saveName), error) ? "Save deleted" : "Save do not exist");
+    ClearDataAsset();
+    Preferences::Flush();
+}
+
+void PlayerSave::GiveMeSoftCurrency(const SuperBigFloat& amount, bool isNoInvoke) {
+    data.softCurrency.Earn(amount, isNoInvoke);
+}
+
+void PlayerSave::GiveMeHardCurrency(const SuperBigFloat& amount, bool isNoInvoke) {
+    data.hardCurrency.Earn(amount, isNoInvoke);
+}
+
+void PlayerSave::GiveMeHeartCurrency(const SuperBigFloat& amount, bool isNoInvoke) {
+    data.heartCurrency.Earn(amount, isNoInvoke);
+}
+
+void PlayerSave::GiveMeEventCurrency(const SuperBigFloat& amount, bool isNoInvoke) {
+    data.eventCurrency.Earn(amount, isNoInvoke);
+}
+
+void PlayerSave::GiveStaffCard(const std::string& uid, float amount) {
+    data.staffCardInventory.Add(uid, amount);
+    data.staffInventory.Add(uid, 0);
+}
+
+void PlayerSave::GiveFacebookPier() {
+    AddAttaction(kSocialPier, 1);
+    onFacebookPiersGave();
+}
+
+void PlayerSave::AddAttaction(const std::string& uid, int lv) {
+    data.inventorySaveStructures.AddFirstStructureSaveData(uid, lv);
+}
+
+void PlayerSave::AddIAPDailyRewards(const std::string& uid, int day) {
+    data.dailyRewardInventory.AddDailyReward(uid, day);
+}
+
+int PlayerSave::GetCoinBoosterCount() const {
+    return data.coinBoosterInventory.GetActiveBoosterCount();
+}
+
+float PlayerSave::GetActiveCoinBoosterMultiplier() const {
+    float sum = 0;
+    for (const std::string& uid : data.coinBoosterInventory.GetActiveBoosterMultiplier()) {
+        sum += BoosterMultiplier(uid, data.staffInventory);
+    }
+    return sum;
+}
+
+bool PlayerSave::IsNoAdVisitor() const {
+    const AdPierInventory& boost = data.adPierInventory;
+    return boost.GetVisitorCount() < 1 ||
+           boost.GetTime() < Utils::GetCurrentTimeSeconds() - Tuning().adPierBoostDuration;
+}
+
+int PlayerSave::GetTotalPlayTimeSec() const {
+    return static_cast<int>(SecondsSinceOrLog(data.dtOnStartGame, "GetTotalPlayTime").value_or(engine::Time::Real()));
+}
+
+std::string PlayerSave::GetTotalPlayTime() const {
+    return std::to_string(GetTotalPlayTimeSec());
+}
+
+int PlayerSave::GetTotalPlayDay() const {
+    const auto seconds = SecondsSinceOrLog(data.dtOnInstall, "GetTotalPlayDay");
+    if (!seconds) return 0;
+    const int days = static_cast<int>(*seconds / kSecondsPerDay);
+    Log::Info("(GetTotalPlayDay)TotalDays: {}", days);
+    return days;
+}
+
+std::string PlayerSave::GetDateTimeOnInstall() const {
+    return data.dtOnInstall.empty() ? Utils::NowStamp() : data.dtOnInstall;
+}
+
+std::int64_t PlayerSave::GetElapseTime() const {
+    return ProcessSeconds() - currentElapseTime;
+}
+
+void PlayerSave::CheatRestoreIAPNothing() {
+    onRestoreSuccess({});
+}
+
+void PlayerSave::CheatRestoreIAP1Thing() {
+    onRestoreSuccess({"velmora_booster_0"});
+}
+
+void PlayerSave::CheatRestoreIAP2Thing() {
+    onRestoreSuccess({"velmora_followpack_1", "velmora_booster_0"});
+}
+
+void PlayerSave::CheatRestoreIAP3Thing() {
+    onRestoreSuccess({"velmora_starterpack_1", "velmora_followpack_1", "velmora_booster_0"});
+}
+
+}  // namespace velmora

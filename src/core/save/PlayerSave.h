@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Data.h"
+#include "core/numbers/SuperBigFloat.h"
+#include "core/save/PlayerData.h"
+#include "platform/scene/Event.h"
+
+namespace velmora {
+
+// Owns the player's record: loads it, writes it as one JSON document, wipes it, and is the way rewards enter it.
+// Nothing is written until the world is ready, so a start that fails halfway cannot damage the stored game.
+class PlayerSave {
+public:
+    using PlayerData = velmora::PlayerData;
+
+    static constexpr const char* kSaveKey = "quembrel";
+    // Holds the text of a save that could not be read, so that it can still be recovered by hand.
+    static constexpr const char* kDamagedSaveKey = "quembrel_damaged";
+
+    static inline engine::Event<> onFacebookPiersGave;
+    static inline engine::Event<const std::vector<std::string>&> onRestoreSuccess;
+    engine::Event<PlayerData&> onLoaded;
+    engine::Event<PlayerData&> onSaved;
+
+    PlayerData data;
+    bool isUseSavePath = false;  // keep the document in a file of its own instead of the preferences
+    std::string saveName = "NewSave";
+    bool isCollectedOfflineIdleEarn = false;
+    bool isReadyToSave = false;
+
+    // Reads the stored document over the record and raises onLoaded. False when there is none that can be read.
+    bool Load();
+    // Dropped unless `isReadyToSave`. The callback runs only once the document is safely on disk.
+    void Save(bool isNoSaveDateTime = false, const std::function<void()>& callback = {});
+    // Puts the record back to its defaults and turns saving off. The stored document is left alone.
+    void ClearDataAsset(const std::function<void()>& callback = {});
+    void DeleteSave();
+    std::string Document() const;
+
+    void GiveMeSoftCurrency(const SuperBigFloat& amount, bool isNoInvoke = false);
+    void GiveMeHardCurrency(const SuperBigFloat& amount, bool isNoInvoke = false);
+    void GiveMeHeartCurrency(const SuperBigFloat& amount, bool isNoInvoke = false);
+    void GiveMeEventCurrency(const SuperBigFloat& amount, bool isNoInvoke = false);
+    // The first card of a staff member also makes the member owned.
+    void GiveStaffCard(const std::string& uid, float amount);
+    void GiveFacebookPier();
+    void AddAttaction(const std::string& uid, int lv);
+    void AddIAPDailyRewards(const std::string& uid, int day);
+
+    int GetCoinBoosterCount() const;
+    float GetActiveCoinBoosterMultiplier() const;
+    // True unless an ad-pier boost is running.
+    bool IsNoAdVisitor() const;
+    bool IsStaffUnlocked() const { return data.isTutorialSuccess; }
+    bool IsQuestUnlocked() const { return data.tutorialSteps > 2; }
+    int GetMaxStaffLevel() const { return data.maxStaffLevel; }
+
+    // Seconds since this start.
+    int GetTotalPlayTimeSec() const;
+    std::string GetTotalPlayTime() const;
+    // Whole days since the install.
+    int GetTotalPlayDay() const;
+    std::string GetDateTimeOnInstall() const;
+    // Seconds since the last save.
+    std::int64_t GetElapseTime() const;
+
+    // For trying the restore flow without a store.
+    static void CheatRestoreIAPNothing();
+    static void CheatRestoreIAP1Thing();
+    static void CheatRestoreIAP2Thing();
+    static void CheatRestoreIAP3Thing();
+
+private:
+    std::optional<std::string> StoredDocument() const;
+    bool StoreDocument() const;
+
+    std::int64_t currentElapseTime = 0;  // process seconds at the last save
+};
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+namespace velmora {
+
+// The skin picker. While it is selecting, the park stands still.
+class SkinsPanel : public engine::Component {
+public:
+    static inline engine::Event<bool> onPause;
+
+    static bool IsSkinsSelecting() { return isSkinSelecting; }
+    static void SetSkinsSelecting(bool isSelecting) { onPause(isSkinSelecting = isSelecting); }
+
+private:
+    static inline bool isSkinSelecting = false;
+    static inline const engine::ResetOnShutdown reset{isSkinSelecting};
+};
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "rewards/adpier/AdPierInventory.h"
+
+#include "core/support/Utils.h"
+#include "platform/storage/Record.h"
+
+namespace velmora {
+
+void AdPierInventory::AddVisitors(int count) {
+    if (data.count == 0) data.timestamp = Utils::GetCurrentTimeSeconds();
+    data.count += count;
+}
+
+void AdPierInventory::Data::Fields(engine::Record& r) {
+    r("timestamp", timestamp);
+    r("count", count);
+}
+
+void AdPierInventory::Fields(engine::Record& r) {
+    r("data", data);
+}
+
+}  // namespace velmora

@@ -1,0 +1,10 @@
+#include "shop/store/IAPController.h"
+
+namespace velmora {
+
+void IAPController::Initialize() {
+    onIAPInitialized(nullptr);
+    onIAPInitializeForLoadingScene();
+}
+
+}  // namespace velmora
