@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/numbers/CurrencyType.h"
+#include "core/numbers/SuperBigFloat.h"
+#include "platform/scene/Component.h"
+#include "progression/staff/StaffInventory.h"
+
+namespace engine {
+class Animator;
+class Collider;
+class Image;
+}  // namespace engine
+
+namespace velmora {
+
+struct StaffData;
+class World;
+
+// The figure of one staff member in the park. One with a tap skill counts down a cooldown, then shows a marker and can
+// be tapped for its reward. The cooldown and the ready state live in the member's save entry.
+class Staff : public engine::Component {
+public:
+    static inline engine::Event<Staff&> onInitialize;
+    static inline engine::Event<const std::shared_ptr<StaffData>&, StaffInventory::Data&> onTapShow;
+    // Screen position, amount, currency, doubled, particle count.
+    static inline engine::Event<glm::vec3, const SuperBigFloat&, CurrencyType, bool, int> onRewardSendPosition;
+    // Multiplier, seconds, the member's uid.
+    static inline engine::Event<float, float, const std::string&> onCoinBoosterGet, onBoosterGet;
+
+    std::shared_ptr<StaffData> staffData;
+    engine::Ref<engine::Object> objCanvasReadyToTap;
+    engine::Ref<engine::Image> imgCanvasReward;
+    engine::Ref<engine::Animator> animator;  // "Ready" and "Tap"
+    engine::Ref<engine::Collider> m_Collider;
+
+    void Show(bool isOn, bool isReadyToTap);
+    bool IsTapable() const;
+    void OnParkLeveled();
+    void CheatOnReadyToTap();
+    void CheatLevelUp();
+
+private:
+    void Awake() override;
+    StaffInventory::Data* Entry() const;
+    void OnStaffUnlocked(const std::string& uid);
+    void OnStaffTap(engine::Object* tapped);
+    void OnReadyToTap();
+    void ShowReady(bool isReady);
+    engine::Routine CountDown();
+    void StaffRewardCollectPanel_onSuccess(const StaffData& collected);
+    void PayReward(int level);
+
+    engine::Ref<World> world;
+    engine::RoutineHandle countdownRoutine;
+};
+
+}  // namespace velmora

@@ -1,0 +1,154 @@
+#include "scenes/park/Layout.h"
+
+namespace velmora::park {
+namespace {
+
+constexpr float kEast = 90;
+constexpr float kSouth = 180;
+constexpr float kWest = 270;
+
+constexpr glm::vec2 kGardenSize{2.6f};
+constexpr int kGardenSlots = 5;
+
+// Turns (x, z) measured from an island's centre into world points.
+struct Map {
+    glm::vec3 centre;
+
+    glm::vec3 operator()(float x, float z) const { return centre + glm::vec3{x, 0, z}; }
+
+    std::vector<glm::vec3> Spots(std::initializer_list<glm::vec2> spots, float height = 0) const {
+        std::vector<glm::vec3> points;
+        for (const glm::vec2 spot : spots) points.push_back((*this)(spot.x, spot.y) + kUp * height);
+        return points;
+    }
+
+    Trail Line(std::initializer_list<glm::vec2> spots) const { return Trail::Through(Spots(spots)); }
+    Trail Loop(std::initializer_list<glm::vec2> spots) const { return Trail::Through(Spots(spots), true); }
+};
+
+constexpr Map kHarbour{{0, 0, 0}};
+constexpr Map kPinewood{{0, 0, 77}};
+constexpr Map kDunes{{50, 0, 90}};
+constexpr Map kFrost{{50, 0, -16}};
+
+// clang-format off
+IslandLayout Harbour() {
+    const Map& at = kHarbour;
+    return {
+        .name = "Harbour",
+        .theme = IslandTheme::Harbour,
+        .centre = at.centre,
+        .focus = at(0, -3.5f),
+        .outline = at.Loop({{-1, -14.6f}, {4, -13.8f}, {9, -11.5f}, {13.3f, -7.5f}, {14.8f, -2}, {13.4f, 3.6f},
+                            {10.6f, 7}, {10, 10}, {10.7f, 13}, {13.6f, 16.5f}, {14.9f, 22}, {13.2f, 28},
+                            {8.5f, 32}, {4.5f, 35.5f}, {0, 36.6f}, {-4.5f, 35}, {-8, 30.5f}, {-9.8f, 25},
+                            {-10.6f, 20}, {-13.6f, 15.5f}, {-14.9f, 10}, {-13.4f, 4}, {-12.8f, 0},
+                            {-13.4f, -5}, {-11.4f, -10}, {-6.5f, -13.4f}}),
+        .promenade = at.Line({{-1, -9.2f}, {-2, -2}, {2, 10}, {-2, 22}, {-0.5f, 30.5f}}),
+        .rides = {{"ST00", at(6.8f, -2)},
+                  {"ST01", at(-6.8f, 10)},
+                  {"ST02", at(6.8f, 22)},
+                  {"ST16", at(-8.2f, -2.8f), kGardenSize, 0, kGardenSlots}},
+        .piers = {{"PR00", at(-1, -14), kSouth},
+                  {"PR02", at(9.4f, 10), kEast, true},
+                  {"PR03", at(-9.2f, 24.5f), kWest}},
+        .staffSpots = at.Spots({{-6, -10.5f}, {4, -11}, {-9, -8.2f}, {7.4f, -10}, {7, 6}, {7, 14},
+                                {-6.6f, 20}, {-5.6f, 29}}),
+        .chestSpots = at.Spots({{8.5f, -16}, {-10, -15}, {13.6f, 14}, {-12, 31}}, kWaterLevel),
+    };
+}
+
+IslandLayout Pinewood() {
+    const Map& at = kPinewood;
+    return {
+        .name = "Pinewood",
+        .theme = IslandTheme::Pinewood,
+        .centre = at.centre,
+        .focus = at(0, -1),
+        .outline = at.Loop({{-2, -30.6f}, {3, -29}, {8, -26}, {13, -23.5f}, {15.4f, -18}, {15, -11},
+                            {15.4f, -4}, {13, 2}, {11, 7.5f}, {12, 13}, {14.6f, 18}, {14.9f, 23.5f},
+                            {13.6f, 29}, {15.4f, 32}, {16.4f, 35}, {14.6f, 38.6f}, {9, 42}, {5, 46},
+                            {-1, 46.6f}, {-7, 42.6f}, {-12.6f, 39.4f}, {-15, 33.5f}, {-13.2f, 27.5f},
+                            {-10.4f, 21.5f}, {-13, 15.8f}, {-15, 9.5f}, {-13.4f, 3}, {-11, -3},
+                            {-10.4f, -11}, {-11, -18}, {-10, -24}, {-6.8f, -28.8f}}),
+        .promenade = at.Line({{-3.4f, -24.4f}, {-3.8f, -17}, {-3.6f, -5}, {2, 9.5f}, {-2, 21.5f}, {2, 33.5f},
+                              {1.4f, 41}}),
+        .rides = {{"ST03", at(6.2f, -11), {6.5f, 10}, 90, 12},
+                  {"ST04", at(-6.8f, 9.5f)},
+                  {"ST05", at(6.8f, 21.5f)},
+                  {"ST06", at(-6.8f, 33.5f)}},
+        .piers = {{"PR01", at(-9.8f, -11), kWest}},
+        .bridge = BridgeSpot{"ST18", kHarbour(-0.8f, 35.8f), at(-2.6f, -29.8f)},
+        .staffSpots = at.Spots({{-8, -18}, {8, 7}, {-7.4f, 21.5f}}),
+    };
+}
+
+IslandLayout Dunes() {
+    const Map& at = kDunes;
+    return {
+        .name = "Dunes",
+        .theme = IslandTheme::Dunes,
+        .centre = at.centre,
+        .focus = at(0, -5),
+        .outline = at.Loop({{0, -42}, {4.6f, -40}, {6.6f, -34}, {8, -27.5f}, {12, -23}, {13.4f, -18},
+                            {13, -13}, {14.8f, -7}, {13.6f, -0.6f}, {10.7f, 3}, {10, 6}, {10.7f, 9},
+                            {13.6f, 12.4f}, {14.9f, 18}, {12.8f, 24}, {7, 28}, {3, 31.6f}, {-3, 32},
+                            {-8, 28.4f}, {-15, 26}, {-19.4f, 22}, {-17, 17.6f}, {-13.6f, 13}, {-14.9f, 6},
+                            {-13.2f, 0}, {-10.4f, -6}, {-13, -12}, {-14.9f, -18}, {-13.6f, -24.5f},
+                            {-12.6f, -30}, {-10.6f, -34.8f}, {-5.4f, -39.6f}}),
+        .promenade = at.Line({{1, -25.8f}, {2, -18}, {-2, -6}, {2, 6}, {-2, 18}, {-1.2f, 26.2f}}),
+        .rides = {{"ST07", at(6.8f, 18)},
+                  {"ST08", at(-6.8f, 6)},
+                  {"ST09", at(6.8f, -6)},
+                  {"ST10", at(-6.8f, -18)},
+                  {"ST17", at(8.2f, -18), kGardenSize, 0, kGardenSlots}},
+        .piers = {{"PR04", at(9.4f, 6), kEast}},
+        .bridge = BridgeSpot{"ST19", kPinewood(15.6f, 35), at(-18.6f, 22)},
+        .staffSpots = at.Spots({{-8.4f, 17}, {-7.4f, -6}, {7.4f, -24}}),
+    };
+}
+
+IslandLayout Frost() {
+    const Map& at = kFrost;
+    return {
+        .name = "Frost",
+        .theme = IslandTheme::Frost,
+        .centre = at.centre,
+        .focus = at(0, 0),
+        .outline = at.Loop({{-1, -31.6f}, {4, -29.6f}, {9, -26.4f}, {13.4f, -23}, {14.9f, -18}, {13.6f, -12.4f},
+                            {10.7f, -9}, {10, -6}, {10.7f, -3}, {13.6f, 0.6f}, {14.9f, 6}, {13.2f, 12},
+                            {10.6f, 18}, {11.6f, 24}, {12.8f, 30}, {10.6f, 34.8f}, {5.4f, 39.6f}, {0, 42},
+                            {-4.6f, 40}, {-6.6f, 34}, {-8.4f, 28}, {-13, 23.6f}, {-14.9f, 18}, {-13.2f, 12},
+                            {-10.4f, 6}, {-13, 0}, {-14.9f, -6}, {-13.2f, -12}, {-10.6f, -17}, {-10, -23},
+                            {-6.6f, -29}}),
+        .promenade = at.Line({{-1.2f, -26}, {-2, -18}, {2, -6}, {-2, 6}, {2, 18}, {0.6f, 25.8f}}),
+        .rides = {{"ST11", at(-6.8f, 18)},
+                  {"ST12", at(6.8f, 6)},
+                  {"ST13", at(-6.8f, -6)},
+                  {"ST14", at(6.8f, -18)}},
+        .piers = {{"PR05", at(9.4f, -6), kEast, true}},
+        .monorail = MonorailSpot{"ST15", kDunes(0, -37.5f), at(0, 37.5f)},
+        .staffSpots = at.Spots({{7.6f, 18}, {-7.4f, -19}}),
+    };
+}
+// clang-format on
+
+}  // namespace
+
+const std::vector<IslandLayout>& Islands() {
+    static const std::vector<IslandLayout> islands{Harbour(), Pinewood(), Dunes(), Frost()};
+    return islands;
+}
+
+const std::vector<CameraBoundary>& CameraBoundaries() {
+    constexpr glm::vec3 kMiddle{25, 0, 38};
+    constexpr float kWholePark = 88;
+    // The shop sells two structures of the last island, and the camera jumps there whatever else is built.
+    static const std::vector<CameraBoundary> boundaries{
+        {"ST15", kMiddle, kWholePark}, {"ST14", kMiddle, kWholePark}, {"PR05", kMiddle, kWholePark},
+        {"ST19", kMiddle, kWholePark}, {"ST18", {18, 0, 54}, 76},     {"ST00", {0, 0, 23}, 46},
+    };
+    return boundaries;
+}
+
+}  // namespace velmora::park
