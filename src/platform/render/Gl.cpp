@@ -1,0 +1,310 @@
+#include "platform/render/Gl.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+using Kind = Handle::Kind;
+
+constexpr int kSamples = 4;
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+
+unsigned currentGeneration = 1;
+std::filesystem::path shaders;
+std::set<std::pair<Kind, GLuint>> alive;
+
+GLuint Create(Kind kind) {
+    GLuint id = 0;
+    switch (kind) {
+        case Kind::Program: id = glCreateProgram(); break;
+        case Kind::Buffer: glGenBuffers(1, &id); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &id); break;
+        case Kind::Texture: glGenTextures(1, &id); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+    }
+    return id;
+}
+
+void Delete(Kind kind, GLuint id) {
+    switch (kind) {
+        case Kind::Program: glDeleteProgram(id); break;
+        case Kind::Buffer: glDeleteBuffers(1, &id); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+        case Kind::Texture: glDeleteTextures(1, &id); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    }
+}
+
+std::string ReadShader(const std::string& name) {
+    constexpr std::string_view kInclude = "#include \"";
+    std::ifstream file(shaders / name);
+    if (!file) throw std::runtime_error(fmt::format("Cannot read the shader {}", (shaders / name).string()));
+
+    std::string source;
+    for (std::string line; std::getline(file, line);) {
+        const bool includes = line.starts_with(kInclude);
+        source += includes ? ReadShader(line.substr(kInclude.size(), line.rfind('"') - kInclude.size())) : line + '\n';
+    }
+    return source;
+}
+
+void AttachShader(GLuint program, GLenum stage, const std::string& name, const std::string& preamble) {
+    const std::string source = preamble + ReadShader(name);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // it now lives as long as the program
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    std::array<char, 1024> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("The shader {} does not compile: {}", name, message.data()));
+}
+
+GLenum BindingOf(Buffer::Use use) {
+    return use == Buffer::Use::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
+}
+
+struct PixelFormat {
+    GLint stored;
+    GLenum channels;
+    GLenum type;
+};
+
+PixelFormat PixelFormatOf(Texture::Format format) {
+    if (format == Texture::Format::Rgba) return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    if (format == Texture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+}
+
+Handle AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+    Handle buffer(Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+void CopyColor(const Target& from, GLuint to, glm::ivec2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, from.Size().x, from.Size().y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      from.Size() == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace
+
+Device::Device(std::filesystem::path shaderFolder) {
+    shaders = std::move(shaderFolder);
+}
+
+Device::~Device() {
+    for (const auto& [kind, id] : alive) Delete(kind, id);
+    alive.clear();
+    ++currentGeneration;
+}
+
+Handle::Handle(Kind kind) : kind(kind), id(Create(kind)), generation(currentGeneration) {
+    alive.emplace(kind, id);
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+    std::swap(kind, other.kind);
+    std::swap(id, other.id);
+    std::swap(generation, other.generation);
+    return *this;
+}
+
+Handle::~Handle() {
+    if (!*this) return;
+    alive.erase({kind, id});
+    Delete(kind, id);
+}
+
+Handle::operator bool() const {
+    return generation == currentGeneration;
+}
+
+Program::Program(std::string_view name, std::initializer_list<std::string_view> defines) : Handle(Kind::Program) {
+    std::string preamble(kPreamble);
+    for (const std::string_view define : defines) preamble += fmt::format("#define {}\n", define);
+    AttachShader(Id(), GL_VERTEX_SHADER, fmt::format("{}.vert", name), preamble);
+    AttachShader(Id(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), preamble);
+    glLinkProgram(Id());
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(Id(), GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> message{};
+    glGetProgramInfoLog(Id(), message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("The shader {} does not link: {}", name, message.data()));
+}
+
+void Program::Use() const {
+    glUseProgram(Id());
+}
+
+void Program::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(Id(), uniform), value);
+}
+
+void Program::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(Id(), uniform), value);
+}
+
+void Program::Set(const char* uniform, Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(Id(), uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(Id(), uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec4 value) const {
+    glUniform4fv(glGetUniformLocation(Id(), uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(Id(), uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Buffer::Bind() const {
+    glBindBuffer(BindingOf(use), Id());
+}
+
+void Buffer::Upload(const void* data, std::size_t bytes, bool everyFrame) const {
+    Bind();
+    glBufferData(BindingOf(use), static_cast<GLsizeiptr>(bytes), data, everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+}
+
+VertexArray VertexArray::Make() {
+    VertexArray array(Kind::VertexArray);
+    array.Bind();
+    return array;
+}
+
+void VertexArray::Bind() const {
+    glBindVertexArray(Id());
+}
+
+void VertexArray::Attach(const Buffer& buffer, std::size_t stride, std::initializer_list<Attribute> attributes,
+                         bool perInstance) const {
+    constexpr std::array<GLenum, 3> kTypes{GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+    Bind();
+    buffer.Bind();
+    for (const auto& [location, components, type, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, kTypes[static_cast<int>(type)], type != Attribute::Type::Float,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, perInstance ? 1 : 0);
+    }
+}
+
+Texture::Texture(glm::ivec2 size, Format format, const void* pixels)
+    : Handle(Kind::Texture), size(size), format(format) {
+    const auto [stored, channels, type] = PixelFormatOf(format);
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, channels, type, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (format == Format::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Id());
+}
+
+void Texture::Write(glm::ivec2 at, glm::ivec2 extent, const void* pixels) const {
+    const PixelFormat layout = PixelFormatOf(format);
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, extent.x, extent.y, layout.channels, layout.type, pixels);
+}
+
+void Texture::Repeat() const {
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void Texture::GenerateMipmaps() const {
+    Bind();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Target::Target(glm::ivec2 size, Layout layout) : Handle(Kind::Framebuffer), size(size) {
+    Bind();
+    const bool multisampled = layout == Layout::MultisampledColorAndDepth;
+    if (multisampled) {
+        colorSamples = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    } else {
+        const bool depthOnly = layout == Layout::Depth;
+        image = Texture(size, depthOnly ? Texture::Format::Depth : Texture::Format::Rgba);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               image.Id(), 0);
+    }
+    if (multisampled || layout == Layout::ColorAndDepth) {
+        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("The graphics driver refuses a {}x{} render target", size.x, size.y));
+    }
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Target::CopyColorTo(const Target& other) const {
+    CopyColor(*this, other.Id(), other.size);
+}
+
+void Target::CopyColorToWindow(glm::ivec2 windowSize) const {
+    CopyColor(*this, 0, windowSize);
+}
+
+std::vector<std::uint8_t> Target::ReadPixels() const {
+    const std::ptrdiff_t rowBytes = size.x * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size.y / 2; ++row) {
+        const auto top = pixels.begin() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
+    }
+    return pixels;
+}
+
+void DrawTriangles(int firstVertex, int vertexCount) {
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    ++stats.drawCalls;
+    stats.triangles += vertexCount / 3;
+}
+
+void DrawIndexed(int firstIndex, int indexCount, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3 * instances;
+}
+
+}  // namespace engine::gl

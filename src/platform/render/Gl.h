@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+// Owning wrappers round OpenGL ES objects. Each tests false until it is made and again once its Device is gone,
+// so whatever outlives a context simply makes its objects anew: `if (!texture) texture = gl::Texture(...)`.
+namespace engine::gl {
+
+// The span during which GL may be used. It frees every object still alive when it ends.
+class Device {
+public:
+    explicit Device(std::filesystem::path shaderFolder);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+};
+
+class Handle {
+public:
+    enum class Kind { Program, Buffer, VertexArray, Texture, Renderbuffer, Framebuffer };
+
+    Handle() = default;
+    explicit Handle(Kind kind);
+    Handle(Handle&& other) noexcept { *this = std::move(other); }
+    Handle& operator=(Handle&& other) noexcept;
+    ~Handle();
+
+    explicit operator bool() const;
+    unsigned Id() const { return id; }
+
+private:
+    Kind kind{};
+    unsigned id = 0;
+    unsigned generation = 0;
+};
+
+// `name`.vert and `name`.frag from the shader folder; throws with the compiler's message. The version line and default
+// precisions are supplied, and `#include "file"` works. Set applies to the program in use.
+class Program : public Handle {
+public:
+    Program() = default;
+    explicit Program(std::string_view name, std::initializer_list<std::string_view> defines = {});
+
+    void Use() const;
+    void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, Vec2 value) const;
+    void Set(const char* uniform, Vec3 value) const;
+    void Set(const char* uniform, Vec4 value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+};
+
+// Vertex or index data. Uploading leaves it bound; bind the vertex array that is to keep an index buffer first.
+class Buffer : public Handle {
+public:
+    enum class Use { Vertices, Indices };
+
+    Buffer() = default;
+    explicit Buffer(Use use) : Handle(Kind::Buffer), use(use) {}
+
+    void Bind() const;
+    void Upload(const void* data, std::size_t bytes, bool everyFrame = false) const;
+    template <class T>
+    void Upload(const std::vector<T>& items, bool everyFrame = false) const {
+        Upload(items.data(), items.size() * sizeof(T), everyFrame);
+    }
+
+private:
+    Use use{};
+};
+
+struct Attribute {
+    enum class Type { Float, UnsignedByte, SignedByte };  // bytes reach the shader as 0..1 and -1..1
+
+    int location;
+    int components;
+    Type type;
+    std::size_t offset;
+};
+
+class VertexArray : public Handle {
+public:
+    static VertexArray Make();  // and binds it
+
+    void Bind() const;
+    void Attach(const Buffer& buffer, std::size_t stride, std::initializer_list<Attribute> attributes,
+                bool perInstance = false) const;
+
+private:
+    using Handle::Handle;
+};
+
+// Filtered linearly and clamped unless told to repeat. A depth texture is read through a shadow sampler.
+class Texture : public Handle {
+public:
+    enum class Format { Rgba, Red, Depth };
+
+    Texture() = default;
+    Texture(glm::ivec2 size, Format format, const void* pixels = nullptr);
+
+    void Bind(int unit = 0) const;
+    void Write(glm::ivec2 at, glm::ivec2 extent, const void* pixels) const;
+    void Repeat() const;
+    void GenerateMipmaps() const;
+    glm::ivec2 Size() const { return size; }
+
+private:
+    glm::ivec2 size{};
+    Format format{};
+};
+
+// Something to draw into.
+class Target : public Handle {
+public:
+    enum class Layout { Color, ColorAndDepth, MultisampledColorAndDepth, Depth };
+
+    Target() = default;
+    Target(glm::ivec2 size, Layout layout);
+
+    void Bind() const;  // also sets the viewport
+    void CopyColorTo(const Target& other) const;
+    void CopyColorToWindow(glm::ivec2 windowSize) const;
+    std::vector<std::uint8_t> ReadPixels() const;   // RGBA, top row first
+    const Texture& Image() const { return image; }  // none when multisampled
+    glm::ivec2 Size() const { return size; }
+
+private:
+    glm::ivec2 size{};
+    Texture image;
+    Handle colorSamples;
+    Handle depth;
+};
+
+struct Stats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+// Counted by the two calls below, and reset by the renderer as a frame begins.
+inline Stats stats;
+
+void DrawTriangles(int firstVertex, int vertexCount);
+void DrawIndexed(int firstIndex, int indexCount, int instances = 1);  // 32-bit indices
+
+}  // namespace engine::gl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Bounds.h"
+
+namespace engine {
+
+using PackedColor = std::array<std::uint8_t, 4>;
+PackedColor Pack(Color color);
+
+struct Vertex {
+    Vertex(Vec3 position, Vec3 unitNormal, PackedColor color, bool glows);
+    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / 127.0f; }
+
+    Vec3 position;
+    std::array<std::int8_t, 3> normal;
+    std::int8_t glow;  // above 0: keeps its colour whatever the light
+    PackedColor color;
+};
+
+// Coloured triangles, clockwise as seen from outside. Meshes come from a MeshBuilder and never change, so share them:
+// everything that shows the same mesh is drawn in one call. Nothing reaches the GPU until it is first drawn.
+class Mesh {
+public:
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    ~Mesh();
+
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    struct Instance {
+        Mat4 toWorld{1};
+        PackedColor tint{255, 255, 255, 255};
+        float glow = 0;
+
+        bool Mirrors() const { return glm::determinant(glm::mat3(toWorld)) < 0; }
+        bool operator==(const Instance&) const = default;
+    };
+    std::vector<Vertex> PlacedVertices(const Instance& instance) const;
+    void Draw(const std::vector<Instance>& instances) const;
+
+    const std::vector<Vertex> vertices;
+    const std::vector<std::uint32_t> indices;
+    const Bounds bounds;
+
+private:
+    struct Buffers;
+    mutable std::unique_ptr<Buffers> buffers;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace engine

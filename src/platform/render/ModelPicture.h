@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+// From where a model is pictured, in degrees, as a camera's Euler angles: with no yaw it shows its -z side.
+struct PictureView {
+    float yaw = -30;
+    float pitch = 25;
+    float zoom = 1;  // 1 just fits it in
+};
+
+// The meshes of a tree, asleep or awake, on a transparent square. Parts that are switched off are left out. Needs GL.
+SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view = {});
+
+// A sprite that builds the model and pictures it when it is first shown.
+Sprite RegisterModelSprite(std::string key, Template model, PictureView view = {});
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/Gl.h"
+
+namespace engine {
+
+// Draws the world through the main camera, and the UI over it. Drawing only reads the scene.
+// There is one at a time; a GL context must be current for as long as it lives.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Into a picture of the screen's size; the world within it is drawn at the screen's render size.
+    void Draw();
+    // These three act on the frame drawn last.
+    void Present(glm::ivec2 windowPixels) const;
+    void Finish() const;
+    void SavePng(const std::filesystem::path& file) const;  // throws when it cannot be written
+
+    std::vector<std::uint8_t> ReadPixels() const;  // RGBA, top row first
+    gl::Stats Stats() const { return stats; }
+
+private:
+    struct Passes;
+
+    gl::Device device;
+    std::unique_ptr<Passes> passes;
+    gl::Stats stats;
+};
+
+}  // namespace engine
