@@ -1,0 +1,70 @@
+#include "core/time/TimedEventsManager.h"
+
+#include "core/support/OutliveScenes.h"
+#include "core/support/Utils.h"
+#include "platform/host/Clock.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Record.h"
+
+namespace velmora {
+
+using engine::Files;
+
+bool TimedEvent::HasRunOut() const {
+    const double length = ((days * 24.0 + hours) * 60 + minutes) * 60;
+    return engine::SecondsBetween(engine::FromUnixSeconds(eventStartUnix), engine::Clock::UtcNow()) > length;
+}
+
+void TimedEvent::Fields(engine::Record& r) {
+    r("eventTitle", eventTitle);
+    r("repeating", repeating);
+    r("days", days);
+    r("hours", hours);
+    r("minutes", minutes);
+    r("completed", completed);
+    r("eventStartUnix", eventStartUnix);
+}
+
+void TimedEventsSave::Fields(engine::Record& r) {
+    r("allEvents", allEvents);
+}
+
+void TimedEventsManager::Awake() {
+    if (!OutliveScenes(*this, instance)) return;
+    LoadTimedEvents();
+    Run(KeepChecking());
+}
+
+engine::Routine TimedEventsManager::KeepChecking() {
+    for (;;) {
+        CheckTimedRefresh();
+        co_await engine::Seconds(eventCheckInterval);
+    }
+}
+
+void TimedEventsManager::LoadTimedEvents() {
+    const auto text = Files::Read(Files::DataPath(fileName));
+    if (text && engine::FromJson(*text, timedEvents)) return;
+    ResetTimedEvents();
+    SaveTimedEvents();
+}
+
+void TimedEventsManager::SaveTimedEvents() const {
+    Files::Write(Files::DataPath(fileName), engine::ToJson(timedEvents));
+}
+
+void TimedEventsManager::ResetTimedEvents() {
+    for (TimedEvent& timer : timedEvents.allEvents) timer.eventStartUnix = Utils::GetCurrentTimeSeconds();
+}
+
+void TimedEventsManager::CheckTimedRefresh() {
+    for (TimedEvent& timer : timedEvents.allEvents) {
+        if (!timer.HasRunOut()) continue;
+        if (!timer.completed) OnTimedEventComplete(timer);
+        if (!timer.repeating) continue;
+        timer.eventStartUnix = Utils::GetCurrentTimeSeconds();
+        timer.completed = false;
+    }
+}
+
+}  // namespace velmora
