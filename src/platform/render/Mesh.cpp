@@ -75,11 +75,11 @@ std::vector<Vertex> Mesh::PlacedVertices(const Instance& instance) const {
     return placed;
 }
 
-void Mesh::Draw(const std::vector<Instance>& instances) const {
+void Mesh::Draw(const std::vector<Instance>& instances, int triangles) const {
     if (!buffers || !buffers->layout) buffers = std::make_unique<Buffers>(*this);
     buffers->layout.Bind();
     buffers->instances.Upload(instances, true);
-    gl::DrawIndexed(0, static_cast<int>(indices.size()), static_cast<int>(instances.size()));
+    gl::DrawIndexed(0, 3 * triangles, static_cast<int>(instances.size()));
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
         bool operator==(const Instance&) const = default;
     };
     std::vector<Vertex> PlacedVertices(const Instance& instance) const;
-    void Draw(const std::vector<Instance>& instances) const;
+    void Draw(const std::vector<Instance>& instances, int triangles) const;
 
     const std::vector<Vertex> vertices;
     const std::vector<std::uint32_t> indices;

@@ -10,7 +10,7 @@ namespace {
 using Points = MeshBuilder::Points;
 
 constexpr float kSamePoint = 1e-5f;
-constexpr float kTopNormalY = 0.7f;
+constexpr float kTopNormalY = 0.8f;
 
 bool Same(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < kSamePoint;

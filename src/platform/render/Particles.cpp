@@ -99,6 +99,14 @@ Vec3 Particles::PositionAt(const Particle& particle, float age) const {
     return particle.origin + particle.velocity * coasted - kUp * (style.gravity * scale * fallen);
 }
 
+std::array<Vec3, 3> Particles::Speck::QuadIn(Quat plane) const {
+    const Vec2 travelled(glm::conjugate(plane) * (position - tail));
+    const float length = glm::length(travelled);
+    const Vec2 along = length > 0 ? travelled / length : Vec2(AngleAxis(degrees, kForward) * kUp);
+    return {(position + tail) * 0.5f, plane * Vec3(along.y, -along.x, 0) * (size / 2),
+            plane * Vec3(along, 0) * ((size + length) / 2)};
+}
+
 std::vector<Particles::Speck> Particles::Specks() const {
     std::vector<Speck> specks;
     specks.reserve(alive.size());

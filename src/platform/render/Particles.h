@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <random>
 
 #include "platform/render/Listed.h"
@@ -70,6 +71,9 @@ public:
         float size;
         float degrees;
         Color color;
+
+        // Its centre, and half its width and height, in the xy plane of that rotation.
+        std::array<Vec3, 3> QuadIn(Quat plane) const;
     };
     std::vector<Speck> Specks() const;
 

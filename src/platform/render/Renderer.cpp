@@ -1,0 +1,80 @@
+#include "platform/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include "platform/host/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshPass.h"
+#include "platform/render/WorldPass.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Layout = gl::Target::Layout;
+
+const gl::Target& Sized(gl::Target& target, glm::ivec2 size, Layout layout) {
+    if (!target || target.Size() != size) target = gl::Target(size, layout);
+    return target;
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    void DrawWorld(const Camera& camera) {
+        const glm::ivec2 size = Screen::RenderSize();
+        world.Draw(camera, Sized(samples, size, Layout::MultisampledColorAndDepth));
+        if (size == frame.Size()) return samples.CopyColorTo(frame);
+        samples.CopyColorTo(Sized(resolved, size, Layout::Color));
+        resolved.CopyColorTo(frame);
+    }
+
+    WorldPass world;
+    gl::Target samples;
+    gl::Target resolved;
+    gl::Target frame;
+};
+
+Renderer::Renderer() : device(Files::AssetPath("shaders")), passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    gl::stats = {};
+    Sized(passes->frame, Screen::Size(), Layout::Color).Bind();
+    if (const Camera* camera = Camera::Main()) {
+        passes->DrawWorld(*camera);
+    } else {
+        ClearTo(kBlack);
+    }
+    passes->frame.Bind();
+    stats = gl::stats;
+}
+
+void Renderer::Present(glm::ivec2 windowPixels) const {
+    passes->frame.CopyColorToWindow(windowPixels);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    return passes->frame.ReadPixels();
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+
+    const glm::ivec2 size = passes->frame.Size();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "platform/render/Scenery.h"
+
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFineCellSize = 16;
+constexpr float kCoarseCellSize = 96;
+constexpr int kSettlingFrames = 20;
+constexpr float kUndersideNormalY = -0.95f;  // seen by neither the camera nor the sun
+
+const std::vector<Mesh::Instance> kInPlace(1);
+
+}  // namespace
+
+bool Scenery::Offer(const MeshRenderer& renderer) {
+    Look look{renderer.mesh, renderer.AsInstance(), renderer.castsShadow};
+    const auto [place, isNew] = members.try_emplace(&renderer);
+    Member& member = place->second;
+    member.wasOffered = true;
+
+    if (isNew) {
+        member.number = ++membersEver;
+        member.look = std::move(look);
+        Insert(member);
+    } else if (look != member.look) {
+        Withdraw(member);
+        member.look = std::move(look);
+        member.framesToSettle = kSettlingFrames;
+    } else if (member.framesToSettle > 0 && --member.framesToSettle == 0) {
+        Insert(member);
+    }
+    return member.framesToSettle == 0;
+}
+
+Bounds Scenery::Commit() {
+    for (auto place = members.begin(); place != members.end();) {
+        const bool stays = std::exchange(place->second.wasOffered, false);
+        if (!stays) Withdraw(place->second);
+        place = stays ? std::next(place) : members.erase(place);
+    }
+    std::erase_if(cells, [](const auto& entry) { return entry.second.pieces.empty(); });
+
+    extent = {};
+    for (auto& [key, cell] : cells) {
+        if (!cell.merged) Merge(cell);
+        extent.Add(cell.merged->bounds);
+    }
+    return std::exchange(changed, {});
+}
+
+Scenery::CellKey Scenery::CellOf(const Bounds& face) {
+    const bool isCoarse = std::max(face.Size().x, face.Size().z) > kFineCellSize / 2;
+    const glm::ivec3 place(glm::floor(face.Center() / (isCoarse ? kCoarseCellSize : kFineCellSize)));
+    return {isCoarse, place.z, place.x};
+}
+
+void Scenery::Insert(Member& member) {
+    const auto& [mesh, instance, castsShadow] = member.look;
+    if (glm::determinant(instance.toWorld) == 0) return;
+    const std::vector<Vertex> vertices = mesh->PlacedVertices(instance);
+    const bool mirrored = instance.Mirrors();
+
+    std::vector<std::pair<const Piece*, std::uint32_t>> copies(vertices.size());
+    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+        std::array corners{mesh->indices[i], mesh->indices[i + 1], mesh->indices[i + 2]};
+        if (vertices[corners[0]].Normal().y < kUndersideNormalY) continue;
+        if (mirrored) std::ranges::reverse(corners);
+
+        Bounds face;
+        for (const std::uint32_t corner : corners) face.Add(vertices[corner].position);
+        const CellKey key = CellOf(face);
+        Cell& cell = cells[key];
+        Piece& piece = cell.pieces[member.number];
+        if (piece.indices.empty()) {
+            piece.castsShadow = castsShadow;
+            cell.merged.reset();
+            member.cells.push_back(key);
+        }
+        for (const std::uint32_t corner : corners) {
+            if (copies[corner].first != &piece) {
+                copies[corner] = {&piece, piece.vertices.size()};
+                piece.vertices.push_back(vertices[corner]);
+            }
+            piece.indices.push_back(copies[corner].second);
+        }
+    }
+    NoteChange(member.look);
+}
+
+void Scenery::Withdraw(Member& member) {
+    if (member.cells.empty()) return;
+    for (const CellKey& key : std::exchange(member.cells, {})) {
+        Cell& cell = cells.at(key);
+        cell.pieces.erase(member.number);
+        cell.merged.reset();
+    }
+    NoteChange(member.look);
+}
+
+void Scenery::NoteChange(const Look& look) {
+    if (look.castsShadow) changed.Add(look.mesh->bounds.Transformed(look.instance.toWorld));
+}
+
+void Scenery::Merge(Cell& cell) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const bool casters : {true, false}) {
+        for (const auto& [number, piece] : cell.pieces) {
+            if (piece.castsShadow != casters) continue;
+            for (const std::uint32_t index : piece.indices) indices.push_back(index + vertices.size());
+            vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        }
+        if (casters) cell.casterTriangles = static_cast<int>(indices.size() / 3);
+    }
+    cell.merged = std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
+// Coarse cells sort last, so the ground is shaded only where nothing stands on it.
+void Scenery::Draw(const Frustum& frustum) const {
+    for (const auto& [key, cell] : cells) {
+        if (frustum.Sees(cell.merged->bounds)) cell.merged->Draw(kInPlace, cell.merged->TriangleCount());
+    }
+}
+
+void Scenery::DrawShadowCasters(const Frustum& frustum) const {
+    for (const auto& [key, cell] : cells) {
+        if (cell.casterTriangles > 0 && frustum.Sees(cell.merged->bounds)) {
+            cell.merged->Draw(kInPlace, cell.casterTriangles);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "platform/render/Sunlight.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kLargestMap = 4096;
+constexpr int kShadowUnit = 1;
+constexpr float kLowest = -20, kHighest = 100;
+constexpr float kLowestGround = -2;
+
+const gl::Program& CasterProgram() {
+    static gl::Program program;
+    if (!program) program = gl::Program("shadow");
+    return program;
+}
+
+}  // namespace
+
+// To (x and z where the light lands at height 0, height).
+Mat4 Sunlight::Flatten() const {
+    return {Vec4(1, 0, 0, 0), Vec4(-towardsSun.x / towardsSun.y, -towardsSun.z / towardsSun.y, 1, 0), Vec4(0, 1, 0, 0),
+            Vec4(0, 0, 0, 1)};
+}
+
+Mat4 Sunlight::Projection(const Patch& patch) const {
+    const Vec2 from = Vec2(covered.min) + Vec2(patch.from) * texel;
+    const Vec2 to = Vec2(covered.min) + Vec2(patch.to) * texel;
+    return glm::orthoLH_NO(from.x, to.x, from.y, to.y, kHighest, kLowest) * Flatten();
+}
+
+// It keeps off the map's rim, which stands for everything beyond and so has to stay lit.
+Sunlight::Patch Sunlight::PatchUnder(const Bounds& space) const {
+    if (space.Empty()) return {};
+    const Bounds flat = space.Transformed(Flatten());
+    const auto place = [&](Vec3 point, float slack) {
+        return glm::ivec2(glm::clamp(Vec2(point - covered.min) / texel + slack, Vec2(1), Vec2(still.Size() - 1)));
+    };
+    return {place(flat.min, -1), place(flat.max, 2)};
+}
+
+Bounds Sunlight::WithShadow(Bounds caster) const {
+    const Vec3 fall = towardsSun * (std::max(0.0f, caster.max.y - kLowestGround) / towardsSun.y);
+    const Vec3 low(caster.min.x, caster.max.y, caster.min.z);
+    caster.Add(Bounds{low - fall, caster.max - fall});
+    return caster;
+}
+
+bool Sunlight::Cover(const Bounds& space, float texelSize, float margin) {
+    const Bounds needed = (space.Empty() ? Bounds{Vec3(0), Vec3(0)} : space).Transformed(Flatten());
+    const bool fits =
+        glm::all(glm::lessThanEqual(covered.min, needed.min) && glm::lessThanEqual(needed.max, covered.max));
+    if (still && fits) return false;
+
+    covered = {needed.min - margin, needed.max + margin};
+    const glm::ivec2 size(glm::min(glm::ceil(Vec2(covered.Size()) / texelSize), Vec2(kLargestMap)));
+    texel = Vec2(covered.Size()) / Vec2(size);
+    overdrawn = {};
+    for (gl::Target* map : {&still, &current}) {
+        *map = gl::Target(size, gl::Target::Layout::Depth);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    return true;
+}
+
+void Sunlight::RedrawStill(const Bounds& changed, const DrawCasters& draw) {
+    const Patch patch = PatchUnder(changed);
+    if (patch.Empty()) return;
+    DrawInto(still, patch, [&](const Frustum& frustum) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        draw(frustum);
+    });
+    CopyStill(patch);
+}
+
+void Sunlight::RedrawMoving(const Bounds& casters, const DrawCasters& draw) {
+    if (!overdrawn.Empty()) CopyStill(overdrawn);
+    overdrawn = PatchUnder(casters);
+    if (!overdrawn.Empty()) DrawInto(current, overdrawn, draw);
+}
+
+void Sunlight::DrawInto(const gl::Target& map, const Patch& patch, const DrawCasters& draw) const {
+    const glm::ivec2 size = patch.to - patch.from;
+    map.Bind();
+    glScissor(patch.from.x, patch.from.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 8);
+    CasterProgram().Use();
+    CasterProgram().Set("viewProjection", Projection({{0, 0}, map.Size()}));
+    draw(Frustum(Projection(patch)));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Sunlight::CopyStill(const Patch& patch) const {
+    const auto [from, to] = patch;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, current.Id());
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Sunlight::Light(const gl::Program& program) const {
+    const Mat4 toUnitCube = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+    current.Image().Bind(kShadowUnit);
+    program.Set("shadowMap", kShadowUnit);
+    program.Set("toShadowMap", toUnitCube * Projection({{0, 0}, current.Size()}));
+    program.Set("shadowTexel", std::max(texel.x, texel.y));
+    program.Set("shadowStep", 1.0f / Vec2(current.Size()));
+    program.Set("towardsSun", towardsSun);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/render/WorldPass.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBatches.h"
+#include "platform/render/MeshPass.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Water.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 kTowardsSun{-0.55f, 0.85f, -0.3f};
+constexpr float kShadowTexel = 0.1f;
+constexpr float kShadowMargin = 24;  // for what moves beyond the scenery: boats, mostly
+
+}  // namespace
+
+struct WorldPass::DrawLists {
+    MeshBatches solid;
+    MeshBatches transparent;
+    MeshBatches casters;
+    Bounds casterSpace;
+};
+
+WorldPass::WorldPass() : sunlight(kTowardsSun) {}
+
+void WorldPass::Draw(const Camera& camera, const gl::Target& target) {
+    const SolidDrawing drawing;
+    const DrawLists lists = Gather(camera);
+    UpdateShadows(lists);
+
+    const Mat4 viewProjection = camera.ViewProjection();
+    target.Bind();
+    ClearTo(camera.background);
+    UseMeshProgram(viewProjection, sunlight);
+    lists.solid.Draw();
+    scenery.Draw(Frustum(viewProjection));
+    Water::all.ForEach([&](const Water& sea) { water.Draw(sea, camera, sunlight); });
+
+    BeginBlending();
+    UseMeshProgram(viewProjection, sunlight);
+    lists.transparent.Draw();
+    effects.Draw(camera);
+}
+
+WorldPass::DrawLists WorldPass::Gather(const Camera& camera) {
+    const Frustum frustum(camera.ViewProjection());
+    const Vec3 eye = camera.GetObject().Position();
+    DrawLists lists;
+    std::vector<std::pair<float, const MeshRenderer*>> transparent;
+
+    MeshRenderer::all.ForEach([&](const MeshRenderer& renderer) {
+        if (!renderer.mesh || renderer.mesh->indices.empty()) return;
+        if (renderer.isStatic && !renderer.IsTransparent() && scenery.Offer(renderer)) return;
+
+        const Bounds bounds = renderer.mesh->bounds.Transformed(renderer.GetObject().WorldMatrix());
+        if (renderer.IsTransparent()) {
+            if (frustum.Sees(bounds)) transparent.emplace_back(glm::distance(eye, bounds.Center()), &renderer);
+            return;
+        }
+        if (frustum.Sees(bounds)) lists.solid.Add(*renderer.mesh, renderer.AsInstance());
+        if (renderer.castsShadow && frustum.Sees(sunlight.WithShadow(bounds))) {
+            lists.casters.Add(*renderer.mesh, renderer.AsInstance());
+            lists.casterSpace.Add(bounds);
+        }
+    });
+
+    std::ranges::stable_sort(transparent, std::greater(), [](const auto& entry) { return entry.first; });
+    for (const auto& [distance, renderer] : transparent) lists.transparent.Add(*renderer->mesh, renderer->AsInstance());
+    return lists;
+}
+
+void WorldPass::UpdateShadows(const DrawLists& lists) {
+    Bounds changed = scenery.Commit();
+    if (sunlight.Cover(scenery.Extent(), kShadowTexel, kShadowMargin)) changed = scenery.Extent();
+    sunlight.RedrawStill(changed, [this](const Frustum& frustum) { scenery.DrawShadowCasters(frustum); });
+    sunlight.RedrawMoving(lists.casterSpace, [&](const Frustum&) { lists.casters.Draw(); });
+}
+
+}  // namespace engine
