@@ -1,0 +1,27 @@
+#pragma once
+
+// Each feature adds its controllers and windows to the game scene through one function, defined in its own folder.
+
+namespace velmora {
+
+class Screen;
+
+// The park and how it is seen and heard
+
+// The HUD
+
+// Progression
+
+// Rewards
+
+// The shop
+
+// Live events and mail
+
+// Social features and the app's own windows
+
+// Developer tools
+
+// The core, which starts everything
+
+}  // namespace velmora

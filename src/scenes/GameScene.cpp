@@ -1,0 +1,33 @@
+#include "scenes/GameScene.h"
+
+#include "core/startup/SceneNameController.h"
+#include "scenes/Features.h"
+#include "scenes/theme/Screen.h"
+
+namespace velmora {
+
+engine::ObjectPtr BuildGameScene() {
+    Screen screen{std::string(SceneNameController::GameScene)};
+
+    // The park and how it is seen and heard
+
+    // The HUD
+
+    // Progression
+
+    // Rewards
+
+    // The shop
+
+    // Live events and mail
+
+    // Social features and the app's own windows
+
+    // Developer tools
+
+    // The core, which starts everything
+
+    return screen.Finish();
+}
+
+}  // namespace velmora

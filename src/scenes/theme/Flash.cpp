@@ -1,0 +1,38 @@
+#include "scenes/theme/Flash.h"
+
+#include "platform/motion/Animator.h"
+#include "platform/motion/Easing.h"
+#include "ui/panels/UIController.h"
+
+namespace velmora {
+
+UIController& AnimateShowing(const Widget& widget, float seconds, std::function<void(engine::Object&, float)> pose) {
+    const auto backwards = [pose](engine::Object& object, float t) { pose(object, 1 - t); };
+    widget.Add<engine::Animator>(engine::AnimatorController{
+        .states = {{.name = "Rest"},
+                   {.name = UIController::kShow, .length = seconds, .pose = pose},
+                   {.name = UIController::kHide, .length = seconds, .pose = backwards}},
+        .transitions = {{.to = UIController::kShow, .trigger = UIController::kPlay, .when = {{UIController::kIsShow}}},
+                        {.to = UIController::kHide, .trigger = UIController::kPlay}}});
+
+    auto& controller = widget.Add<UIController>();
+    controller.showOnAwake = false;
+    controller.onShowTurnOffAnimator = true;
+    return controller;
+}
+
+UIController& BumpOnShow(const Widget& widget, float growth) {
+    return AnimateShowing(widget, 0.3f, [growth](engine::Object& object, float t) {
+        object.SetLocalScale(1 + growth * engine::ease::Arc(t));
+    });
+}
+
+UIController& FlashOnShow(const Widget& widget) {
+    const Widget gleam = widget.Child("flash").Fill().Ground({.radius = 30}).Untouchable().Hidden();
+    UIController& controller = AnimateShowing(
+        gleam, 0.35f, [](engine::Object& object, float t) { object.Get<engine::Group>()->alpha = 0.7f * (1 - t); });
+    controller.onShow.Add([&object = gleam.Object()] { object.SetActive(false); });
+    return controller;
+}
+
+}  // namespace velmora

@@ -1,0 +1,149 @@
+#include "scenes/theme/Screen.h"
+
+#include "scenes/theme/UiMotion.h"
+#include "ui/panels/UI_Prewarm.h"
+#include "ui/panels/UI_Switch.h"
+
+namespace velmora {
+namespace {
+
+namespace anchor = engine::anchor;
+
+constexpr float kDialogWidth = 920;
+constexpr float kSheetWidth = 1040;
+constexpr float kSheetTop = 270;
+constexpr float kSheetBottom = 24;
+constexpr std::array kLayerOrders{order::kBaseWindows, order::kPopups, order::kTopWindows, order::kFreeWindows};
+
+void AddRibbon(const Widget& frame, const WindowStyle& style) {
+    const theme::Shades& shades = theme::ShadesOf(style.tone);
+    const Widget ribbon =
+        frame.Overlay("ribbon").Anchor(anchor::kTop, {0, 62}).MinSize(560, 0).MaxSize(680).Height(128);
+    for (const float side : {-1.0f, 1.0f}) {
+        ribbon.Child("tail")
+            .Anchor({(side + 1) / 2, 0.5f}, {side * 46, -16})
+            .Size(120, 96)
+            .Ground({.radius = 26, .fill = shades.lip, .border = 5, .borderColor = shades.line})
+            .Tilt(side * -7);
+    }
+    const Widget face = ribbon.Row("face").Height(128).Ground(theme::ButtonBox(style.tone)).Pad({40, 4, 40, 18});
+    face.Caption("title", style.title, TextStyle::Title);
+}
+
+void AddDim(const Widget& root, float strength) {
+    const Widget dim = root.Child("dim").Fill().Ground({.fill = theme::kDim.WithAlpha(strength)});
+    dim.Add<engine::Group>();
+    dim.Add<UiMotion>(UiMotion::Kind::FadeIn);
+}
+
+void BuildDialog(const Widget& root) {
+    AddDim(root, theme::kDim.a);
+    const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
+    frame.Column("body").Pad({48, 100, 48, 60});
+}
+
+void BuildSheet(const Widget& root) {
+    AddDim(root, theme::kDim.a);
+    const Widget frame = root.Column("frame").Fill({0, kSheetTop, 0, kSheetBottom}).Ground(theme::WindowBox());
+    frame.Rect().anchorMin.x = frame.Rect().anchorMax.x = 0.5f;
+    frame.Width(kSheetWidth).Add<UiMotion>(UiMotion::Kind::SlideUp);
+    frame.Column("body").Flex().Gap(16).AlignY(engine::Align::Start).Pad({28, 88, 28, 36});
+}
+
+void BuildStage(const Widget& root) {
+    AddDim(root, 0.86f);
+    root.Column("frame").Width(kDialogWidth).PopIn().Column("body").Gap(36);
+}
+
+}  // namespace
+
+Widget Window::CloseWith(Widget button) const {
+    Panel().closeButtons.push_back(button);
+    return button;
+}
+
+Widget Window::AddCross(std::string name) const {
+    const Widget cross = Frame().IconButton(std::move(name), Tone::Red, "cross").Anchor(anchor::kTopRight, {10, 40});
+    cross.Get<engine::Image>().box.radius = theme::kTapSize;
+    cross.Find("gloss").Hidden();
+    return cross;
+}
+
+Screen::Screen(std::string sceneName) : root(engine::Object::Make(std::move(sceneName))) {}
+
+Widget Screen::Canvas(std::string name, int sortingOrder) const {
+    const Widget canvas(root->AddChild(std::move(name)));
+    canvas.Add<engine::Canvas>(sortingOrder);
+    return canvas;
+}
+
+Widget Screen::CanvasAt(int sortingOrder) {
+    if (!windowCanvases.contains(sortingOrder)) windowCanvases.emplace(sortingOrder, Canvas("Windows", sortingOrder));
+    return windowCanvases.at(sortingOrder);
+}
+
+Window Screen::Window(std::string name, const WindowStyle& style) {
+    const int sortingOrder = style.sortingOrder.value_or(kLayerOrders[static_cast<size_t>(style.layer)]);
+    const Widget holder = CanvasAt(sortingOrder).Child(std::move(name)).Fill();
+    const Widget visualRoot = holder.Child("root").Fill().Hidden();
+    const velmora::Window window(holder);
+
+    auto& panel = holder.Add<UI_Panel>();
+    panel.panel = visualRoot;
+    // The window's own code hears a click before the click closes it.
+    panel.wakeOrder = 1;
+    panel.OnTurnOn.Add([&object = holder.Object()] { object.SetSiblingIndex(object.Parent()->ChildCount()); });
+    Enrol(panel, style);
+
+    switch (style.shape) {
+        case Shape::Dialog: BuildDialog(visualRoot); break;
+        case Shape::Sheet: BuildSheet(visualRoot); break;
+        case Shape::Stage: BuildStage(visualRoot); return window;
+        case Shape::Bare: visualRoot.Child("frame").Fill().Child("body").Fill(); return window;
+    }
+    AddRibbon(window.Frame(), style);
+    if (style.hasCloseButton) window.CloseWith(window.AddCross("closeButton"));
+    return window;
+}
+
+void Screen::Enrol(UI_Panel& panel, const WindowStyle& style) {
+    UI_Switch& layers = Switch();
+    if (style.layer == Layer::Base) layers.uiPanelsLayer1.emplace_back(panel);
+    if (style.layer == Layer::Popup) layers.uiPanelsLayer2.emplace_back(panel);
+    if (style.layer == Layer::Top) layers.uiPanelsLayer3.emplace_back(panel);
+    if (style.forceToTap) layers.uiPanelsForceToTap.emplace_back(panel);
+    if (!style.announced) layers.uiPanelNotFireEvent.emplace_back(panel);
+    if (style.prewarm) Prewarm().uI_Panels.emplace_back(panel);
+    panel.ExcludeFromListCount = !style.counted;
+    panels.emplace_back(panel);
+}
+
+engine::Ref<UI_Panel> Screen::FindPanel(std::string_view windowName) const {
+    const auto found =
+        std::ranges::find_if(panels, [&](const auto& panel) { return panel->GetObject().name == windowName; });
+    return found == panels.end() ? nullptr : *found;
+}
+
+void Screen::LinkPanel(engine::Ref<UI_Panel>& field, std::string windowName) {
+    Later([this, &field, windowName = std::move(windowName)] { field = FindPanel(windowName); });
+}
+
+UI_Switch& Screen::Switch() {
+    if (!uiSwitch) uiSwitch = Add<UI_Switch>("UI_Switch");
+    return *uiSwitch;
+}
+
+UI_Prewarm& Screen::Prewarm() {
+    if (prewarm) return *prewarm;
+    const Widget canvas = Canvas("UI_Prewarm", order::kLoading - 1);
+    prewarm = canvas.Add<UI_Prewarm>();
+    prewarm->objScreenBlock = canvas.Child("objScreenBlock").Fill().Ground({.fill = theme::kDim}).Hidden();
+    return *prewarm;
+}
+
+engine::ObjectPtr Screen::Finish() {
+    for (const auto& wire : std::exchange(pendingWiring, {})) wire();
+    return std::move(root);
+}
+
+}  // namespace velmora

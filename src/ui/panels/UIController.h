@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Animator;
+struct AnimationClip;
+}  // namespace engine
+
+namespace velmora {
+
+// Shows and hides a small piece of UI through the animator on its object, and reports when the motion has finished.
+// The animator has the states kShow and kHide, entered on the trigger kPlay as kIsShow says. Without one, both
+// happen at once.
+class UIController : public engine::Component {
+public:
+    static constexpr const char* kShow = "Show";
+    static constexpr const char* kHide = "Hide";
+    static constexpr const char* kPlay = "Play";
+    static constexpr const char* kIsShow = "Is Show";
+    static constexpr const char* kCanTransitionToSelf = "Can Transition To Self";
+
+    enum class OnHideAction { None, Disable, Destory };
+
+    bool onShowTurnOffAnimator = false;
+    bool showOnAwake = true;
+    OnHideAction onHideAction = OnHideAction::Disable;
+
+    engine::Event<> onShow;
+    engine::Event<> onHide;
+
+    // The action runs once, when that motion next finishes.
+    void Show(std::function<void()> action = {});
+    void Hide(std::function<void()> action = {});
+
+    // For another routine to await. They fail if the controller is destroyed meanwhile.
+    engine::Routine ShowAsync() { return PlayAsync(true); }
+    engine::Routine HideAsync() { return PlayAsync(false); }
+
+    bool IsShow() const;
+    bool IsPlaying() const;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    engine::Animator* Animator() const;
+    engine::Animator* RunningAnimator() const;
+    void Play(bool show);
+    engine::Routine PlayAsync(bool show);
+    void OnStateUpdate(const engine::AnimationClip& state, float normalizedTime);
+    void OnShow();
+    void OnHide();
+
+    engine::Event<> onShowDisposable;
+    engine::Event<> onHideDisposable;
+    float previousTime = 0;
+};
+
+}  // namespace velmora
