@@ -12,6 +12,8 @@ public:
     static inline engine::Event<bool> onStructureDebugStateChange, onVisitorDebugStateChange, onBoatDebugStateChange;
     static inline engine::Event<int> onIdleEarningCheat;  // seconds away to pretend
     static inline engine::Event<> onShowChest, onShowHideManagers, onAllStaffTapable;
+    static inline engine::Event<bool> onAutoRotateValueChanged;
+    static inline engine::Event<float> onCameraAutoRotationSpeedChange;
 };
 
 }  // namespace velmora

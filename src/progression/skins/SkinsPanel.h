@@ -9,6 +9,8 @@ namespace velmora {
 class SkinsPanel : public engine::Component {
 public:
     static inline engine::Event<bool> onPause;
+    // The focus point of the structure whose skins are listed; null when the list closes.
+    static inline engine::Event<engine::Object*> onFocus;
 
     static bool IsSkinsSelecting() { return isSkinSelecting; }
     static void SetSkinsSelecting(bool isSelecting) { onPause(isSkinSelecting = isSelecting); }

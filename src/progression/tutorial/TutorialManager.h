@@ -11,7 +11,8 @@ public:
     static inline bool inTutorial = false;
     static inline bool firstPier = false;         // waiting for the very first tap on the pier
     static inline bool managerAvailable = false;  // the pier's manager may be tapped
-    static inline const engine::ResetOnShutdown reset{inTutorial, firstPier, managerAvailable};
+    static inline bool lockCamera = false;        // the script has the camera
+    static inline const engine::ResetOnShutdown reset{inTutorial, lockCamera, firstPier, managerAvailable};
 
     static inline engine::Event<> onTutorialStart;
     // Once in every start: at once for a returning player, after the last step for a new one.
