@@ -1,0 +1,10 @@
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "platform/host/WindowHost.h"
+
+int main(int argc, char** argv) {
+    return velmora::RunProgram(velmora::Program::Game, argc, argv, [](const velmora::Options& options) {
+        const velmora::App app(options);
+        engine::WindowHost().Run();
+    });
+}

@@ -1,0 +1,66 @@
+#include "platform/host/Host.h"
+
+#include <csignal>
+
+#include "platform/host/Device.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/Http.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Ui.h"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+}  // namespace
+
+void Host::RunFrame(float seconds, const std::function<void()>& draw) {
+    if (isPaused) return;
+    Input::BeginFrame();
+    Http::Poll(seconds);
+    Stage::RunFrame(seconds, {.input = ProcessUiInput, .layout = LayoutUi, .draw = draw});
+}
+
+void Host::SetFocus(bool value) {
+    if (std::exchange(hasFocus, value) == value) return;
+    Stage::SendFocus(value);
+    if (value) return;
+    Input::ReleaseAll();
+    Preferences::Flush();
+}
+
+void Host::Pause() {
+    if (std::exchange(isPaused, true)) return;
+    SetFocus(false);
+    Stage::SendPause(true);
+    Preferences::Flush();
+}
+
+void Host::Resume() {
+    if (hasQuit || !std::exchange(isPaused, false)) return;
+    Stage::SendPause(false);
+    SetFocus(true);
+}
+
+void Host::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    Pause();
+    Stage::SendQuit();
+    Preferences::Flush();
+}
+
+bool Host::IsAskedToQuit() {
+    return Device::isQuitRequested || wasSignalled;
+}
+
+void Host::CatchSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { wasSignalled = 1; };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A reader that has gone away must not end the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace engine
