@@ -22,6 +22,10 @@ public:
     // Acts as a tap would, unless the button is inactive or not interactable.
     void Click();
 
+protected:
+    // What the click does to the button itself, before anybody hears of it.
+    virtual void OnActivate() {}
+
 private:
     void OnPress(const Pointer&) override;
     void OnExit(const Pointer&) override;

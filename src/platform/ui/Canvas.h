@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Listed.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 // A world canvas stands in the park at its object's position, and its object's scale gives world units to a unit.
 // A canvas inside another is an ordinary element that can be sorted, hidden or made deaf on its own.
 // While the component is disabled nothing under it is drawn or hit, though its objects stay active.
-class Canvas : public Component {
+class Canvas : public Listed<Canvas> {
 public:
     enum class Space { Screen, World };
     static constexpr Vec2 kReferenceSize{1080, 1920};
@@ -26,10 +27,14 @@ public:
     // Screen pixels to a unit of any screen canvas.
     static float ScreenScale();
 
+    // A world canvas, or a screen canvas that is inside no other.
+    bool IsRoot() const;
+    // Lays out a root canvas. `included` takes part even while it is hidden.
+    void LayOut(const Object* included = nullptr);
+
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void CoverScreen();
 };
 
 // Fades or deafens everything under its object.

@@ -39,7 +39,8 @@ public:
 
 private:
     void OnDisable() override { Close(); }
-    void OnClick(const Pointer&) override;
+    void OnActivate() override { Open(); }
+    ScrollList& AddList(Object& sheet);
     void AddRow(Object& rows, int index);
 
     std::vector<std::string> options;

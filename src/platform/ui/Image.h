@@ -43,7 +43,8 @@ public:
     void Paint(UiPainter& painter, const Rect& area) const override;
 
 private:
-    Rect FilledPart(const Rect& area) const;
+    // The first `length` of the area, from the side that it fills from.
+    Rect Leading(Rect area, int axis, float length) const;
     void PaintBox(UiPainter& painter, const Rect& area) const;
 };
 

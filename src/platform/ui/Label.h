@@ -49,6 +49,9 @@ public:
 
 private:
     TextBlock& Block() const;
+    Vec2 Margin() const;
+    template <class Visit>
+    void ForEachGlyph(const Rect& area, const Visit& visit) const;
 
     std::string term;
     TermParams params;

@@ -39,12 +39,15 @@ private:
     void OnDragEnd(const Pointer&) override { dragging = false; }
     bool OnWheel(float notches) override;
 
+    float ViewLength() const;
+    void Coast(float seconds);
     float Along(Vec2 screenPoint) const;
     void JumpTo(float position);
     void MoveTo(float position);
 
     float scrolled = 0;
     float velocity = 0;
+    float scrolledLastFrame = 0;
     float grip = 0;  // the point of the content that the finger holds
     bool dragging = false;
 };

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnEnable() override { SetOnWithoutNotify(isOn); }
-    void OnClick(const Pointer&) override;
+    void OnActivate() override { SetOn(!isOn); }
 
     bool isOn = false;
 };

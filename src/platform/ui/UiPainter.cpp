@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kPlainAreaPixels = 16000;
-constexpr float kCornerInset = 0.3f;  // times the radius: a rectangle inset by this clears the round corners
 constexpr float kNoBorder = -1e5f;
 
 std::array<Vec2, 4> Corners(const Rect& rect) {
@@ -70,7 +69,8 @@ void UiPainter::Add(const Quad& quad, UiBatch::Shading shading, const Shade& sha
 }
 
 void UiPainter::DrawBox(const Box& box) {
-    if (box.area.IsEmpty() || !Shows(box.area.Grown(box.blur))) return;
+    const bool isClear = box.top.a <= 0 && box.bottom.a <= 0 && (box.border <= 0 || box.borderColor.a <= 0);
+    if (isClear || box.area.IsEmpty() || !Shows(box.area.Grown(box.blur))) return;
     const float scale = placement.Scale();
     const Vec2 half = box.area.Size() / 2.0f;
     const float radius = std::clamp(std::max(box.radius, box.blur), 0.0f, std::min(half.x, half.y));

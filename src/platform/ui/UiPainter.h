@@ -32,6 +32,9 @@ public:
         Vec2 inward;
     };
 
+    // Times the radius: a rectangle inset by this much clears the round corners.
+    static constexpr float kCornerInset = 0.3f;
+
     UiPainter(Atlas& atlas, UiBatch& batch) : atlas(atlas), batch(batch) {}
 
     // Set for each graphic, which may change them as it goes.

@@ -62,6 +62,9 @@ public:
     // Covers the parent, less the margins, and takes the element out of the parent's layout.
     UiRect& Fill(Edges margins = {});
 
+    // A length kept within minSize and maxSize.
+    float Bounded(int axis, float length) const { return std::max(std::min(length, maxSize[axis]), minSize[axis]); }
+
     // As of the last layout.
     Vec2 Size() const { return laidOutSize; }
     Rect LocalRect() const { return {-pivot * laidOutSize, (1.0f - pivot) * laidOutSize}; }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+
+// One active element of an enabled canvas, with everything that it inherits worked out.
+struct ShownElement {
+    const UiRect* rect = nullptr;
+    Placement placement;
+    Rect clip;
+    float alpha = 1;
+    int order = 0;
+    bool grey = false;
+    bool takesInput = true;
+    bool inWorld = false;
+
+    // Empty when none of it shows.
+    Rect VisibleRect() const;
+    bool StopsTouchAt(Vec2 point) const;
+};
+
+// The UI as it stands, back to front. Drawing, touches and the driver all read this one list, so what is seen is what
+// is hit. World canvases that are in view are laid out on the way.
+std::vector<ShownElement> SurveyUi();
+
+// Where an object's own units lie on the screen, under either kind of canvas.
+Placement ScreenPlacement(const Object& object);
+
+}  // namespace engine
