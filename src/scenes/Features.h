@@ -23,5 +23,6 @@ class Screen;
 // Developer tools
 
 // The core, which starts everything
+void AddGameCore(Screen& screen);
 
 }  // namespace velmora

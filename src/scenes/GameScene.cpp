@@ -26,6 +26,7 @@ engine::ObjectPtr BuildGameScene() {
     // Developer tools
 
     // The core, which starts everything
+    AddGameCore(screen);
 
     return screen.Finish();
 }

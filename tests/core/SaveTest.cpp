@@ -1,0 +1,122 @@
+#include "core/save/PlayerSave.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Record.h"
+#include "support/Player.h"
+
+namespace velmora {
+namespace {
+
+using engine::Json;
+using engine::Preferences;
+
+// A save in which no field, at any depth, has its default.
+Json EveryField() {
+    return engine::ParseJson(
+        engine::Files::Read(engine::Files::BakedPath().parent_path() / "fixtures/records/every-field.json").value());
+}
+
+PlayerOptions WithStoredText(std::string text) {
+    PlayerOptions options;
+    options.beforeBoot = [text] { Preferences::SetString(PlayerSave::kSaveKey, text); };
+    return options;
+}
+
+TEST(SaveDocument, RoundTripsItsSeventyKeysInOrder) {
+    const Json stored = EveryField();
+    PlayerSave save;
+    ASSERT_TRUE(engine::FromJson(stored.dump(), save.data));
+
+    EXPECT_EQ(stored.size(), 70u);
+    EXPECT_EQ(save.Document(), stored.dump());
+}
+
+TEST(SaveDocument, AnOlderSaveStartsWithDefaultsForWhatItLacks) {
+    Player player = Player::New(WithStoredText(R"({"isTutorialSuccess": true, "sessionCount": 4, "retiredKey": [1],
+        "hardCurrency": {"value": 2500, "notation": 0},
+        "inventorySaveStructures": {"data": [{"uniqueID": "PR00", "lv": 1}, {"uniqueID": "ST00", "lv": 3}]}})"));
+    player.Step(2s);
+
+    EXPECT_EQ(Saved().sessionCount, 5);
+    EXPECT_EQ(player.Gems(), SuperBigFloat(2.5f, 1));
+    EXPECT_EQ(Saved().currentIslandSkin, "WD0000");
+    EXPECT_TRUE(Save().IsNoAdVisitor());
+}
+
+TEST(SaveDocument, WronglyTypedValuesCostOnlyThemselves) {
+    for (const Json& wrong : {Json(nullptr), Json::array({1, "two", nullptr}), Json("text"), Json(-1e300)}) {
+        Json stored = EveryField();
+        for (Json& value : stored) value = wrong;
+        stored["isTutorialSuccess"] = true;
+        stored["hardCurrency"] = {{"value", 7}, {"notation", wrong}};
+        stored["staffInventory"] = {{"datas", {wrong}}};
+
+        Player player = Player::New(WithStoredText(stored.dump()));
+        player.Step(2s);
+
+        EXPECT_EQ(player.Gems(), SuperBigFloat(7)) << wrong;
+    }
+}
+
+TEST(SaveDocument, ADamagedSaveIsKeptAsideAndANewGameBegins) {
+    const std::string truncated = EveryField().dump().substr(0, 900);
+    PlayerOptions options = WithStoredText(truncated);
+    options.expectedErrors = {"The save is damaged"};
+    Player player = Player::New(options);
+    Save().Save();
+
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetString(PlayerSave::kDamagedSaveKey), truncated);
+    EXPECT_EQ(player.Coins(), Tuning().startGameSoftCurrency);
+    EXPECT_EQ(player.Gems(), SuperBigFloat());
+}
+
+TEST(Saving, WaitsForTheWorldAndKeepsTheQuitStampUntilItsEarningsAreCollected) {
+    Player player = Player::New();
+    PlayerSave save;
+    int callbacks = 0;
+    Preferences::DeleteKey(PlayerSave::kSaveKey);
+
+    save.Save(false, [&] { ++callbacks; });
+    EXPECT_FALSE(Preferences::HasKey(PlayerSave::kSaveKey));
+
+    save.isReadyToSave = true;
+    save.Save(false, [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 1);
+    const std::string firstStamp = save.data.dtOnQuit;
+    const auto playedBefore = save.data.totalPlaySeconds;
+
+    player.Step(3s);
+    save.Save();
+    save.isCollectedOfflineIdleEarn = true;
+    save.Save(true);
+    EXPECT_EQ(save.data.dtOnQuit, firstStamp);
+    save.Save();
+    EXPECT_GT(save.data.dtOnQuit, firstStamp);
+    EXPECT_NEAR(static_cast<double>(save.data.totalPlaySeconds - playedBefore), 3, 1);
+}
+
+TEST(Saving, AFileSaveIsFoundAgainTheNextDayAndCanBeDeleted) {
+    Player player = Player::New();
+    PlayerSave save;
+    save.isUseSavePath = save.isReadyToSave = true;
+    save.GiveMeHardCurrency(42);
+    save.Save();
+
+    player.Away(25h);
+    save.ClearDataAsset();
+    EXPECT_TRUE(save.Load());
+    EXPECT_EQ(save.data.hardCurrency, SuperBigFloat(42));
+
+    save.DeleteSave();
+    EXPECT_FALSE(save.Load());
+}
+
+}  // namespace
+}  // namespace velmora

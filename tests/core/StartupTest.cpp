@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "core/GameDataController.h"
+#include "core/assets/AssetLoader.h"
+#include "core/design/Database.h"
+#include "core/loading/LoadingController.h"
+#include "core/network/NetworkStatus.h"
+#include "core/save/PlayerSave.h"
+#include "core/startup/GameController.h"
+#include "core/startup/SceneNameController.h"
+#include "core/time/PlayTimeTracker.h"
+#include "core/time/TimedEventsManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Image.h"
+#include "support/Player.h"
+
+namespace velmora {
+namespace {
+
+using engine::Stage;
+using testing::ElementsAre;
+
+// Past the tutorial, with nothing but the first pier and ride.
+Player Newcomer(PlayerOptions options = {}) {
+    options.editSave = [](PlayerData& save) {
+        save.isTutorialSuccess = true;
+        save.tutorialSteps = 4;
+        save.inventorySaveStructures.AddFirstStructureSaveData("PR00", 1);
+        save.inventorySaveStructures.AddFirstStructureSaveData("ST00", 1);
+    };
+    return Player::New(std::move(options));
+}
+
+TEST(Startup, ANewGameIsSeededBehindALoadingBarThatReachesItsEnd) {
+    PlayerOptions options;
+    options.boot = false;
+    options.deviceLanguage = "es";
+    Player player = Player::New(options);
+    engine::Referable listener;
+    std::vector<std::string> steps;
+    GameController::onWorldSpawned.Add(&listener,
+                                       [&] { steps.push_back(Save().isReadyToSave ? "saving too early" : "spawned"); });
+    LoadingController::onLoadingCompleted.Add(&listener,
+                                              [&] { steps.push_back(player.TextOf("loadingProgressText")); });
+
+    player.Step(3s);
+
+    EXPECT_THAT(steps, ElementsAre("spawned", "Abriendo las puertas... 100 %"));
+    EXPECT_TRUE(player.FindAll<LoadingController>().empty());
+    const InventorySaveStructures& structures = Saved().inventorySaveStructures;
+    EXPECT_TRUE(structures.IsStructureBuilt("PR00") && structures.IsStructureBuilt("ST00"));
+    EXPECT_TRUE(structures.GetStructureSaveData("ST01") && !structures.IsStructureBuilt("ST01"));
+    for (const char* granted : {"PR02", "PR03", "PR05", "ST14"})
+        EXPECT_FALSE(structures.GetStructureSaveData(granted)) << granted;
+    EXPECT_EQ(player.Coins(), Tuning().startGameSoftCurrency);
+    EXPECT_EQ(Saved().sessionCount, 0);
+}
+
+TEST(Startup, ReloadingInTheSameProcessBringsBackTheSavedGame) {
+    Player player = Newcomer();
+    Save().GiveMeHardCurrency(30);
+    Save().Save(true);
+    Save().GiveMeHardCurrency(500);
+    engine::Referable listener;
+    int spawns = 0;
+    GameController::onWorldSpawned.Add(&listener, [&] { ++spawns; });
+
+    engine::Scene::Load(SceneNameController::LoadingScene);
+    player.Step(4s);
+
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(player.Gems(), SuperBigFloat(30));
+    EXPECT_EQ(Saved().sessionCount, 2);
+    EXPECT_TRUE(player.FindAll<LoadingController>().empty());
+    EXPECT_EQ(player.FindAll<PlayTimeTracker>().size(), 1u);
+}
+
+TEST(AppLife, LeavingSavesAndOneReturnIsAnnouncedOnce) {
+    Player player = Newcomer();
+    engine::Referable listener;
+    int returns = 0;
+    GameDataController::onAppUnpause.Add(&listener, [&] { ++returns; });
+    Save().GiveMeHardCurrency(30);
+
+    Stage::SendFocus(false);
+    Stage::SendPause(true);
+    Stage::SendPause(false);
+    Stage::SendFocus(true);
+    EXPECT_EQ(returns, 1);
+
+    player.Kill();
+    EXPECT_EQ(player.Gems(), SuperBigFloat(30));
+}
+
+TEST(AppLife, TheBackKeyAsksBeforeQuitting) {
+    Player player = Newcomer();
+    player.Step(1s);
+    player.Back();
+    player.Tap("QuitGamePanel/stayButton");
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("QuitGamePanel") || player.Drive().HasQuit());
+
+    player.Back();
+    player.Tap("QuitGamePanel/btnSkip");
+    EXPECT_TRUE(player.Drive().HasQuit());
+}
+
+TEST(AppLife, EachLossAndReturnOfTheNetworkIsAnnouncedOnce) {
+    Player player = Newcomer();
+    engine::Referable listener;
+    std::vector<bool> changes;
+    NetworkStatus::onInternetOkay.Add(&listener, [&](bool isOkay) { changes.push_back(isOkay); });
+
+    for (const bool isOnline : {false, false, true}) {
+        player.SetOnline(isOnline);
+        player.Step(4.1s);
+    }
+
+    EXPECT_THAT(changes, ElementsAre(false, true));
+}
+
+TEST(AppLife, HalfAnHourAwayOrAnUnreadableStampStartsANewPlaySession) {
+    Player player = Newcomer();
+    player.Restart(29min);
+    EXPECT_EQ(PlayTimeTracker::GetSessionCount(), 1);
+    player.Restart(30min);
+    EXPECT_EQ(PlayTimeTracker::GetSessionCount(), 2);
+
+    engine::Preferences::SetString("LastSessionEndTime", "yesterday");
+    engine::Preferences::Flush();
+    player.Kill();
+    EXPECT_EQ(PlayTimeTracker::GetSessionCount(), 3);
+}
+
+TEST(AppLife, TimedEventsSurviveADamagedFileAndRunOnWhileClosed) {
+    Player player = Newcomer();
+    engine::Files::Write(player.DataFolder() / "TimeEvents", "{\"allEv");
+    player.Kill();
+    TimedEventsManager::instance->timedEvents.allEvents.push_back({.eventTitle = "hourly", .hours = 1});
+
+    player.Restart(59min);
+    engine::Referable listener;
+    std::vector<std::string> finished;
+    TimedEventsManager::OnTimedEventComplete.Add(&listener,
+                                                 [&](TimedEvent& timer) { finished.push_back(timer.eventTitle); });
+    player.Step(3s);
+    EXPECT_TRUE(finished.empty());
+    player.Away(1min);
+    player.Step(5s);
+    EXPECT_THAT(finished, ElementsAre("hourly"));
+}
+
+TEST(Loads, AnImageDestroyedWhileItWaitsDoesNotHoldUpTheNext) {
+    Player player = Newcomer();
+    auto gone = engine::Object::Make("gone"), kept = engine::Object::Make("kept");
+    auto& image = kept->Add<engine::Image>();
+    AssetLoader::LoadSprite("coin", gone->Add<engine::Image>());
+    AssetLoader::LoadSprite("gem", image);
+    gone.reset();
+
+    player.StepFrames(2);
+
+    EXPECT_EQ(image.sprite.Key(), "gem");
+}
+
+TEST(Boosters, OneFromAStaffMemberWhoNoLongerExistsAddsNothing) {
+    Player player = Newcomer();
+    const auto booster = Design().data.boosterData.GetData("BC00");
+    Saved().coinBoosterInventory.AddBooster(*booster, 60);
+    Saved().coinBoosterInventory.AddBooster(5, 60, "STF99");
+
+    EXPECT_EQ(Save().GetActiveCoinBoosterMultiplier(), booster->data.Booster_Multiplier);
+}
+
+}  // namespace
+}  // namespace velmora
