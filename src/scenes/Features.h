@@ -7,6 +7,8 @@ namespace velmora {
 class Screen;
 
 // The park and how it is seen and heard
+void AddCameraRig(Screen& screen);
+void AddSounds(Screen& screen);
 
 // The HUD
 
@@ -19,6 +21,7 @@ class Screen;
 // Live events and mail
 
 // Social features and the app's own windows
+void AddLanguageWindow(Screen& screen);
 
 // Developer tools
 

@@ -10,6 +10,8 @@ engine::ObjectPtr BuildGameScene() {
     Screen screen{std::string(SceneNameController::GameScene)};
 
     // The park and how it is seen and heard
+    AddCameraRig(screen);
+    AddSounds(screen);
 
     // The HUD
 
@@ -22,6 +24,7 @@ engine::ObjectPtr BuildGameScene() {
     // Live events and mail
 
     // Social features and the app's own windows
+    AddLanguageWindow(screen);
 
     // Developer tools
 
