@@ -30,5 +30,5 @@ void main() {
 
     vec4 paint = color * tint;
     shadeColor = vec4(paint.rgb * ambient, 1.0) * paint.a;
-    shadowPointAndSun = vec4((toShadowMap * vec4(world + normal * shadowTexel * 0.6, 1.0)).xyz, sun);
+    shadowPointAndSun = vec4((toShadowMap * vec4(world + normal * shadowTexel * 1.1, 1.0)).xyz, sun);
 }

@@ -88,6 +88,7 @@ struct PixelFormat {
 PixelFormat PixelFormatOf(Texture::Format format) {
     if (format == Texture::Format::Rgba) return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     if (format == Texture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    if (format == Texture::Format::RedFloat) return {GL_R16F, GL_RED, GL_FLOAT};
     return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
 }
 

@@ -99,7 +99,7 @@ private:
 // Filtered linearly and clamped unless told to repeat. A depth texture is read through a shadow sampler.
 class Texture : public Handle {
 public:
-    enum class Format { Rgba, Red, Depth };
+    enum class Format { Rgba, Red, RedFloat, Depth };
 
     Texture() = default;
     Texture(glm::ivec2 size, Format format, const void* pixels = nullptr);

@@ -1,7 +1,5 @@
 #include "platform/render/ModelPicture.h"
 
-#include <GLES3/gl3.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBatches.h"
@@ -14,23 +12,6 @@ namespace {
 constexpr Vec3 kTowardsSunFromViewer{-0.5f, 0.85f, -0.55f};
 constexpr float kShadowTexelsAcross = 512;
 constexpr float kFrameSlack = 1.04f;
-
-// Pictures are made on demand, in the middle of somebody else's drawing.
-class KeptTarget {
-public:
-    KeptTarget() {
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-        glGetIntegerv(GL_VIEWPORT, &viewport.x);
-    }
-    ~KeptTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    }
-
-private:
-    GLint framebuffer = 0;
-    glm::ivec4 viewport{};
-};
 
 struct Sitter {
     void Gather(const Object& object, const Mat4& pose) {
@@ -72,7 +53,6 @@ SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view)
     sitter.Gather(model, Mat4(1));
     if (sitter.seen.Empty()) return {pixels, pixels, std::vector<std::uint8_t>(4 * pixels * pixels), true};
 
-    const KeptTarget kept;
     const SolidDrawing drawing;
     const float texel = glm::length(sitter.space.Size()) / kShadowTexelsAcross;
     Sunlight sunlight(AngleAxis(view.yaw, kUp) * kTowardsSunFromViewer);

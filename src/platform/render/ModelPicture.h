@@ -12,7 +12,8 @@ struct PictureView {
     float zoom = 1;  // 1 just fits it in
 };
 
-// The meshes of a tree, asleep or awake, on a transparent square. Parts that are switched off are left out. Needs GL.
+// The meshes of a tree, asleep or awake, on a transparent square. Parts that are switched off are left out.
+// Needs GL, and leaves another target bound.
 SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view = {});
 
 // A sprite that builds the model and pictures it when it is first shown.

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshPass.h"
 #include "platform/render/WorldPass.h"
+#include "platform/render/ui/UiPass.h"
 #include "platform/storage/Files.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct Renderer::Passes {
     }
 
     WorldPass world;
+    UiPass ui;
     gl::Target samples;
     gl::Target resolved;
     gl::Target frame;
@@ -49,6 +51,7 @@ void Renderer::Draw() {
         ClearTo(kBlack);
     }
     passes->frame.Bind();
+    passes->ui.Draw();
     stats = gl::stats;
 }
 

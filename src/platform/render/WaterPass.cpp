@@ -44,7 +44,7 @@ std::vector<std::uint8_t> RipplePixels() {
         const Vec2 at = Vec2(i % kRippleSize, i / kRippleSize) / static_cast<float>(kRippleSize);
         const Vec2 swells(swell(at), swell({at.y + 0.3f, -at.x}));
         const Vec2 bent =
-            at * static_cast<float>(kRippleCells) + 0.25f * Vec2(swell(2.0f * at), swell(2.0f * at + 0.4f));
+            at * static_cast<float>(kRippleCells) + 0.14f * Vec2(swell(2.0f * at), swell(2.0f * at + 0.4f));
         for (const float value : {swells.x / 2 + 0.5f, swells.y / 2 + 0.5f, net(bent), 1.0f}) {
             pixels.push_back(static_cast<std::uint8_t>(Clamp01(value) * 255));
         }
@@ -88,9 +88,7 @@ void WaterPass::BakeShores() {
         }
     }
 
-    std::vector<std::uint8_t> pixels(distances.size());
-    std::ranges::transform(distances, pixels.begin(), [](float distance) { return distance / kShallowsWidth * 255; });
-    shoreMap = gl::Texture(size, gl::Texture::Format::Red, pixels.data());
+    shoreMap = gl::Texture(size, gl::Texture::Format::RedFloat, distances.data());
 }
 
 void WaterPass::Draw(const Water& water, const Camera& camera, const Sunlight& sunlight) {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Vec3 kTowardsSun{-0.55f, 0.85f, -0.3f};
+constexpr Vec3 kTowardsSun{-0.55f, 0.85f, -0.24f};
 constexpr float kShadowTexel = 0.1f;
 constexpr float kShadowMargin = 24;  // for what moves beyond the scenery: boats, mostly
 
