@@ -166,7 +166,7 @@ float UiPainter::SpritePixelsFor(const Rect& area) const {
 uint32_t UiPainter::Pack(Color color) const {
     const float opacity = std::clamp(color.a * alpha, 0.0f, 1.0f);
     const Vec3 rgb = grey ? Vec3(Greyness(color.r, color.g, color.b)) : Vec3(color.r, color.g, color.b);
-    return glm::packUnorm4x8({rgb * opacity, additive ? 0.0f : opacity});
+    return glm::packUnorm4x8({rgb * opacity, additive ? opacity / 2 : opacity});
 }
 
 }  // namespace engine

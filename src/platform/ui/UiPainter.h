@@ -42,7 +42,7 @@ public:
     Rect clip;  // screen pixels
     float alpha = 1;
     bool grey = false;
-    bool additive = false;
+    bool additive = false;      // lets half of what is behind shine through, so that it still shows on a pale window
     std::span<const Cut> cuts;  // at most two
     float restingScale = 0;     // sprites are made for at least this scale, so a window that pops in makes them once
 
