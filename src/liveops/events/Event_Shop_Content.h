@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace velmora {
+
+// One item's card in the event shop.
+class Event_Shop_Content : public engine::Component {
+public:
+    static inline engine::Event<> onClaimAble;
+    static inline engine::Event<> onNotEnoughWithVIPPack;
+};
+
+}  // namespace velmora
