@@ -57,8 +57,8 @@ void Spin(Object& object, float seconds) {
 
 void AddSky(Object& screen) {
     AddRect(screen, "Sky").Fill().GetObject().Add<Image>(BoxStyle{.fill = Rgb(0x3AA5F0), .fillBottom = Rgb(0xFFFFFF)});
-    Image& rays = Picture(screen, "rays", {0, 60}, {1000, 1000});
-    rays.color = kWhite.WithAlpha(0.55f);
+    auto& rays = Place(screen, "rays", {0, 10}, {750, 750}).Add<Image>(Sprite("rays"));
+    rays.color = kWhite.WithAlpha(0.4f);
     rays.GetObject().SetLocalScale(2);
     Spin(rays.GetObject(), 90);
 
@@ -105,12 +105,12 @@ void AddIsland(Object& screen) {
 }
 
 void AddLogo(Object& screen) {
-    Object& logo = Place(screen, "Logo", {0, 590});
-    logo.Add<Stack>(Stack::Direction::Row, -30.0f);
+    Object& logo = Place(screen, "Logo", {0, 575});
+    logo.Add<Stack>(Stack::Direction::Row, -27.0f);
     const std::string_view name = "VELMORA";
     for (size_t i = 0; i < name.size(); ++i) {
         Object& letter = AddRect(logo, "Letter").GetObject();
-        Label& label = Lettering(letter, i == 0 ? 270 : 215);
+        Label& label = Lettering(letter, i == 0 ? 232 : 184);
         label.SetText(name.substr(i, 1));
         label.color = kFairColors[i];
         label.shadowColor = kNavy;
