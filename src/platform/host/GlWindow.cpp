@@ -74,7 +74,7 @@ void GlWindow::Fail(const char* what, const char* advice) {
 void GlWindow::Close() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 glm::ivec2 GlWindow::SizeInPixels() const {

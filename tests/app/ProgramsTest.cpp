@@ -1,0 +1,97 @@
+// The two programs as a user meets them: options, exit codes, signals and bad input.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "core/save/PlayerSave.h"
+#include "platform/storage/Files.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+protected:
+    std::string Drive(const std::string& options = {}) const {
+        return ProgramPath("velmora-drive") + " --data-dir " + folder.path.string() + ' ' + options;
+    }
+    std::string Prefs() const { return engine::Files::Read(folder.path / "prefs.json").value_or(""); }
+    static bool HasAnswered(const Process& drive) {
+        return Eventually([&] { return !drive.Output().empty() || drive.Errors().starts_with("velmora-drive:"); });
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Programs, ABadStartGetsOneClearLineAndLosesNothing) {
+    const std::string prefs = R"({"precious":1})";
+    const std::string notAFolder = folder.Write("prefs.json", prefs);
+    const std::string game = ProgramPath("velmora") + " --data-dir " + folder.path.string();
+    const std::pair<std::string, std::string> cases[] = {
+        {game + " --fullscreen", "unknown option --fullscreen"},
+        {game + " --size 540", "WIDTHxHEIGHT"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + game, "Cannot open a window"},
+        {"env SDL_VIDEODRIVER=dummy " + game, "Cannot get a GL context"},
+        {ProgramPath("velmora-drive"), "--data-dir is required"},
+        {ProgramPath("velmora-drive") + " --data-dir " + notAFolder + "/data", "Cannot write to the data folder"},
+        {Drive("--seed many"), "--seed"},
+        {Drive("--settings " + folder.Write("cut.json", R"({"app":)").string()), "cut.json is not one JSON object"},
+        {Drive("--assets /nowhere"), "Cannot read the settings file /nowhere"},
+        {Drive("--save /nowhere.json"), "Cannot read the save /nowhere.json"},
+    };
+    for (const auto& [command, message] : cases) {
+        SCOPED_TRACE(command);
+        Process program(command);
+        EXPECT_GT(program.Finish(), 0);
+        EXPECT_THAT(program.Errors(), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+        EXPECT_EQ(Prefs(), prefs);
+    }
+}
+
+TEST_F(Programs, DamagedPreferencesAreSetAsideAndTheEndOfInputSaves) {
+    folder.Write("prefs.json", "{\"half");
+    Process drive(Drive());
+    drive.Send("boot\n\nfly\nstep 1\n");
+
+    EXPECT_EQ(drive.Finish(), 0);
+    EXPECT_THAT(drive.Output(), testing::MatchesRegex("\\{\"ok\":true\\}\n"
+                                                      "\\{\"ok\":false,\"error\":\"unknown command [^\n]*\n"
+                                                      "\\{\"ok\":true\\}\n"));
+    EXPECT_THAT(drive.Errors(), HasSubstr("prefs.json.damaged"));
+    EXPECT_EQ(engine::Files::Read(folder.path / "prefs.json.damaged"), "{\"half");
+    EXPECT_THAT(Prefs(), HasSubstr(PlayerSave::kSaveKey));
+}
+
+TEST_F(Programs, ASecondCopyIsRefusedAndASignalSavesTheFirst) {
+    Process first(Drive());
+    first.Send("boot\nstep 1e9\n");
+    ASSERT_TRUE(HasAnswered(first));
+
+    Process second(Drive());
+    EXPECT_EQ(second.Finish(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("Another copy of the game"));
+
+    first.Signal(SIGINT);
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_THAT(Prefs(), HasSubstr(PlayerSave::kSaveKey));
+}
+
+TEST_F(Programs, TheSameSeedAndInputGiveTheSameGame) {
+    const auto play = [&] {
+        std::filesystem::remove_all(folder.path);
+        Process drive(Drive("--seed 7 --now 1750000000"));
+        drive.Send("boot\nstep 20\ntouch 270 480\naway 4000\nstep 5\nsave\nui\nstats\n");
+        EXPECT_EQ(drive.Finish(), 0);
+        return drive.Output();
+    };
+    const std::string first = play();
+    EXPECT_THAT(first, testing::Not(HasSubstr("\"ok\":false")));
+    EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+}  // namespace velmora

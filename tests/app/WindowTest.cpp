@@ -1,0 +1,99 @@
+// The real window, on a virtual display, under a real mouse and keyboard.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "app/App.h"
+#include "core/save/PlayerSave.h"
+#include "platform/host/Device.h"
+#include "platform/host/WindowHost.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+using namespace engine;
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Eventually([&] { return display.Output().ends_with('\n'); })) << display.Errors();
+        setenv("DISPLAY", (':' + std::to_string(std::stoi(display.Output()))).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+    }
+    void TearDown() override {
+        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS"}) unsetenv(name);
+    }
+
+    static std::string OnTheWindow(const std::string& actions) {
+        return "timeout 120 xdotool search --sync --onlyvisible --name '^Velmora$' windowfocus %1 " + actions;
+    }
+
+    Process display{"Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset"};
+    TempFolder folder;
+};
+
+// Notes what reaches the game, and quits on the back key.
+class Witness : public Component {
+public:
+    explicit Witness(std::vector<std::string>& heard) : heard(heard) {}
+
+private:
+    void Update() override {
+        if (Input::Wheel() > 0) heard.push_back("wheel");
+        if (Input::WasPressed(Key::Back) || Time::Real() > 120) Device::Quit();
+    }
+    void OnAppPause(bool isPaused) override { heard.push_back(isPaused ? "pause" : "resume"); }
+    void OnAppQuit() override { heard.push_back("quit"); }
+
+    std::vector<std::string>& heard;
+};
+
+TEST_F(RealWindow, AnswersTheMouseAndTheBackKey) {
+    std::vector<std::string> heard;
+    const App app({.dataDir = folder.path});
+    Scene::Register("LoadingScene", [&] {
+        auto scene = Object::Make("scene");
+        scene->Add<Canvas>();
+        scene->Add<Witness>(heard);
+        for (const auto& [name, corner] : {std::pair("top", anchor::kTopLeft), {"bottom", anchor::kBottomLeft}}) {
+            Object& button = AddRect(*scene, name, {200, 200}).Anchor(corner).GetObject();
+            button.Add<Image>();
+            button.Add<Button>().onClick.Add([&] { heard.push_back(button.name); });
+        }
+        return scene;
+    });
+    WindowHost host;
+
+    const Process hand(
+        OnTheWindow("sleep 1 mousemove --window %1 50 50 click 1 sleep 0.5 click 4 sleep 0.5 key Escape"));
+    host.Run();
+
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("top", "wheel", "pause", "quit")) << hand.Errors();
+}
+
+TEST_F(RealWindow, TheGameLoadsAndSavesWhenItIsTerminated) {
+    const auto prefs = [&] { return Files::Read(folder.path / "prefs.json").value_or(""); };
+    Process game(ProgramPath("velmora") + " --size 270x480 --data-dir " + folder.path.string());
+
+    // The back key saves, but only once the park is there.
+    ASSERT_TRUE(Eventually([&] {
+        Process(OnTheWindow("key Escape sleep 0.5")).Finish();
+        return prefs().find(PlayerSave::kSaveKey) != std::string::npos;
+    })) << game.Errors();
+    const std::string savedByKey = prefs();
+
+    Process("sleep 2").Finish();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    EXPECT_NE(prefs(), savedByKey);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,75 @@
+#include "support/Process.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/storage/Files.h"
+
+using namespace std::chrono_literals;
+
+Process::Process(const std::string& command) {
+    // Sending to a process that has already ended is for the test to notice, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    inputPipe = ends[1];
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    std::string shell = "sh", flag = "-c";
+    std::string script = fmt::format("exec >'{0}/out' 2>'{0}/err'; exec {1}", folder.path.string(), command);
+    char* arguments[] = {shell.data(), flag.data(), script.data(), nullptr};
+    const int failure = posix_spawnp(&id, "sh", &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[0]);
+    if (failure) throw std::runtime_error("cannot run " + command);
+}
+
+Process::~Process() {
+    if (id == 0) return;
+    Signal(SIGTERM);
+    Finish();
+}
+
+void Process::Send(std::string_view input) const {
+    if (write(inputPipe, input.data(), input.size()) < 0) throw std::runtime_error("the process ended: " + Errors());
+}
+
+void Process::Signal(int signal) const {
+    if (id != 0) kill(id, signal);
+}
+
+int Process::Finish() {
+    close(inputPipe);
+    int status = 0;
+    waitpid(std::exchange(id, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Process::Output() const {
+    return engine::Files::Read(folder.path / "out").value_or("");
+}
+
+std::string Process::Errors() const {
+    return engine::Files::Read(folder.path / "err").value_or("");
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::string ProgramPath(std::string_view name) {
+    return fmt::format("'{}'", (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/TempFolder.h"
+
+// A shell command running beside the test. It is stopped with this object, if it has not ended by then.
+class Process {
+public:
+    explicit Process(const std::string& command);
+    ~Process();
+
+    void Send(std::string_view input) const;
+    void Signal(int signal) const;
+    // Ends its input and waits. Returns the exit code, or -1 if a signal killed it.
+    int Finish();
+
+    // What it has written so far.
+    std::string Output() const;
+    std::string Errors() const;
+
+private:
+    TempFolder folder;
+    pid_t id = 0;
+    int inputPipe = -1;
+};
+
+// Polls in real time, for up to two minutes; whether the condition came to hold.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+
+// The quoted path of one of the built programs.
+std::string ProgramPath(std::string_view name);
