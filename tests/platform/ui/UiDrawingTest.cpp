@@ -1,0 +1,103 @@
+#include "UiFixture.h"
+#include "platform/host/GlWindow.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+
+class UiDrawing : public UiFixture {
+protected:
+    void Draw() {
+        Frames();
+        renderer.Draw();
+        pixels = renderer.ReadPixels();
+    }
+
+    // 0xRRGGBB at a point measured from the middle of the screen, y up.
+    int At(int x, int y) const {
+        const uint8_t* pixel = &pixels.at(static_cast<size_t>((959 - y) * 1080 + 540 + x) * 4);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    static Sprite RegisterGreen(std::string key, int& timesPainted) {
+        return RegisterSprite(std::move(key), [&timesPainted](int side) {
+            ++timesPainted;
+            SpritePixels picture{side, side, {}};
+            for (int i = 0; i < side * side; ++i) picture.rgba.insert(picture.rgba.end(), {0, 255, 0, 255});
+            return picture;
+        });
+    }
+
+    GlWindow window{GlWindow::Kind::Offscreen, "test", {16, 16}};
+    Renderer renderer;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(UiDrawing, ABoxHasRoundCornersABorderAndALipAndIsClipped) {
+    auto& clip = Add<Clip>(canvas, {1000, 400});
+    RectOf(clip).offset.x = -400;
+    RectOf(
+        Add<Image>(
+            clip.GetObject(), {400, 400},
+            BoxStyle{.radius = 80, .fill = kRed, .border = 10, .borderColor = kWhite, .lip = 30, .lipColor = kGreen}))
+        .offset.x = 400;
+
+    Draw();
+
+    EXPECT_EQ(At(0, 0), 0xFF0000);
+    EXPECT_EQ(At(0, 195), 0xFFFFFF);
+    EXPECT_EQ(At(0, -175), 0x00FF00);
+    EXPECT_EQ(At(-190, 190), 0);
+    EXPECT_EQ(At(110, 0), 0);
+}
+
+TEST_F(UiDrawing, ARadialFillRunsClockwiseFromTheTop) {
+    auto& dial = Add<Image>(canvas, {200, 200});
+    dial.fillMethod = Image::Fill::Radial;
+    dial.fillAmount = 0.625f;
+
+    Draw();
+
+    EXPECT_EQ(At(50, 50) & At(50, -50) & At(-20, -80), 0xFFFFFF);
+    EXPECT_EQ(At(-80, -20) | At(-50, 50), 0);
+}
+
+TEST_F(UiDrawing, LettersAndSpritesShareOneDrawCallAndASpriteIsPaintedOnce) {
+    int timesPainted = 0;
+    auto& icon = Add<Image>(canvas, {100, 100}, RegisterGreen("green", timesPainted));
+    RectOf(icon).offset.y = 400;
+    auto& label = Add<Label>(canvas, {0, 0}, "<color=#F00>I", 300.0f);
+    label.outline = 30;
+    label.outlineColor = kWhite;
+
+    for (const float scale : {0.2f, 0.6f, 1.0f}) {
+        icon.GetObject().SetLocalScale(scale);
+        Draw();
+    }
+
+    EXPECT_EQ(At(0, 400), 0x00FF00);
+    EXPECT_EQ(At(0, 0), 0xFF0000);
+    EXPECT_EQ(At(-35, 0), 0xFFFFFF);
+    EXPECT_EQ(At(-80, 0), 0);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(timesPainted, 1);
+}
+
+TEST_F(UiDrawing, AFullAtlasStartsOverWithoutLosingAFrame) {
+    int timesPainted = 0;
+    auto& poster = Add<Image>(canvas, {1000, 1000});
+    for (int i = 0; i < 10; ++i) {
+        poster.sprite = RegisterGreen("poster" + std::to_string(i), timesPainted);
+        Draw();
+        ASSERT_EQ(At(0, 0), 0x00FF00) << i;
+    }
+    EXPECT_GT(timesPainted, 10) << "the atlas never filled up";
+}
+
+}  // namespace
+}  // namespace engine
