@@ -64,12 +64,14 @@ private:
 
     void Awake() override;
     void SubscribeBoatCommands();
-    void SubscribeTimers();
+    void SetUpTimers();
+    void SetUpChests();
     void OnTransferVisitor(Visitor& visitor, bool isEnterIsland);
     SuperBigFloat EarningPerSecond(bool dontCountBooster) const;
 
     engine::Routine OneSecondClock();
     engine::Routine ShowEmojiWhenDue(const EmojiKind* kind, EmojiTimer* timer);
+    bool TryShowEmoji(const EmojiKind& kind, EmojiTimer& timer);
     engine::Routine ShowChestWhenDue();
     engine::Routine CountFreeLolipop();
     engine::Routine CountQuestDelay();

@@ -108,6 +108,7 @@ engine::Routine GameController::CheckUnlock() {
     ShowRepairOfNewestIsland();
     co_await engine::NextFrame();
     world->HeartEmojiInitialize();
+    world->EventEmojiInitialize();
     world->EventFreeLolipopInitialize();
 }
 

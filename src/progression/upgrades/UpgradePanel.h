@@ -10,6 +10,8 @@ public:
     static inline engine::Event<> onUpgrade;
 
     int GetAvailableInvestmentCount() const { return 0; }
+    static inline engine::Event<> onPanelOpened;
+    static inline engine::Event<> onUpgradeButtonCreated;
 };
 
 }  // namespace velmora

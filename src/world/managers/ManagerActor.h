@@ -26,7 +26,7 @@ public:
     // One per skill kind, in the order of the kinds; a model carries its own animator.
     std::vector<engine::Ref<engine::Object>> models, bases;
     engine::Ref<engine::Object> greyBase;
-    std::vector<engine::Ref<engine::Object>> hiddenWhenInactive;
+    std::vector<engine::Ref<engine::Object>> hiddenWhenInactive, hiddenWhenHired;
     engine::Ref<engine::Object> hitbox;
     engine::Ref<ManagerUI> managerUI;
 
@@ -37,11 +37,12 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void ChooseModel();
     void CheckState();
     void Fly();
-    void FallAsleep();
+    void Rest();
+    engine::Routine LandSoon();
+    bool IsReady() const;
     bool IsOwn(const std::string& uid) const;
     void OnTapped(const std::string& uid);
     void OnTimersChanged(const std::string& uid);
@@ -52,8 +53,7 @@ private:
     size_t currentBaseID = 0;
     ManagerState state = ManagerState::Sleeping;
     bool initialized = false;
-    float transitionTimer = -1;  // counts towards falling asleep; -1 when it does not
-    engine::RoutineHandle hideUI;
+    engine::RoutineHandle hideUI, landing;
 };
 
 }  // namespace velmora

@@ -25,6 +25,8 @@ public:
     // Is it gems, is it event tokens.
     static inline engine::Event<bool, bool> onNotEnoughCost;
 
+    engine::Event<const StructuresData&> onOpen;  // for the portrait and the heading
+
     engine::Ref<UI_Panel> uiPanel;
     engine::Ref<engine::Label> txtManagerDesc, passiveDescComp, activeDescComp;
     std::vector<engine::Ref<engine::Label>> txtCost;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/numbers/SuperBigFloat.h"
@@ -14,7 +13,7 @@ class Label;
 namespace velmora {
 
 // The price tag over a structure that is for sale. It shows whether the paying wallet covers the price and passes
-// every tap on to its structure, which does the paying.
+// every tap on its "Purchase" collider on to its structure, which does the paying.
 class PurchaseMe : public engine::Component {
 public:
     enum class Payment { free, coins, gems };
@@ -25,7 +24,7 @@ public:
 
     engine::Ref<engine::Label> priceText;
     engine::Ref<engine::Object> priceFreeObject, priceNotFreeObject;
-    engine::Ref<engine::Object> priceEnoughObject, priceNotEnoughObject;  // the two tappable faces
+    engine::Ref<engine::Object> priceEnoughObject, priceNotEnoughObject;
     engine::Ref<engine::Object> coinIcon, gemIcon;
     engine::Ref<engine::Image> imgIcon;
 
@@ -36,9 +35,10 @@ public:
 private:
     void Awake() override;
     void OnTap(engine::Object* hit);
+    bool CanAfford() const;
     void RefreshFaces();
 
-    std::optional<SuperBigFloat> price;
+    SuperBigFloat price;
     Payment payment = Payment::coins;
     bool isOffered = false;
 };

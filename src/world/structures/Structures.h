@@ -1,10 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "core/numbers/CurrencyType.h"
 #include "core/numbers/SuperBigFloat.h"
@@ -44,10 +43,11 @@ class World;
 class Structures : public engine::Component {
 public:
     enum class StructuresState { idle, prepare, action, releaseVisitor, none };
+    using Seats = std::vector<engine::Ref<engine::Object>>;
 
     // Initialising a structure clears this event, so listeners join once the world has spawned.
     static inline engine::Event<const SuperBigFloat&, Structures&, Visitor&> onReceiveTicketPrice;
-    static inline engine::Event<glm::vec3, const SuperBigFloat&> onReceiveGiftCoin;
+    static inline engine::Event<engine::Vec3, const SuperBigFloat&> onReceiveGiftCoin;
     static inline engine::Event<const std::string&> onFullCapacity, onPurchaseSuccess, onFreeStructureBuilt;
     static inline engine::Event<> onFullCapacityTutorial, onFullQueueForTutorial, onReleaseVisitor;
     static inline engine::Event<> onHardCurrencyGained, onEventCurrencyGained;
@@ -55,7 +55,7 @@ public:
     static inline engine::Event<engine::Object&, StructuresData&> onTap;
     static inline engine::Event<CenterPointFocus&> onStructureUnlock;
     // Screen position, amount, currency, doubled, particle count.
-    static inline engine::Event<glm::vec3, const SuperBigFloat&, CurrencyType, bool, int> onRewardSendPosition;
+    static inline engine::Event<engine::Vec3, const SuperBigFloat&, CurrencyType, bool, int> onRewardSendPosition;
 
     engine::Event<> onIdle, onPrepare, onAction, onRelease, onBoost, onFinishBoost;
 
@@ -81,7 +81,7 @@ public:
     engine::Ref<PathLogic> reservePath;
 
     // Taken over from the skin model.
-    std::vector<engine::Ref<engine::Object>> seatsForCapacity, playingSeats, secondPlayingSeats;
+    Seats seatsForCapacity, playingSeats, secondPlayingSeats;
     engine::Ref<engine::Animator> animator;
     std::vector<engine::Ref<engine::Animator>> altAnimators;
     std::shared_ptr<const engine::AnimationClip> animationClip;
@@ -120,9 +120,12 @@ public:
     StructuresState GetStructuresState() const { return structuresState; }
     bool IsPrepare() const { return structuresState == StructuresState::prepare; }
     bool IsIdleOrPrepare() const { return structuresState == StructuresState::idle || IsPrepare(); }
+    bool IsRunning() const {
+        return structuresState == StructuresState::action || structuresState == StructuresState::releaseVisitor;
+    }
     void SetState(StructuresState state);
-    void StopPlayRoutine();
-    void StopPrepareRoutine();
+    void StopPlayRoutine() { Stop(playRoutine); }
+    void StopPrepareRoutine() { Stop(prepareRoutine); }
     // The manager's speed skill plus the speed booster; 0 when neither applies.
     float CalculateSpeedBonus() const;
     // How fast the run's clock goes: the speed bonus, but at least 1.
@@ -138,7 +141,7 @@ public:
     // The build price while locked, else the next level's; ask only below the last level.
     SuperBigFloat m_NextLevelUpgradeCost() const;
     void SuccessPurchase();
-    void Upgrading(glm::vec3 rewardPos, UpgradeButton* upgradeButton);
+    void Upgrading(engine::Vec3 rewardPos, UpgradeButton* upgradeButton);
     void ReSyncUnlock();
     virtual void LevelCheckingVisualize();
     virtual void RefreshSeatsByCapacity();
@@ -163,12 +166,15 @@ protected:
     virtual void AssignPlayingQueueToSeat();
     virtual engine::Routine PlayRoutine();
     virtual void SetAnimationState(bool isOn);
+    virtual void SetAnimatorSpeed(float speed);
     virtual void ForcePauseAnimation(bool isPause);
     virtual void SetAnimationAfterChangedSkins(float animationKeyFrame);
 
+    void InitializeManager();
     void CurrentSeatChanges();
     void StartPlayRoutine();
-    void SeatRiders(const std::vector<engine::Ref<engine::Object>>& seats);
+    void SeatRiders(const Seats& seats);
+    void RefreshAnimationSpeed();
     // The riders that make a run count as full: the seats, or the queue's length when that is less.
     int FullCount() const;
     // The playback speed at which one play of the clip lasts one unhurried run.
@@ -177,39 +183,43 @@ protected:
     bool isAnimationOn = false;
 
 private:
+    // The uid of the structure that this one is built together with; empty for none.
+    const std::string& ComesWith() const;
     void SkinChangeCallback();
     void OnDebugTextStateChanged(bool isHide);
-    void InitializeManager();
 
     void VisitorCheck(Visitor& visitor);
     void HideInVirtualQueue(Visitor& visitor);
     void MoveLineUp();
-    bool CanBoard() const;
+    bool HasFrontArrived() const;
+    bool HasFreeSeat() const;
+    bool CanBoard() const { return !IsRunning() && HasFreeSeat(); }
     void Board(Visitor& visitor);
+    // Riders beyond the last seat share the first; without seats they stand on the structure itself.
+    engine::Object& SeatAt(const Seats& seats, size_t index) const;
     void RunQueue();
     engine::Routine QueueWaitingRoutine();
     void RefreshQueueText();
 
-    bool CanStart() const;
+    void StartUnlessRunning();
     engine::Routine PrepareRoutine();
     engine::Routine ReleasingSeatRoutine();
     void ReleaseFirstRider();
     void RefreshReadyBar();
 
-    void PayBonus(const SuperBigFloat& amount, CurrencyType currency);
+    void ShowBonus(const SuperBigFloat& amount, CurrencyType currency, const engine::Event<>& behindPanel) const;
+    engine::Vec3 ScreenPosition() const;
     engine::Routine FreeStructureEarningTimer();
     void SetGift(float multiplier);
     void ClaimFreeGift();
 
     enum class Look { notPlaced, forSale, built };
     Look CurrentLook() const;
-    bool IsFreeToBuild() const { return isUnlockedAtStart && IsLock(); }
+    void RefreshPriceTag();
     void OnPurchase();
 
     void ChangeSkin(const SkinsData& skin, float animationKeyFrame);
     void ShowRiderLines();
-    void RefreshAnimationSpeed();
-    void SetAnimatorSpeed(float speed);
     void PlayAnimator(float keyFrame);
     std::vector<engine::Animator*> Animators() const;
 
