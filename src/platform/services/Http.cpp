@@ -162,6 +162,15 @@ void Http::Send(Component* owner, HttpRequest request, Callback done) {
     });
 }
 
+HttpReply Http::Fetch(const HttpRequest& request) {
+    constexpr int kWaitMilliseconds = 100;
+    Transfer transfer(request);
+    for (Transfer::AdvanceAll(); !transfer.reply; Transfer::AdvanceAll()) {
+        curl_multi_poll(Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
+    }
+    return std::move(*transfer.reply);
+}
+
 void Http::Serve(std::string urlPrefix, Handler handler) {
     routes.push_back({std::move(urlPrefix), std::move(handler)});
 }

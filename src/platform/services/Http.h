@@ -46,6 +46,8 @@ public:
     static void Send(HttpRequest request, Callback done);
     // The answer is dropped if the owner has been destroyed by then, so the callback may capture it.
     static void Send(Component* owner, HttpRequest request, Callback done);
+    // For developer tools only: goes straight to the network and blocks until the reply is there.
+    static HttpReply Fetch(const HttpRequest& request);
 
     // Answers, in process, every request whose URL starts with the prefix (any scheme). The latest handler wins.
     static void Serve(std::string urlPrefix, Handler handler);

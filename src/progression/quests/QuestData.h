@@ -39,6 +39,9 @@ struct QuestData {
     Data data;
 
     bool IsTutorial() const { return data.Group == "Tutorial"; }
+    // The text of the quest's type, and its wording for a pier.
+    std::string m_description() const;
+    std::string m_description_piers() const;
 
     void Fields(engine::Record& r);
 };
