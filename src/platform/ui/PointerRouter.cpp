@@ -12,6 +12,16 @@ constexpr float kDragThreshold = 22;  // canvas units
 PointerRouter router;
 const ResetOnShutdown reset{router};
 
+bool HasTravelled(const Pointer& pointer) {
+    return glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold * Canvas::ScreenScale();
+}
+
+// A button that sinks or pulses away from under a resting finger still counts as touched.
+bool IsOn(const Pointer& pointer, const PointerHandler& handler) {
+    if (UiHandlerAt(pointer.position) == &handler) return true;
+    return !HasTravelled(pointer) && handler.IsActiveAndEnabled() && TouchablePoint(handler.GetObject());
+}
+
 }  // namespace
 
 bool PointerHandler::IsInteractable() const {
@@ -74,12 +84,11 @@ void PointerRouter::Press(const Touch& touch) {
 
 void PointerRouter::Move(Finger& finger) {
     const Pointer& pointer = finger.pointer;
-    const float travel = glm::distance(pointer.position, pointer.pressPosition);
-    if (!finger.hasDragged && travel > kDragThreshold * Canvas::ScreenScale()) BeginDrag(finger);
+    if (!finger.hasDragged && HasTravelled(pointer)) BeginDrag(finger);
 
     if (finger.dragged) {
         if (finger.dragged->IsActiveAndEnabled()) finger.dragged->OnDrag(pointer);
-    } else if (finger.pressed && !finger.hasExited && finger.pressed != UiHandlerAt(pointer.position)) {
+    } else if (finger.pressed && !finger.hasExited && !IsOn(pointer, *finger.pressed)) {
         finger.hasExited = true;
         finger.pressed->OnExit(pointer);
     }
@@ -103,7 +112,7 @@ void PointerRouter::Lift(const Finger& finger, bool mayClick) {
     const Pointer& pointer = finger.pointer;
     if (finger.pressed) {
         // Decided before the release, whose listeners may move or cover the handler.
-        const bool clicks = mayClick && !finger.hasDragged && finger.pressed == UiHandlerAt(pointer.position);
+        const bool clicks = mayClick && !finger.hasDragged && IsOn(pointer, *finger.pressed);
         finger.pressed->OnRelease(pointer);
         if (clicks && finger.pressed->IsInteractable()) finger.pressed->OnClick(pointer);
     }

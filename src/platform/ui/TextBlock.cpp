@@ -76,7 +76,8 @@ void TextBlock::AddLetters(const TextRun& run) {
 }
 
 void TextBlock::AddSprite(Sprite sprite, const TextRun& run) {
-    glyphs.push_back({0, std::move(sprite), run.size, (kSpriteEms + kSpriteGapEms) * run.size, {}});
+    glyphs.push_back(
+        {0, std::move(sprite), run.size, (kSpriteEms + kSpriteGapEms + 4 * style.tracking) * run.size, {}});
 }
 
 float TextBlock::HeightAt(float width) {

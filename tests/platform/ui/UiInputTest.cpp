@@ -101,6 +101,15 @@ TEST_F(UiInput, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
     EXPECT_THAT(Told(), ElementsAre("press"));
 }
 
+TEST_F(UiInput, AButtonThatSinksFromUnderTheFingerClicksButOneThatGetsCoveredDoesNot) {
+    Button& button = AddButton(canvas, "click");
+    button.onPress.Add([&] { button.GetObject().SetLocalScale(0.9f); });
+    EXPECT_THAT(AfterTap(kMiddle + Vec2(98, 0)), ElementsAre("click"));
+
+    button.onPress.Add([this] { Add<Image>(canvas, {500, 500}); });
+    EXPECT_THAT(AfterTap(), IsEmpty());
+}
+
 TEST_F(UiInput, ADragThatStartsOnAButtonScrollsAndIsNoClick) {
     ScrollList& list = AddList();
 
