@@ -11,6 +11,8 @@ void AddCameraRig(Screen& screen);
 void AddSounds(Screen& screen);
 
 // The HUD
+void AddHud(Screen& screen);
+void AddNotices(Screen& screen);
 
 // Progression
 

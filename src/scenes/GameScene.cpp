@@ -14,6 +14,8 @@ engine::ObjectPtr BuildGameScene() {
     AddSounds(screen);
 
     // The HUD
+    AddHud(screen);
+    AddNotices(screen);
 
     // Progression
 

@@ -9,6 +9,7 @@ namespace velmora {
 class SkinsPanel : public engine::Component {
 public:
     static inline engine::Event<bool> onPause;
+    static inline engine::Event<> onUnlocked;
     // The focus point of the structure whose skins are listed; null when the list closes.
     static inline engine::Event<engine::Object*> onFocus;
 

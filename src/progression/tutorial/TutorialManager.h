@@ -20,6 +20,9 @@ public:
     // Only when a new player finishes the last step.
     static inline engine::Event<> onTutorialEnd;
 
+    static inline engine::Ref<TutorialManager> current;
+
+    bool towerIsLock() const { return false; }
     void TriggerStartTutorial();
     void SkipTutorial();
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace velmora {
+
+// The event pass window.
+class Event_Panel : public engine::Component {
+public:
+    static inline engine::Event<float> onEventTimeLeftCount;
+    static inline engine::Event<> onEventNotificationSeen;
+};
+
+}  // namespace velmora
