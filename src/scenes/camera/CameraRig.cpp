@@ -1,6 +1,7 @@
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
+#include "platform/ui/CanvasParticles.h"
 #include "progression/skins/SkinsPanel.h"
 #include "scenes/Features.h"
 #include "scenes/park/Layout.h"
@@ -118,6 +119,8 @@ void BuildTapBurst(Widget root) {
                                                       .endSize = 0.3f,
                                                       .spin = 240,
                                                       .colors = {engine::kWhite, engine::Rgb(0xFFE27A)}});
+
+    root.Add<engine::CanvasParticles>();
 
     Widget ring = root.Child("ring");
     ring.Add<engine::Particles>(engine::ParticleStyle{.duration = 0.1f,
