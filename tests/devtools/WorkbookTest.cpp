@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "devtools/bake/Bake.h"
+#include "devtools/import/GoogleDataSync.h"
+#include "devtools/import/LevelCurveFeed.h"
+#include "devtools/sheets/CsvFeedClient.h"
+#include "devtools/sheets/HttpFeedClient.h"
+#include "platform/scene/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Record.h"
+#include "world/structures/StructuresData.h"
+
+namespace velmora {
+namespace {
+
+using namespace Tessfin::Sheets;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::filesystem::path Folder() {
+    return engine::Files::BakedPath("workbook");
+}
+
+// The game's workbook, level tabs written out, held in memory for a test to spoil.
+class Workbook : public FeedClient {
+public:
+    Workbook() {
+        CsvFeedClient files(Folder());
+        LevelCurveFeed feed(files);
+        for (const auto& entry : feed.QueryWorksheets("")) tabs[entry.title] = feed.QueryCells(entry);
+    }
+
+    void Set(const std::string& tab, int row, std::string_view column, std::string text) {
+        auto& cells = tabs.at(tab);
+        const int index = std::ranges::find(cells, column, &FeedCell::value)->column;
+        std::erase_if(cells, [&](const FeedCell& cell) { return cell.row == row && cell.column == index; });
+        if (!text.empty()) cells.push_back({row, index, std::move(text)});
+    }
+
+    // The number of the first row that holds the text.
+    int RowOf(const std::string& tab, std::string_view text) const {
+        return std::ranges::find(tabs.at(tab), text, &FeedCell::value)->row;
+    }
+
+    std::vector<WorksheetEntry> QueryWorksheets(const std::string&) override {
+        std::vector<WorksheetEntry> entries;
+        for (const auto& title : tabs | std::views::keys) entries.push_back({.title = title});
+        return entries;
+    }
+    std::vector<FeedCell> QueryCells(const WorksheetEntry& entry) override { return tabs.at(entry.title); }
+
+    std::map<std::string, std::vector<FeedCell>> tabs;
+};
+
+// Publishes the CSV files on the loopback address as the spreadsheet "park".
+class SheetHost {
+public:
+    SheetHost() {
+        CsvFeedClient files(Folder());
+        nlohmann::json entries;
+        for (const auto& entry : files.QueryWorksheets("")) {
+            nlohmann::json cells;
+            for (const auto& [row, column, value] : files.QueryCells(entry)) {
+                cells.push_back({{"row", row}, {"column", column}, {"value", value}});
+            }
+            const std::string id = std::to_string(entries.size());
+            Publish("/feeds/cells/park/" + id + "/public/full", {{"cells", cells}});
+            entries.push_back({{"title", entry.title}, {"id", id}});
+        }
+        Publish("/feeds/worksheets/park/public/full", {{"entries", entries}});
+        Publish("/feeds/worksheets/unpublished/public/full", {{"entries", nlohmann::json::array()}});
+        Publish("/feeds/worksheets/garbled/public/full", "<html>");
+
+        server.set_tcp_nodelay(true);
+        server.set_keep_alive_max_count(1);
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~SheetHost() { server.stop(); }
+
+    std::string address;
+
+private:
+    void Publish(const std::string& path, const nlohmann::json& feed) {
+        server.Get(path, [text = feed.dump()](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content(text, "application/json");
+        });
+    }
+
+    httplib::Server server;
+    std::jthread serving;
+};
+
+class WorkbookImport : public testing::Test {
+protected:
+    WorkbookImport() {
+        engine::Log::SetListener([this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+    }
+    ~WorkbookImport() override { engine::Log::SetListener({}); }
+
+    // Into the data that a running game holds.
+    bool Sync() { return API::Sync(import, workbook); }
+
+    std::vector<std::string> log;
+    Workbook workbook;
+    DesignData live = DesignData::Read(engine::Files::BakedPath());
+    GoogleDataSync import{live.gameData.data, live.database};
+};
+
+TEST_F(WorkbookImport, GivesTheGamesDataOverHttpAsFromCsv) {
+    const SheetHost host;
+    HttpFeedClient web(host.address);
+
+    const Baked baked = Bake(web, Folder() / "authored", "park");
+
+    EXPECT_THAT(baked.faults, IsEmpty());
+    EXPECT_EQ(engine::ToJson(baked.design.gameData.data), engine::ToJson(live.gameData.data));
+    EXPECT_TRUE(engine::ToJson(baked.design.database) == engine::ToJson(live.database));
+
+    for (const auto& [id, why] :
+         {std::pair("unpublished", "is published to web"), {"garbled", "not a feed"}, {"unknown", "404"}}) {
+        import.spreadsheetId = id;
+        EXPECT_FALSE(API::Sync(import, web));
+        EXPECT_THAT(log.back(),
+                    testing::AllOf(testing::StartsWith("Failed to sync with google data: "), HasSubstr(why)));
+    }
+}
+
+TEST_F(WorkbookImport, WritesCurvesOutAsLevels) {
+    workbook.tabs.erase("ST02");
+    workbook.tabs["LevelCurves"] = ParseCsv(
+        "UID,Levels,BuildCost,FirstUpgrade,CostGrowth,Ticket,TicketStep,TicketGrowth,Capacity,Duration,Queue,Unload,"
+        "Plan,Partner\n"
+        "ST02,60,900,10,10,100,0.5,2,4,9,8,0,plan,ST00");
+    workbook.tabs["LevelMilestones"] =
+        ParseCsv("Plan,Level,Type,Amount,ForPartner\nplan,2,TicketPrice,2\n,3,TicketPrice,3,TRUE");
+    LevelCurveFeed feed(workbook);
+
+    ASSERT_TRUE(API::Sync(import, feed));
+
+    const auto& levels = live.database.GetStructuresData("ST02")->levels;
+    ASSERT_EQ(levels.size(), 60u);
+    EXPECT_EQ(levels[0].upgradeCostSoftCurrency, SuperBigFloat(900));
+    EXPECT_EQ(levels[2].upgradeCostSoftCurrency, SuperBigFloat(100));
+    EXPECT_EQ(levels[2].ticketPrice, SuperBigFloat(800));
+    EXPECT_EQ(levels[59].upgradeCostSoftCurrency.ToString(), "100ao");  // 1E+59, far beyond a float
+    EXPECT_EQ(levels[1].TargetStructureId, "ST02");
+    EXPECT_EQ(levels[2].TargetStructureId, "ST00");
+}
+
+TEST_F(WorkbookImport, AMissingLevelTabLeavesTheLevelsAsTheyWere) {
+    workbook.tabs.erase("ST00");
+    workbook.tabs.erase("STF00");
+
+    EXPECT_TRUE(Sync());
+
+    EXPECT_EQ(live.database.GetStructuresData("ST00")->levels.size(), 200u);
+    EXPECT_THAT(live.database.GetStaffData("STF00")->datas, testing::Not(IsEmpty()));
+    EXPECT_THAT(log, testing::IsSupersetOf({"ST00: not found", "STF00: not found", "ParseStaffsDatabase"}));
+}
+
+TEST_F(WorkbookImport, MoneyThatIsNoNumberEndsItAndLaterTabsStayAsTheyWere) {
+    workbook.Set("OtherData", workbook.RowOf("OtherData", "visitorSpeed"), "Value", "9");
+    workbook.Set("OtherData", workbook.RowOf("OtherData", "startGameSoftCurrency"), "Value", "");
+    workbook.Set("StructureManager", 4, "Soft_Currency_Required", "123456abc");
+    workbook.Set("Achievements", 2, "Amount", "12345");
+    const SuperBigFloat startingCoins = live.gameData.data.startGameSoftCurrency;
+
+    EXPECT_FALSE(Sync());
+
+    EXPECT_EQ(live.gameData.data.visitorSpeed, 9);
+    EXPECT_EQ(live.gameData.data.startGameSoftCurrency, startingCoins);
+    EXPECT_EQ(live.database.data.structureManagerData.datas.size(), 2u);
+    EXPECT_NE(live.database.data.achievements.achievementsDatas[0]->Amount, 12345);
+    EXPECT_THAT(log, Contains("ParseConditionDatabase"));
+    EXPECT_THAT(log, testing::Not(Contains("ParseUpgradeManagerDatabase")));
+}
+
+TEST_F(WorkbookImport, TheBakeNamesABadCell) {
+    struct Cell {
+        std::string tab;
+        int row;
+        std::string column, text;
+    };
+    const Cell cells[] = {
+        {"ST04", 7, "TicketPrice", ""},           {"ST04", 7, "UpgradeCost", "lots"},
+        {"ST04", 7, "Capacity", "4.5"},           {"LevelCurves", 3, "CostGrowth", "fast"},
+        {"StaffData", 5, "rarity", "Rare"},       {"STF02", 3, "UpgradeCostHeart", "ten"},
+        {"ConditionData", 2, "Is_Free", "maybe"}, {"ChestReward", 2, "Reward_Type", "SoftCurrency"},
+        {"IAPstore", 2, "BundleType", ""},        {"EventAchievement", 2, "RequireAchievementAmount", "x"},
+    };
+    for (const auto& [tab, row, column, text] : cells) {
+        Workbook spoiled = workbook;
+        spoiled.Set(tab, row, column, text);
+        EXPECT_THAT(Bake(spoiled, Folder() / "authored").faults,
+                    testing::ElementsAre(HasSubstr(fmt::format(R"(Tab "{}", row {}, column "{}")", tab, row, column))));
+    }
+}
+
+TEST_F(WorkbookImport, TheBakeRefusesTablesThatWouldBreakTheGame) {
+    struct Case {
+        std::string tab, rowWith, column, text, fault;
+    };
+    const Case cases[] = {
+        {"ST01", "500", "UpgradeCost", "501", "ST01 must cost 500"},
+        {"ST03", "Capacity", "Level", "Lvl", "no column \"Level\""},
+        {"StructureSkins", "ST0101", "Effect_Qty", "9", "ST01 level 1: the queue must hold"},
+        {"StructureSkins", "WD0001", "Unlock_At_Lv", "0", "WD0001: a paid or event skin"},
+        {"QuestData", "QD04", "Parameter2", "ST09", "QD04: names a structure that may be unbuilt"},
+        {"IAPstore", "SP0204", "LinkStructures", "", "SP0204: the structure it grants"},
+        {"BoosterData", "BC04", "Booster_CoolDown", "5", "BC04: BC00, and only BC00"},
+    };
+    for (const auto& [tab, rowWith, column, text, fault] : cases) {
+        Workbook spoiled = workbook;
+        spoiled.Set(tab, spoiled.RowOf(tab, rowWith), column, text);
+        EXPECT_THAT(Bake(spoiled, Folder() / "authored").faults, Contains(HasSubstr(fault)));
+    }
+}
+
+}  // namespace
+}  // namespace velmora
