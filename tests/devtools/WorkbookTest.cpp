@@ -132,6 +132,16 @@ TEST_F(WorkbookImport, GivesTheGamesDataOverHttpAsFromCsv) {
     }
 }
 
+TEST_F(WorkbookImport, SyncAllRefillsTheRowsThatTheGameHolds) {
+    const auto ride = live.database.GetStructuresData("ST01");
+    ride->levels.resize(1);
+
+    EXPECT_TRUE(import.SyncAll());
+
+    EXPECT_EQ(ride->levels.size(), 200u);
+    EXPECT_EQ(ride->skinsDatas.size(), 2u);
+}
+
 TEST_F(WorkbookImport, WritesCurvesOutAsLevels) {
     workbook.tabs.erase("ST02");
     workbook.tabs["LevelCurves"] = ParseCsv(
