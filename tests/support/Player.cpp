@@ -36,7 +36,8 @@ std::string Edited(const std::string& saveText, const std::function<void(PlayerD
 }
 
 std::string SettingsText(const PlayerOptions& options) {
-    Json settings = options.settings.empty() ? Json::object() : Json::parse(options.settings);
+    Json settings = options.settings.empty() ? Json::object() : ParseJson(options.settings);
+    if (!settings.is_object()) throw DriveError("the settings are not one JSON object: " + options.settings);
     if (!options.platform.empty()) settings["app"]["platform"] = options.platform;
     return JsonText(settings);
 }
