@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/render/Camera.h"
 
 namespace velmora {
 
 // A billboard that turns itself, for the few that live where no `FaceCameraSystem` runs.
-class UIFaceCamera : public engine::Component {
-private:
-    void LateUpdate() override;
-};
+using UIFaceCamera = engine::Billboard;
 
 }  // namespace velmora

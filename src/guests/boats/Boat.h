@@ -8,7 +8,7 @@
 #include "platform/scene/Roster.h"
 
 namespace engine {
-class ParticleSystem;
+class Particles;
 }
 
 namespace velmora {
@@ -34,8 +34,8 @@ public:
 
     // Wired by the template.
     engine::Ref<engine::Object> model;
-    std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;  // the normal wake
-    engine::Ref<engine::ParticleSystem> speedupParticle;
+    std::vector<engine::Ref<engine::Particles>> particleSystems;  // the normal wake
+    engine::Ref<engine::Particles> speedupParticle;
     engine::Ref<TapDetect> tapDetect;
     engine::Ref<DebugTextWorldCanvas> debugText;
     engine::EndOfPathInstruction endOfPathInstruction = engine::EndOfPathInstruction::Stop;
@@ -53,6 +53,8 @@ public:
     // Switching a boat off also breaks off whatever it was doing at the dock. An empty callback keeps the present one.
     void SetActive(bool isOn, PathLogic* path = nullptr, Piers* pier = nullptr,
                    std::function<void(Boat&)> arriveCallback = {}, bool isNoRespawn = false);
+    // Goes on from the nearest point of its segment.
+    void Initialize();
     void SetWorld(World& world);
     void SetDistance(float distance);
     void EntityUpdate();

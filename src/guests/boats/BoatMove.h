@@ -5,7 +5,6 @@
 namespace velmora {
 
 class Boat;
-class PathLogic;
 
 class IBoatMoveResponse {
 public:
@@ -29,8 +28,6 @@ public:
 
 private:
     void SwitchPath();
-
-    engine::Ref<PathLogic> watchedPath;
 };
 
 }  // namespace velmora

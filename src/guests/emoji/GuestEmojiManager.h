@@ -29,7 +29,7 @@ private:
     void OnShowFacebookEmoji(GuestEmojiController& controller, const std::string& icon, engine::Object& parent);
     Emoji& Take(engine::Object& parent);
 
-    std::vector<engine::Ref<Emoji>> pool, inUse;
+    std::vector<engine::Ref<Emoji>> pool;  // the rest hang under their guests
 };
 
 }  // namespace velmora

@@ -48,6 +48,8 @@ public:
     bool LeadsTo(const Structures& pier) const;
 
 private:
+    void Awake() override;
+    void OnCurveChanged();
     bool HasUnlockedOwner() const;
     PathLogic* BranchOrNext() const { return logicPath ? logicPath.Get() : nextPath.Get(); }
     PathLogic* ReturnPathFromEndQueuePath() const;

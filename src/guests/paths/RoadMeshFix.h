@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/motion/RoadMesh.h"
 
 namespace velmora {
 
-// Rebuilds the road mesh on its object once the curve under it has been put in its final place.
+// Lays the road mesh on its object once the curve under it has been put in its final place.
 class RoadMeshFix : public engine::Component {
 private:
-    void Start() override;
+    void Start() override { GetObject().Get<engine::RoadMesh>()->Rebuild(); }
 };
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "platform/scene/Roster.h"
 
 namespace engine {
-class ParticleSystem;
+class Particles;
 }
 
 namespace velmora {
@@ -54,7 +54,7 @@ public:
     // Wired by the template.
     engine::Ref<engine::Object> model;  // the node that hops; the look hangs under it
     engine::Ref<engine::Object> shadow;
-    engine::Ref<engine::ParticleSystem> spawnParticle;
+    engine::Ref<engine::Particles> spawnParticle;
     engine::Ref<DebugTextWorldCanvas> debugText;
     engine::Ref<GuestEmojiController> emojiController;
     engine::Curve animPositionY, animScaleXZ, animScaleY;
@@ -93,6 +93,8 @@ public:
     void ClearPathLogic();
     void SetPathLogicToPreviousPath();
     void RandomDistance();
+    // Starts the current segment from its beginning.
+    void OnPathChanged();
     // Halts the guest when it has reached its slot, and lets it walk on otherwise.
     void IsQueuePathExact();
     void CompleteQueuePathLogic();
@@ -121,9 +123,7 @@ private:
     void LeavePaths();
     void PlaySpawnParticle();
 
-    void SetPath(PathLogic* path);
     void SwitchPath();
-    void OnPathChanged();
     void UpdatePosAndRotByPathLogic();
     void SetDistance(float distance);
     bool IsHeldStill() const { return isUsingStructure && !isQueuingMovement; }

@@ -146,7 +146,7 @@ const std::vector<CameraBoundary>& CameraBoundaries() {
     // The shop sells two structures of the last island, and the camera jumps there whatever else is built.
     static const std::vector<CameraBoundary> boundaries{
         {"ST15", kMiddle, kWholePark}, {"ST14", kMiddle, kWholePark}, {"PR05", kMiddle, kWholePark},
-        {"ST19", kMiddle, kWholePark}, {"ST18", {18, 0, 54}, 76},     {"ST00", {0, 0, 23}, 46},
+        {"ST07", kMiddle, kWholePark}, {"ST03", {18, 0, 54}, 76},     {"ST00", {0, 0, 23}, 46},
     };
     return boundaries;
 }

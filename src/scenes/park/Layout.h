@@ -25,7 +25,7 @@ inline constexpr float kBridgeWidth = 3.2f;
 inline constexpr float kBridgeRise = 1.1f;  // the deck's height is kBridgeRise * sin(pi * t)
 
 inline constexpr float kPlatformHeight = 1.2f;  // also the height of the train's floor
-inline constexpr float kTrainLength = 9;
+inline constexpr float kTrainLength = 11;
 inline constexpr float kTrainWidth = 1.8f;
 
 // A ride's model stands at `position`, turned by `yaw`; at yaw 0 its front (-z) faces the camera.

@@ -1,0 +1,97 @@
+#include "scenes/park/Park.h"
+
+#include "core/Data.h"
+#include "core/design/Database.h"
+#include "core/startup/GameController.h"
+#include "guests/monorail/Monorail.h"
+#include "guests/paths/PathLogic.h"
+#include "guests/piers/Piers.h"
+#include "guests/pools/Spawner.h"
+#include "platform/storage/Assets.h"
+#include "rewards/chest/Floating_Chest_Box.h"
+#include "scenes/models/Scenery.h"
+#include "scenes/park/Lots.h"
+#include "scenes/park/Population.h"
+#include "ui/camera/CenterPointFocus.h"
+#include "world/World.h"
+#include "world/islands/Island.h"
+#include "world/structures/Bridge.h"
+
+namespace velmora::park {
+namespace {
+
+using engine::Object;
+
+constexpr int kMaximumGuests = 400;
+constexpr std::string_view kRideSoldInShop = "ST14";
+
+Site OpenSite(World& world, const IslandLayout& layout) {
+    Object& island = world.GetObject().AddChild(std::string(layout.name));
+    return {layout, island, island.AddChild("Paths"), RingRoad(Ring(layout))};
+}
+
+void BuildIsland(World& world, Site* before, Site& site) {
+    auto& island = site.island.Add<Island>();
+    world.islands.emplace_back(island);
+    world.allCenterPointFocus.emplace_back(site.island.AddChild("focus", site.layout.focus).Add<CenterPointFocus>());
+
+    for (const PierSpot& spot : site.layout.piers) {
+        Piers& pier = PierLot(site, spot, static_cast<int>(world.piers.size()) + 1);
+        world.piers.emplace_back(pier);
+        island.structures.emplace_back(pier);
+    }
+    if (site.layout.monorail) island.earnAbleStructures.emplace_back(MonorailLot(*before, site, *site.layout.monorail));
+    for (const RideSpot& spot : site.layout.rides) {
+        Structures& ride = *island.earnAbleStructures.emplace_back(RideLot(site, spot));
+        if (spot.uid != kRideSoldInShop) continue;
+        island.isForceShowRepairWhenUnlocked = true;
+        island.targetToForceShowRepair = ride.structuresData;
+    }
+    std::ranges::copy(island.earnAbleStructures, std::back_inserter(island.structures));
+    if (site.layout.bridge) {
+        island.structures.emplace_back(world.bridges.emplace_back(BridgeLot(*before, site, *site.layout.bridge)));
+    }
+
+    for (const glm::vec3 spot : site.layout.chestSpots) world.floatingChestBoxes.emplace_back(AddChest(site.island, spot));
+}
+
+// Any member can be hired on the first day, so those who are tapped for a reward take the spots on the first island.
+void AddStaff(Object& parent) {
+    Rows<StaffData> members = Design().data.staffData;
+    std::ranges::stable_partition(members, [](const auto& member) {
+        return member->Buff_Type >= StaffBuffType::Type::TapToGiveSoftCurrencyPeriodOfTime;
+    });
+    auto member = members.begin();
+    for (const IslandLayout& island : Islands()) {
+        for (const glm::vec3 spot : island.staffSpots) {
+            if (member != members.end()) AddStaffFigure(parent, *member++, spot);
+        }
+    }
+}
+
+engine::ObjectPtr BuildPark() {
+    engine::ObjectPtr root = Object::Make(GameController::GetCurrentPlayingWorldName());
+    auto& world = root->Add<World>();
+    world.maximumVisitor = kMaximumGuests;
+    AddParkScenery(*root);
+
+    std::vector<Site> sites;
+    for (const IslandLayout& layout : Islands()) sites.push_back(OpenSite(world, layout));
+    for (size_t i = 0; i < sites.size(); ++i) BuildIsland(world, i > 0 ? &sites[i - 1] : nullptr, sites[i]);
+    // Only now, since a bridge or monorail also joins the ring of the island before its own.
+    for (size_t i = 0; i < sites.size(); ++i) world.islands[i]->prewarmPathLogic = sites[i].ring.Close(sites[i].paths);
+
+    Spawner& spawner = AddPopulation(*root);
+    for (Structures* structure : world.GetWorldStructures()) structure->spawner = spawner;
+    AddStaff(root->AddChild("Staff"));
+    return root;
+}
+
+}  // namespace
+
+void RegisterPark() {
+    engine::Assets::Register(GameController::GetCurrentPlayingWorldName(), BuildPark);
+    RegisterPopulation();
+}
+
+}  // namespace velmora::park
