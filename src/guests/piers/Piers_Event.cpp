@@ -31,7 +31,7 @@ engine::Template Piers_Event::GetEventVisitor() const {
 
 void Piers_Event::Event_Controller_onEventInit(const std::vector<ServerEventInfo>& serverEventInfos) {
     const auto running = std::ranges::find_if(serverEventInfos, [](const ServerEventInfo& event) {
-        return event.EndTime > EventService::Instance().GetNowServerTime();
+        return event.EndTime > EventService::Instance->GetNowServerTime();
     });
     if (running != serverEventInfos.end()) currentEventId = running->EventId;
     if (!currentEventId) return;
