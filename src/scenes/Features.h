@@ -9,6 +9,8 @@ class Screen;
 // The park and how it is seen and heard
 void AddCameraRig(Screen& screen);
 void AddSounds(Screen& screen);
+void AddWorld(Screen& screen);
+void AddHireWindow(Screen& screen);
 
 // The HUD
 void AddHud(Screen& screen);

@@ -12,6 +12,8 @@ engine::ObjectPtr BuildGameScene() {
     // The park and how it is seen and heard
     AddCameraRig(screen);
     AddSounds(screen);
+    AddWorld(screen);
+    AddHireWindow(screen);
 
     // The HUD
     AddHud(screen);

@@ -4,12 +4,15 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/models/RideModel.h"
 
 namespace velmora {
 
 void RegisterScenes() {
     engine::Scene::Register(SceneNameController::LoadingScene, BuildLoadingScene);
     engine::Scene::Register(SceneNameController::GameScene, BuildGameScene);
+    // Last, so that it fills only the gaps.
+    RegisterFallbackModels();
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "scenes/models/RideModel.h"
 
+#include "platform/render/ModelPicture.h"
+#include "platform/storage/Assets.h"
 #include "progression/skins/SkinsData.h"
 
 namespace velmora {
@@ -41,6 +43,12 @@ void RideModel::Animate(std::function<void(float t)> pose) {
 void RideModel::AddTrack(engine::BezierPath::Shape lap) {
     root->Add<engine::BezierPath>(std::move(lap));
     Skin().animationClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{.name = "play"});
+}
+
+void RegisterSkin(const std::string& skinUID, engine::Template model) {
+    engine::RegisterModelSprite("model:" + skinUID, model);
+    if (skinUID.ends_with("00")) engine::RegisterModelSprite("model:" + skinUID.substr(0, skinUID.size() - 2), model);
+    engine::Assets::Register(skinUID, std::move(model));
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "platform/motion/BezierPath.h"
 #include "platform/scene/Object.h"
 
-// What a structure expects of its skins. A skin is a template registered (engine::Assets) under the skin's uid, such as
+// What a structure expects of its skins. A skin is a template registered (RegisterSkin) under the skin's uid, such as
 // "ST0000", whose root carries a SkinsData. y = 0 is the ground and a guest is about 1.1 units tall.
 //
 // Rides     Fit a circle of radius 5.5 round the origin (the free attractions, 2.6) and stay below kRideHeight, with
@@ -25,6 +25,7 @@ namespace velmora {
 
 class SkinsData;
 
+inline constexpr std::string_view kCoasterUID = "ST03";
 inline constexpr float kRideHeight = 11;
 inline constexpr float kCartLength = 1.2f;
 inline constexpr engine::Vec3 kCartSeat{0, 0.3f, 0};
@@ -57,6 +58,9 @@ public:
 private:
     engine::ObjectPtr root;
 };
+
+// Registers the template, and its picture as "model:<skin uid>". A first skin also pictures its structure.
+void RegisterSkin(const std::string& skinUID, engine::Template model);
 
 // Gives a plain model to every skin, and to every cart, that has none registered yet.
 void RegisterFallbackModels();

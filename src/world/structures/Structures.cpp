@@ -68,14 +68,13 @@ void Structures::Initialize(const std::function<void()>& callback) {
     ResetValue();
     // The last callback spawns the world, and offline earnings are worked out from the levels at that moment.
     structuresData->InitialLevel();
-    callback();
-
     if (const auto skin = structuresData->WornSkin(); skins && skin) {
         skins->ChangeSkin(*skin, [this](const std::string&) { SkinChangeCallback(); });
     } else {
         SkinChangeCallback();
     }
     if (uiProcess && structuresData->IsFree()) uiProcess->GetObject().SetActive(false);
+    callback();
 }
 
 void Structures::ResetValue() {
