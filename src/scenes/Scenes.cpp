@@ -5,12 +5,14 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/models/RideModel.h"
+#include "scenes/park/Park.h"
 
 namespace velmora {
 
 void RegisterScenes() {
     engine::Scene::Register(SceneNameController::LoadingScene, BuildLoadingScene);
     engine::Scene::Register(SceneNameController::GameScene, BuildGameScene);
+    park::RegisterPark();
     // Last, so that it fills only the gaps.
     RegisterFallbackModels();
 }

@@ -45,8 +45,10 @@ void AddHop(Visitor& visitor) {
     // The curves are read at the time into the hop times its duration. A hop is at rest 0.15 s in.
     constexpr float kHop = 0.5f;
     visitor.animDuration = kHop;
-    visitor.animPositionY = {{0, 0.17f}, {0.09f * kHop, 0}, {0.2f * kHop, 0}, {0.4f * kHop, 0.24f}, {kHop * kHop, 0.17f}};
-    visitor.animScaleY = {{0, 1.03f}, {0.11f * kHop, 0.9f}, {0.15f * kHop, 1}, {0.3f * kHop, 1.08f}, {kHop * kHop, 1.03f}};
+    visitor.animPositionY = {
+        {0, 0.17f}, {0.09f * kHop, 0}, {0.2f * kHop, 0}, {0.4f * kHop, 0.24f}, {kHop * kHop, 0.17f}};
+    visitor.animScaleY = {
+        {0, 1.03f}, {0.11f * kHop, 0.9f}, {0.15f * kHop, 1}, {0.3f * kHop, 1.08f}, {kHop * kHop, 1.03f}};
     visitor.animScaleXZ = {{0, 1}, {0.11f * kHop, 1.08f}, {0.15f * kHop, 1}, {0.3f * kHop, 0.95f}, {kHop * kHop, 1}};
 }
 
@@ -68,25 +70,6 @@ void AddMoods(Visitor& visitor) {
                          {queue, {"emoji:🍿", "emoji:😴", "emoji:🥤", "emoji:🤔"}},
                          {prepare, {"emoji:🤩", "emoji:😬", "emoji:🎉"}}};
     visitor.emojiController = moods;
-}
-
-ObjectPtr Guest() {
-    ObjectPtr root = Object::Make("Visitor");
-    auto& visitor = root->Add<Visitor>();
-    visitor.model = root->AddChild("model");
-    visitor.spawnParticle = root->AddChild("puff", {0, 0.5f, 0})
-                                .Add<Particles>(ParticleStyle{.duration = 0.1f,
-                                                              .bursts = {{5}},
-                                                              .speed = {1.2f, 2},
-                                                              .life = {0.3f, 0.45f},
-                                                              .drag = 3,
-                                                              .size = {0.3f, 0.5f},
-                                                              .endSize = 0.3f});
-    if (Device::isDebugBuild) visitor.debugText = AddStateLabel(*root, {0, 1.6f, 0});
-    AddHop(visitor);
-    AddShadow(visitor);
-    AddMoods(visitor);
-    return root;
 }
 
 // Bubbles
@@ -154,16 +137,17 @@ void Rock(Object& afloat, float t) {
 // Boats grow out of the distance and shrink into it, so that none is seen to appear or vanish.
 void AddHorizonFade(Boat& boat) {
     constexpr float kFadeDistance = 2.5f;
-    boat.model->Add<Animator>(AnimationClip{"Sail", 3, true, [&boat](Object& model, float t) {
-        Rock(model, t);
-        if (!boat.piers) return;
-        const PathLogic& path = *boat.pathLogic;
-        const bool isFirst = boat.pathLogic == boat.piers->boatStartPath;
-        const float fromHorizon = path.isEndPath ? path.Length() - boat.distanceTravelled
-                                  : isFirst      ? boat.distanceTravelled
-                                                 : kFadeDistance;
-        model.SetLocalScale(std::max(0.01f, ease::OutQuad(Clamp01(fromHorizon / kFadeDistance))));
-    }});
+    boat.model->Add<Animator>(
+        AnimationClip{"Sail", 3, true, [&boat](Object& model, float t) {
+                          Rock(model, t);
+                          if (!boat.piers) return;
+                          const PathLogic& path = *boat.pathLogic;
+                          const bool isFirst = boat.pathLogic == boat.piers->boatStartPath;
+                          const float fromHorizon = path.isEndPath ? path.Length() - boat.distanceTravelled
+                                                    : isFirst      ? boat.distanceTravelled
+                                                                   : kFadeDistance;
+                          model.SetLocalScale(std::max(0.01f, ease::OutQuad(Clamp01(fromHorizon / kFadeDistance))));
+                      }});
 }
 
 ObjectPtr Ferry(BoatKind kind) {
@@ -179,7 +163,8 @@ ObjectPtr Ferry(BoatKind kind) {
     boat.tapDetect = boat.model->Add<TapDetect>();
 
     const Vec3 stern{0, 0.05f, -kBoatLength * 0.45f};
-    boat.particleSystems = {AddWake(*root, "wake", stern, 1), AddWake(*root, "bowWave", stern * Vec3{1, 1, -0.6f}, 0.9f)};
+    boat.particleSystems = {AddWake(*root, "wake", stern, 1),
+                            AddWake(*root, "bowWave", stern * Vec3{1, 1, -0.6f}, 0.9f)};
     boat.speedupParticle = AddWake(*root, "fastWake", stern, 1.8f);
     if (Device::isDebugBuild) boat.debugText = AddStateLabel(*boat.model, {0, 4, 0});
     return root;
@@ -194,13 +179,34 @@ AnimatorController StaffMoves() {
             figure.SetLocalRotation(Euler(0, 180 + turn * t + 15 * std::sin(kTau * t), 0));
         };
     };
-    return {.states = {{"Idle", 4, true, pose(0, 0)}, {"Ready", 0.6f, true, pose(0.4f, 0)}, {"Tap", 0.7f, false, pose(1, 360)}},
+    return {.states = {{"Idle", 4, true, pose(0, 0)},
+                       {"Ready", 0.6f, true, pose(0.4f, 0)},
+                       {"Tap", 0.7f, false, pose(1, 360)}},
             .transitions = {{.to = "Ready", .trigger = "Ready"},
                             {.to = "Tap", .trigger = "Tap"},
                             {.from = "Tap", .to = "Idle", .afterClip = true}}};
 }
 
 }  // namespace
+
+ObjectPtr Guest() {
+    ObjectPtr root = Object::Make("Visitor");
+    auto& visitor = root->Add<Visitor>();
+    visitor.model = root->AddChild("model");
+    visitor.spawnParticle = root->AddChild("puff", {0, 0.5f, 0})
+                                .Add<Particles>(ParticleStyle{.duration = 0.1f,
+                                                              .bursts = {{5}},
+                                                              .speed = {1.2f, 2},
+                                                              .life = {0.3f, 0.45f},
+                                                              .drag = 3,
+                                                              .size = {0.3f, 0.5f},
+                                                              .endSize = 0.3f});
+    if (Device::isDebugBuild) visitor.debugText = AddStateLabel(*root, {0, 1.6f, 0});
+    AddHop(visitor);
+    AddShadow(visitor);
+    AddMoods(visitor);
+    return root;
+}
 
 void RegisterPopulation() {
     Assets::Register("Visitor1", Guest);

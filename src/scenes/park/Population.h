@@ -14,6 +14,8 @@ struct StaffData;
 
 namespace velmora::park {
 
+// A guest without its look.
+engine::ObjectPtr Guest();
 // Makes the templates that the pools and the piers load known by their keys.
 void RegisterPopulation();
 
