@@ -48,7 +48,7 @@ void BuildQuitWindow(Screen& screen) {
     auto window = screen.Window("QuitGamePanel", {.title = "txt_quit_title", .layer = Layer::Top});
     screen.Switch().exitGame = window.Panel();
 
-    window.Body().Icon("emoji:🎡", 190).Bob();
+    window.Body().Icon("wheel", 210).Bob();
     window.Body().Text("message", "txt_quit_body");
     auto buttons = window.Body().Row();
     window.Add<QuitGamePanel>().btnSkip = buttons.Button("btnSkip", Tone::Red, "txt_quit_confirm").Flex();

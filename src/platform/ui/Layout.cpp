@@ -44,7 +44,8 @@ float Stack::Measure(int axis, std::span<const LayoutSlot> slots) const {
 void Stack::Arrange(int axis, float room, std::span<LayoutSlot> slots) {
     room = std::max(room - padding.Total()[axis], 0.0f);
     const float lead = LeadingPadding(padding, axis);
-    const float share = LeadingShare(AlignOn(axis));
+    // What cannot be stretched stands in the middle.
+    const float share = LeadingShare(AlignOn(axis) == Align::Stretch ? Align::Center : AlignOn(axis));
 
     if (!RunsAlong(axis)) {
         for (LayoutSlot& slot : slots) {

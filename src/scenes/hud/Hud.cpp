@@ -130,7 +130,7 @@ void AddBottomButtons(UI_MainMenu& menu, const Widget& side) {
     staffHint.Get<engine::Label>().SetTerm("txt_hud_staff_locked");
     menu.staffLockInfo = staffHint.Parent();
 
-    const Widget upgrade = add("btnUpgrade", Tone::Green, "emoji:🎡", "txt_hud_upgrade").Size(232, 210);
+    const Widget upgrade = add("btnUpgrade", Tone::Green, "wheel", "txt_hud_upgrade").Size(232, 210);
     upgrade.Find("icon").Size(140, 140);
     upgrade.Find("caption").FontSize(46);
     menu.btnUpgrade = upgrade;
