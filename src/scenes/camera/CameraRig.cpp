@@ -37,7 +37,7 @@ public:
     engine::Ref<CameraTouch> touch;
 
 private:
-    void Update() override {
+    void LateUpdate() override {
         constexpr float kShortestFrame = 0.001f;
         constexpr float kPinchDegreesPerScreen = 60;
         const float height = static_cast<float>(engine::Screen::Height());
@@ -109,16 +109,17 @@ void BuildTapBurst(Widget root) {
     canvas.receivesInput = false;
 
     using Shape = engine::ParticleStyle::Shape;
-    root.Add<engine::Particles>(engine::ParticleStyle{.duration = 0.1f,
-                                                      .bursts = {{7}},
-                                                      .speed = {380, 560},
-                                                      .life = {0.3f, 0.45f},
-                                                      .drag = 5,
-                                                      .shape = Shape::Star,
-                                                      .size = {26, 42},
-                                                      .endSize = 0.3f,
-                                                      .spin = 240,
-                                                      .colors = {engine::kWhite, engine::Rgb(0xFFE27A)}});
+    root.Add<engine::Particles>(
+        engine::ParticleStyle{.duration = 0.1f,
+                              .bursts = {{7}},
+                              .speed = {380, 560},
+                              .life = {0.3f, 0.45f},
+                              .drag = 5,
+                              .shape = Shape::Star,
+                              .size = {26, 42},
+                              .endSize = 0.3f,
+                              .spin = 240,
+                              .colors = {engine::kWhite, engine::Rgb(0xFFD23F), engine::Rgb(0xFFAE2B)}});
 
     root.Add<engine::CanvasParticles>();
 
