@@ -39,7 +39,7 @@ void BuildNoInternetWindow(Screen& screen) {
                                 {.title = "txt_no_internet_title", .tone = Tone::Orange, .layer = Layer::Free});
     window.Add<No_Internet_Panel>().uiPanel = window.Panel();
 
-    window.Body().Icon("emoji:📡", 190).Bob();
+    window.Body().Row("picture").Icon("emoji:📡", 190).Bob();
     window.Body().Text("message", "txt_no_internet_body");
     window.CloseWith(window.Body().PrimaryButton("okayButton", "txt_no_internet_okay"));
 }
@@ -48,7 +48,7 @@ void BuildQuitWindow(Screen& screen) {
     auto window = screen.Window("QuitGamePanel", {.title = "txt_quit_title", .layer = Layer::Top});
     screen.Switch().exitGame = window.Panel();
 
-    window.Body().Icon("wheel", 210).Bob();
+    window.Body().Row("picture").Icon("wheel", 210).Bob();
     window.Body().Text("message", "txt_quit_body");
     auto buttons = window.Body().Row();
     window.Add<QuitGamePanel>().btnSkip = buttons.Button("btnSkip", Tone::Red, "txt_quit_confirm").Flex();

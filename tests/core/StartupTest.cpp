@@ -5,6 +5,7 @@
 #include "core/design/Database.h"
 #include "core/loading/LoadingController.h"
 #include "core/network/NetworkStatus.h"
+#include "core/network/No_Internet_Panel.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "core/startup/SceneNameController.h"
@@ -102,6 +103,7 @@ TEST(AppLife, TheBackKeyAsksBeforeQuitting) {
     player.Step(1s);
     EXPECT_FALSE(player.IsOpen("QuitGamePanel") || player.Drive().HasQuit());
 
+    player.Back();  // spent on the last window opened, though a tap has closed it
     player.Back();
     player.Tap("QuitGamePanel/btnSkip");
     EXPECT_TRUE(player.Drive().HasQuit());
@@ -119,6 +121,14 @@ TEST(AppLife, EachLossAndReturnOfTheNetworkIsAnnouncedOnce) {
     }
 
     EXPECT_THAT(changes, ElementsAre(false, true));
+}
+
+TEST(AppLife, TheNoInternetWindowIsDismissedByItsButton) {
+    Player player = Newcomer();
+    No_Internet_Panel::Instance->OnNoInternet();
+    player.Tap("No_Internet_Panel/okayButton");
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("No_Internet_Panel"));
 }
 
 TEST(AppLife, HalfAnHourAwayOrAnUnreadableStampStartsANewPlaySession) {
