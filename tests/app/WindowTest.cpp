@@ -80,13 +80,15 @@ TEST_F(RealWindow, AnswersTheMouseAndTheBackKey) {
 
 TEST_F(RealWindow, TheGameLoadsAndSavesWhenItIsTerminated) {
     const auto prefs = [&] { return Files::Read(folder.path / "prefs.json").value_or(""); };
+    const auto isTrouble = testing::ContainsRegex(" error: |velmora: ");
     Process game(ProgramPath("velmora") + " --size 270x480 --data-dir " + folder.path.string());
 
     // The back key saves, but only once the park is there.
     ASSERT_TRUE(Eventually([&] {
         Process(OnTheWindow("key Escape sleep 0.5")).Finish();
-        return prefs().find(PlayerSave::kSaveKey) != std::string::npos;
+        return prefs().find(PlayerSave::kSaveKey) != std::string::npos || testing::Value(game.Errors(), isTrouble);
     })) << game.Errors();
+    ASSERT_THAT(game.Errors(), testing::Not(isTrouble));
     const std::string savedByKey = prefs();
 
     Process("sleep 2").Finish();
