@@ -228,7 +228,8 @@ std::string Driver::SaveText() const {
 
 Driver::Stats Driver::GetStats() const {
     const auto drawn = host.LastDraw();
-    return {.guests = static_cast<int>(Stage::Root().GetAllInChildren<Visitor>().size()),
+    const auto guests = std::ranges::count_if(Stage::Root().GetAllInChildren<Visitor>(), &Visitor::isActive);
+    return {.guests = static_cast<int>(guests),
             .objects = Object::Count(),
             .routines = Scheduler::RunningCount(),
             .handlers = EventBase::LiveHandlerCount(),

@@ -23,17 +23,10 @@ void Host::RunFrame(float seconds, const std::function<void()>& draw) {
     Stage::RunFrame(seconds, {.input = ProcessUiInput, .layout = LayoutUi, .draw = draw});
 }
 
-void Host::SetFocus(bool value) {
-    if (std::exchange(hasFocus, value) == value) return;
-    Stage::SendFocus(value);
-    if (value) return;
-    Input::ReleaseAll();
-    Preferences::Flush();
-}
-
 void Host::Pause() {
     if (std::exchange(isPaused, true)) return;
-    SetFocus(false);
+    Input::ReleaseAll();
+    Stage::SendFocus(false);
     Stage::SendPause(true);
     Preferences::Flush();
 }
@@ -41,7 +34,7 @@ void Host::Pause() {
 void Host::Resume() {
     if (hasQuit || !std::exchange(isPaused, false)) return;
     Stage::SendPause(false);
-    SetFocus(true);
+    Stage::SendFocus(true);
 }
 
 void Host::Quit() {

@@ -27,11 +27,9 @@ protected:
     ~Host() = default;
 
     void RunFrame(float seconds, const std::function<void()>& draw = {});
-    void SetFocus(bool value);
 
 private:
     bool isPaused = false;
-    bool hasFocus = true;
     bool hasQuit = false;
 };
 

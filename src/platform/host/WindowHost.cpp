@@ -88,11 +88,7 @@ void WindowHost::Run() {
         const auto now = Ticks::now();
         const Duration elapsed = now - std::exchange(lastFrame, now);
         Screen::SetSize(window.SizeInPixels());
-        RunFrame(std::min(elapsed.count(), kLongestFrame), [this] {
-            renderer.Draw();
-            renderer.Present(Screen::Size());
-            window.Present();
-        });
+        RunFrame(std::min(elapsed.count(), kLongestFrame), [this] { Draw(); });
         FollowGameWishes();
 
         if (Screen::targetFrameRate > 0) {
@@ -138,15 +134,20 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::HandleWindowEvent(int what) {
     switch (what) {
-        case SDL_WINDOWEVENT_MINIMIZED: Pause(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: Pause(); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: Resume(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Resume();
-            SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Resume(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (IsPaused()) Draw();
             break;
     }
+}
+
+void WindowHost::Draw() {
+    renderer.Draw();
+    renderer.Present(window.SizeInPixels());
+    window.Present();
 }
 
 void WindowHost::HandleFinger(const SDL_Event& event, TouchPhase phase) {

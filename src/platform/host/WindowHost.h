@@ -14,7 +14,8 @@ union SDL_Event;
 namespace engine {
 
 // Runs the game in a window, in real time and with sound. The left mouse button is touch 0, escape is the back key,
-// and minimising the window is sending the app to the background.
+// and a window that loses the focus is in the background: that time is paid as time away, so it must not also be
+// played.
 class WindowHost : public Host {
 public:
     WindowHost();
@@ -27,6 +28,7 @@ public:
     static std::filesystem::path DefaultDataFolder();
 
 private:
+    void Draw();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int what);
     void HandleFinger(const SDL_Event& event, TouchPhase phase);
