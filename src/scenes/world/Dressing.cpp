@@ -111,7 +111,10 @@ void DressPier(Structures& pier, const PierSpot& spot) {
     AddScenery(*pier.objInactive, "piles", PileSite(kPierLength, kPierWidth));
     AddScenery(*pier.objInactive, "barrier", Barrier(kPierWidth), {0, 0, 0.4f});
     pier.tapBoostCollider = AddTapArea(pier, middle + engine::kForward, {kBoatLength, kPierLength + kBoatWidth});
-    AddBusiness(pier, middle + kUp * 4.5f, ManagerSpot(spot));
+
+    const Vec3 manager = ManagerSpot(spot);
+    const float awayFromManager = pier.GetObject().ToLocal(manager).x < 0 ? 1 : -1;
+    AddBusiness(pier, middle + Vec3{4 * awayFromManager, 1, 0}, manager);
 }
 
 void DressBridge(Structures& bridge, const BridgeSpot& spot) {

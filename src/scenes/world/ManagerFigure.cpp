@@ -25,7 +25,7 @@ constexpr std::array kSkillColors{Rgb(0xA05AF0), Rgb(0xFF852E), Rgb(0x20BDB4)};
 constexpr Color kFur = Rgb(0xFFF8EE), kBlush = Rgb(0xFFA1B8), kSteel = Rgb(0xDCE6F0), kDark = Rgb(0x35304A);
 constexpr Color kGold = Rgb(0xFFCE3A), kStone = Rgb(0xA9A6A3);
 constexpr float kBaseHeight = 0.3f;
-constexpr Vec3 kBubbleAt{0, 4.4f, 0};
+constexpr Vec3 kBubbleAt{0, 5.6f, 0};
 
 MeshPtr Bunny(Color coat) {
     MeshBuilder m;

@@ -22,20 +22,19 @@ namespace {
 using engine::Rgb;
 
 engine::ParticleStyle Volley() {
-    constexpr int kSparks = 60;
-    return {
-        .duration = 2,
-        .bursts = {{kSparks, 0}, {kSparks, 0.35f}, {kSparks, 0.8f}, {kSparks, 1.1f}, {kSparks, 1.5f}, {kSparks, 1.9f}},
-        .area = {22, 4, 52},
-        .speed = {9, 13},
-        .life = {1.1f, 1.6f},
-        .gravity = 3,
-        .drag = 2.4f,
-        .size = {0.3f, 0.5f},
-        .endSize = 0.3f,
-        .colors = {Rgb(0xFF4F7B), Rgb(0xFFD83D), Rgb(0xFF8A2E), Rgb(0xC77BFF), Rgb(0xFFFFFF)},
-        .oneColorPerBurst = true,
-        .trail = 0.12f};
+    engine::ParticleStyle style{.duration = 4,
+                                .area = {20, 4, 48},
+                                .speed = {10, 14},
+                                .life = {1.2f, 1.7f},
+                                .gravity = 3,
+                                .drag = 2.4f,
+                                .size = {0.4f, 0.65f},
+                                .endSize = 0.3f,
+                                .colors = {Rgb(0xFF3D71), Rgb(0xFFD21F), Rgb(0xFF7A1A), Rgb(0xD05CFF), Rgb(0xFFFFFF)},
+                                .oneColorPerBurst = true,
+                                .trail = 0.14f};
+    for (float time = 0; time < style.duration; time += 0.27f) style.bursts.push_back({70, time});
+    return style;
 }
 
 void AddFireworks(Screen& screen) {
@@ -53,17 +52,17 @@ void AddFireworks(Screen& screen) {
     engine::Object& heard = show.fireWorksParticles.front()->GetObject();
     auto& bangs = heard.Add<FireworksParticleSoundSystem>();
     bangs.thisSFX = AddSound(heard, Sound::Fireworks);
-    bangs.perXparticle = 2;
+    bangs.perXparticle = 3;
 
     GameController::onWorldSpawned.Add(
         &show, [&show](World& world) { show.seaMaterial = world.GetObject().GetInChildren<engine::Water>(true); });
 }
 
 void AddBoostWidget(Screen& screen) {
-    const Widget chip = HudColumn(screen, HudSide::Left).Chip("BoostWidget", Tone::Orange);
-    chip.Pad({10, 8, 22, 8}).Untouchable().PopIn();
-    chip.Icon("bolt", 52).Pulse();
-    chip.Add<BoostWidget>().timerTxt = chip.Value("timerTxt", TextStyle::Tag);
+    const Widget tile = HudColumn(screen, HudSide::Left).Card("BoostWidget", Tone::Orange);
+    tile.Pad({8, 10, 8, 16}).Gap(0).Untouchable().PopIn();
+    tile.Icon("bolt", 76).Pulse();
+    tile.Add<BoostWidget>().timerTxt = tile.Caption("timerTxt", {}, TextStyle::Tag);
 }
 
 // The park holds one child of "IslandSkins" for each island skin, named by its uid.

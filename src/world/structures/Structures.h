@@ -150,6 +150,7 @@ public:
     // The skin picker.
     virtual void OnFocusWhileSkinsSelected(bool isOn, bool isExitSkinsSelect);
     void TurnOffAllLineRenderer();
+    void ForceTurnOffLineRenderer() { TurnOffAllLineRenderer(); }
 
 protected:
     void Awake() override;

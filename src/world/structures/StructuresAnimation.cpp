@@ -62,9 +62,9 @@ void Structures::OnFocusWhileSkinsSelected(bool isOn, bool isExitSkinsSelect) {
         return;
     }
 
-    if (lastAnimationKeyFrame <= -1) lastAnimationKeyFrame = animator->NormalizedTime();
+    if (lastAnimationKeyFrame <= -1) lastAnimationKeyFrame = glm::fract(animator->NormalizedTime());
     if (isExitSkinsSelect) {
-        PlayAnimator(lastKeyframe);
+        PlayAnimator(std::exchange(lastAnimationKeyFrame, -1));
         RefreshAnimationSpeed();
     } else {
         SetAnimatorSpeed(ClipSpeed());

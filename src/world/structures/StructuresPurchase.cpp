@@ -4,6 +4,7 @@
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "platform/render/Collider.h"
+#include "platform/scene/Log.h"
 #include "progression/upgrades/UpgradeButton.h"
 #include "world/islands/Condition.h"
 #include "world/structures/PurchaseMe.h"
@@ -24,8 +25,13 @@ SuperBigFloat Structures::m_NextLevelUpgradeCost() const {
 
 void Structures::OnPurchase() {
     if (!IsLock()) return;
-    Currency& wallet = structuresData->IsHardCurrencyCost() ? Saved().hardCurrency : Saved().softCurrency;
-    if (isUnlockedAtStart || wallet.Spend(m_NextLevelUpgradeCost())) SuccessPurchase();
+    const bool isGems = structuresData->IsHardCurrencyCost();
+    Currency& wallet = isGems ? Saved().hardCurrency : Saved().softCurrency;
+    if (isUnlockedAtStart || wallet.Spend(m_NextLevelUpgradeCost())) {
+        SuccessPurchase();
+    } else {
+        engine::Log::Info("OnPurchase >> {} Currency Not enough", isGems ? "Hard" : "Soft");
+    }
 }
 
 void Structures::SuccessPurchase() {

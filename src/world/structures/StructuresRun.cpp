@@ -123,7 +123,7 @@ engine::Routine Structures::PlayRoutine() {
 
     if (uiProcess) {
         uiProcess->PlayFillAnimation(structuresData->Duration());
-        if (std::exchange(startedByManager, false)) co_await engine::Seconds(kManagerStartSeconds);
+        if (std::exchange(startedByManager, false)) co_await WaitOutsidePicker(kManagerStartSeconds);
     }
 
     SetAnimationState(true);

@@ -6,6 +6,7 @@
 #include "guests/visitors/Visitor.h"
 #include "platform/host/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Log.h"
 #include "ui/panels/UI_Switch.h"
 #include "world/World.h"
 #include "world/structures/StructuresData.h"
@@ -85,6 +86,7 @@ void Structures::SetGift(float multiplier) {
 
 void Structures::ClaimFreeGift() {
     const SuperBigFloat coins = world->GetIdleEarning(true).Multiply(freeCoinMultiplier);
+    engine::Log::Info("Claim Free Gift {} {}", coins.ToString(), freeCoinMultiplier);
     Save().GiveMeSoftCurrency(coins);
     onReceiveGiftCoin(giftObjectPos->Position(), coins);
     SetGift(0);

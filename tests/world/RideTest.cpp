@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/Data.h"
+#include "guests/piers/Piers.h"
+#include "guests/visitors/Visitor.h"
+#include "platform/ui/Button.h"
+#include "progression/skins/Skins.h"
+#include "progression/skins/SkinsPanel.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "world/SmallPark.h"
+#include "world/World.h"
+#include "world/booster/Booster.h"
+#include "world/islands/InActiveIsland.h"
+#include "world/islands/Island.h"
+#include "world/managers/ManagerActor.h"
+#include "world/structures/PurchaseMe.h"
+#include "world/structures/Structures.h"
+#include "world/structures/StructuresData.h"
+
+namespace velmora {
+namespace {
+
+using State = Structures::StructuresState;
+
+// Hears the tickets of one ride for as long as it lives.
+struct Till : engine::Referable {
+    explicit Till(Structures& ride) {
+        Structures::onReceiveTicketPrice.Add(
+            this, [this, &ride](const SuperBigFloat& amount, Structures& at, Visitor& guest) {
+                if (&at != &ride) return;
+                payers.push_back(&guest);
+                takings += Plain(amount);
+            });
+    }
+
+    std::vector<Visitor*> payers;
+    float takings = 0;
+};
+
+std::vector<Visitor*> RidersOf(const Structures& ride) {
+    std::vector<Visitor*> riders;
+    for (const auto& rider : ride.playingQueue) riders.push_back(rider.Get());
+    return riders;
+}
+
+void TapInPark(Player& player, const std::string& path) {
+    player.Reveal(path);
+    player.Tap(path);
+}
+
+double SecondsUntil(Player& player, const std::function<bool()>& condition) {
+    const double start = engine::Time::Now();
+    EXPECT_TRUE(player.StepUntil(condition, 300s));
+    return engine::Time::Now() - start;
+}
+
+double SecondsOfRun(Player& player, Structures& ride) {
+    EXPECT_EQ(ride.GetStructuresState(), State::action);
+    return SecondsUntil(player, [&] { return ride.GetStructuresState() != State::action; });
+}
+
+TEST(Ride, FillsRunsAndReleasesItsRidersForOneTicketEach) {
+    Player player = PlayerOf({});
+    auto& ride = player.Find<Structures>("ST00");
+    Till till(ride);
+
+    TapInPark(player, "PR00/tapArea");
+    ASSERT_TRUE(player.StepUntil([&] { return ride.IsFull(); }));
+    player.Step(5s);
+    const auto riders = RidersOf(ride);
+    EXPECT_TRUE(ride.IsPrepare()) << "without a manager it waits for a tap";
+    EXPECT_EQ(player.TextOf("ST00/countText"), "4/4");
+    EXPECT_EQ(till.payers, riders);
+    EXPECT_EQ(till.takings, 40);
+
+    const engine::Vec3 boardedAt = riders[0]->GetObject().Position();
+    TapInPark(player, "ST00/tapArea");
+    player.Step(2s);
+    EXPECT_GT(glm::distance(riders[0]->GetObject().Position(), boardedAt), 0.5f);
+    EXPECT_NEAR(SecondsOfRun(player, ride), 4, 0.15);
+    EXPECT_EQ(till.payers, riders);
+
+    ASSERT_TRUE(player.StepUntil([&] { return !ride.IsRunning(); }));
+    for (const Visitor* rider : riders) {
+        EXPECT_EQ(rider->GetVisitorState(), Visitor::VisitorState::move);
+        EXPECT_EQ(rider->finishStructuresCount, 1);
+    }
+}
+
+TEST(Ride, ACrowdNeverOverfillsDoubleChargesOrJamsIt) {
+    // Twenty-four guests a boat against a queue that is longer than its lane.
+    Player player = PlayerOf({.levels = {{"PR00", 130}, {"ST00", 120}}, .managers = {"PR00", "ST00"}});
+    auto& ride = player.Find<Structures>("ST00");
+    ASSERT_GT(ride.structuresData->QueueCount(), std::ssize(ride.queuePaths));
+    Till till(ride);
+    int runs = 0;
+    ride.onAction.Add(&till, [&] {
+        ++runs;
+        EXPECT_EQ(std::ssize(ride.playingQueue), ride.structuresData->Capacity());
+        EXPECT_EQ(std::exchange(till.payers, {}), RidersOf(ride));
+    });
+
+    ASSERT_TRUE(player.StepUntil([&] { return runs == 12; }, 300s)) << runs << " runs";
+}
+
+TEST(Ride, SeatsAddedWhileItWaitsAreTakenAndTheTutorialHearsItFill) {
+    Player player = PlayerOf({.levels = {{"ST00", 9}}, .managers = {"PR00"}});
+    auto& ride = player.Find<Structures>("ST00");
+    ASSERT_TRUE(player.StepUntil([&] { return ride.IsFull() && ride.QueueFull(); }, 120s));
+    player.Step(10s);
+
+    Till listener(ride);
+    bool heardFull = false;
+    Structures::onFullCapacityTutorial.Add(&listener, [&] { heardFull = true; });
+    TutorialManager::inTutorial = true;
+    ride.structuresData->Upgrade();
+    ride.Upgrading({}, nullptr);
+
+    EXPECT_TRUE(player.StepUntil([&] { return heardFull; }, 3s));
+    EXPECT_EQ(player.TextOf("ST00/countText"), "6/6");
+}
+
+TEST(Ride, KeepsItsRidersAndItsTimeThroughASkinSwap) {
+    for (const std::string uid : {"ST00", "ST03"}) {
+        SCOPED_TRACE(uid);
+        Player player = PlayerOf({.levels = {{"ST03", 1}}, .managers = {"PR00"}});
+        auto& ride = player.Find<Structures>(uid);
+        ride.PrespawnVisitorInto(*player.Find<World>().piers.front());
+        const auto riders = RidersOf(ride);
+        ASSERT_EQ(riders.size(), 4u);
+        const engine::Vec3 boardedAt = riders[0]->GetObject().Position();
+        TapInPark(player, uid + "/tapArea");
+        player.Step(2s);
+
+        SkinsPanel::SetSkinsSelecting(true);
+        Saved().inventorySaveStructures.SetSkin(uid, uid + "01");
+        ride.skins->ChangeSkin(*ride.structuresData->WornSkin());
+        player.Step(30s);
+        SkinsPanel::SetSkinsSelecting(false);
+        ride.OnFocusWhileSkinsSelected(false, true);
+        player.StepFrames();
+
+        ASSERT_EQ(RidersOf(ride), riders);
+        for (Visitor* rider : riders) EXPECT_TRUE(rider->GetObject().IsWithin(*ride.skins->Model()));
+        EXPECT_GT(glm::distance(riders[0]->GetObject().Position(), boardedAt), 0.5f);
+        EXPECT_NEAR(SecondsOfRun(player, ride), ride.structuresData->Duration() - 2, 0.2);
+    }
+}
+
+TEST(Ride, WearsItsFirstSkinWhenTheSavedOneIsUnknown) {
+    Player player = PlayerOf({.edit = [](PlayerData& save) {
+        save.inventorySaveStructures.SetSkin("ST00", "ST0099");
+        save.currentIslandSkin = "WD9999";
+    }});
+    EXPECT_FALSE(player.Find<Structures>("ST00").playingSeats.empty());
+}
+
+TEST(PriceTag, BuildsItsStructureOnceTheCoinsAreThere) {
+    Player player = PlayerOf({.coins = 499});
+    auto& tower = player.Find<Structures>("ST01");
+    player.Reveal("ST01/PurchaseMe");
+    EXPECT_EQ(player.TextOf("ST01/priceText"), "500");
+    EXPECT_TRUE(tower.purchaseMe->priceNotEnoughObject->IsActive());
+    EXPECT_FALSE(player.Find<PurchaseMe>("ST02").GetObject().IsActive()) << "it needs the tower first";
+    tower.purchaseMe->onPurchaseTap();
+    EXPECT_TRUE(tower.IsLock());
+
+    Save().GiveMeSoftCurrency(601);
+    EXPECT_TRUE(tower.purchaseMe->priceEnoughObject->IsActive());
+    SkinsPanel::SetSkinsSelecting(true);
+    EXPECT_FALSE(tower.purchaseMe->GetObject().IsActive());
+    SkinsPanel::SetSkinsSelecting(false);
+    TapInPark(player, "ST01/PurchaseMe");
+
+    EXPECT_TRUE(tower.mainObject->IsActive());
+    EXPECT_NEAR(Plain(player.Coins()), 600, 0.01);
+    EXPECT_TRUE(player.Find<PurchaseMe>("ST02").GetObject().IsActive());
+    EXPECT_TRUE(player.Find<Structures>("ST16").mainObject->IsActive()) << "the fountain comes with it";
+
+    SkinsPanel::SetSkinsSelecting(true);
+    SkinsPanel::SetSkinsSelecting(false);
+    EXPECT_FALSE(tower.purchaseMe->GetObject().IsActive());
+    tower.purchaseMe->onPurchaseTap();
+    EXPECT_NEAR(Plain(player.Coins()), 600, 0.01);
+}
+
+TEST(PriceTag, AsksTheWalletThatPays) {
+    Player player = PlayerOf({.coins = 1000});
+    auto& tag = player.Find<PurchaseMe>("ST01");
+
+    tag.SetPrice(50, PurchaseMe::Payment::gems, {});
+    EXPECT_TRUE(tag.priceNotEnoughObject->IsActive());
+    Save().GiveMeHardCurrency(50);
+    EXPECT_TRUE(tag.priceEnoughObject->IsActive());
+
+    tag.SetPrice(5000, PurchaseMe::Payment::free, {});
+    Save().GiveMeSoftCurrency(1);
+    EXPECT_TRUE(tag.priceFreeObject->IsActive() && tag.priceEnoughObject->IsActive());
+}
+
+TEST(Islands, OpenWithTheirFirstRideWhichBringsTheBridge) {
+    Player player = PlayerOf({.levels = {{"ST01", 1}, {"ST02", 1}}, .coins = 1e12f});
+    const Island& pinewood = *player.Find<World>().islands.at(1);
+    auto& bridge = player.Find<Structures>("ST18");
+    EXPECT_FALSE(pinewood.IsUnlocked());
+    EXPECT_TRUE(bridge.IsNotEnterable(0, nullptr));
+
+    TapInPark(player, "ST03/PurchaseMe");
+
+    EXPECT_TRUE(pinewood.IsUnlocked());
+    EXPECT_TRUE(bridge.mainObject->IsActive());
+    EXPECT_FALSE(bridge.IsNotEnterable(0, nullptr));
+    EXPECT_FALSE(player.Find<InActiveIsland>("ST18").IsInActive());
+}
+
+TEST(FreeAttraction, GivesAGiftAndThenWaitsForTheNext) {
+    Player player = PlayerOf({.levels = {{"ST01", 1}, {"ST16", 1}}});
+    auto& fountain = player.Find<Structures>("ST16");
+    const float rate = Plain(player.Find<World>().GetIdleEarning(true));
+
+    TapInPark(player, "ST16/tapArea");
+    using testing::FloatNear;
+    EXPECT_THAT(Plain(player.Coins()) / rate,
+                testing::AnyOf(FloatNear(1, 0.01), FloatNear(2, 0.01), FloatNear(3, 0.01)));
+    EXPECT_FALSE(fountain.giftObject->IsActive());
+    const double wait = SecondsUntil(player, [&] { return fountain.giftObject->IsActive(); });
+    EXPECT_GT(wait, Tuning().freeStructureEarningMinSeconds - 0.1);
+    EXPECT_LT(wait, Tuning().freeStructureEarningMaxSeconds + 0.1);
+}
+
+TEST(Manager, IsHiredOnceAndItsSkillRunsAndCoolsDown) {
+    Player player = PlayerOf({.coins = 600});
+    auto& ride = player.Find<Structures>("ST00");
+    const auto mood = [&] { return ride.manager->State(); };
+
+    TapInPark(player, "ST00/hitbox");
+    player.Step(1s);
+    EXPECT_TRUE(player.Sees("200% bonus for 1m"));
+    player.Tap("Structure_Manager/btnEnough");
+    player.Find<engine::Button>("Structure_Manager/btnEnough").onClick();
+    player.Step(1s);
+    EXPECT_TRUE(ride.IsManagerHired());
+    EXPECT_EQ(Plain(player.Coins()), 350);
+    EXPECT_FALSE(player.IsOpen("Structure_Manager"));
+
+    TapInPark(player, "ST00/hitbox");
+    const double started = engine::Time::Now();
+    EXPECT_EQ(mood(), ManagerActor::ManagerState::Active);
+    player.Step(0.4s);
+    EXPECT_TRUE(player.IsVisible("ST00/countdownBubble"));
+    player.Tap("ST00/tapArea");
+    EXPECT_NEAR(SecondsOfRun(player, ride), 3, 0.15);
+
+    SecondsUntil(player, [&] { return !ride.structuresData->IsManagerActive(); });
+    EXPECT_NEAR(engine::Time::Now() - started, 60, 1.5);
+    player.Tap("ST00/hitbox");
+    player.Step(0.4s);
+    EXPECT_TRUE(player.IsVisible("ST00/cooldownBubble"));
+    EXPECT_EQ(mood(), ManagerActor::ManagerState::Sleeping);
+
+    SecondsUntil(player, [&] { return mood() == ManagerActor::ManagerState::Ready; });
+    EXPECT_NEAR(engine::Time::Now() - started, 180, 3.5);
+}
+
+TEST(SpeedBooster, AddsUpPausesInThePickerAndSurvivesARestart) {
+    Player player = PlayerOf({});
+    player.Find<Booster>().Boost(20, false);
+    player.Step(10.5s);
+    player.Find<Booster>().Boost(20, false);
+    EXPECT_EQ(player.TextOf("BoostWidget/timerTxt"), "30s");
+
+    SkinsPanel::SetSkinsSelecting(true);
+    player.Step(20s);
+    SkinsPanel::SetSkinsSelecting(false);
+    EXPECT_EQ(Saved().speedBoosterTimer, 30);
+
+    player.Restart(60s);
+    auto& ride = player.Find<Structures>("ST00");
+    TapInPark(player, "ST00/tapArea");
+    EXPECT_NEAR(SecondsOfRun(player, ride), 3, 0.15);
+
+    ASSERT_TRUE(player.StepUntil([&] { return !ride.isBoosting; }, 30s));
+    EXPECT_FALSE(player.IsVisible("BoostWidget"));
+}
+
+}  // namespace
+}  // namespace velmora
