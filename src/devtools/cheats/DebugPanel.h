@@ -13,7 +13,7 @@ public:
     static inline engine::Event<int> onIdleEarningCheat;  // seconds away to pretend
     static inline engine::Event<> onShowChest, onShowHideManagers, onAllStaffTapable;
     static inline engine::Event<bool> onAutoRotateValueChanged;
-    static inline engine::Event<> onCheatEarningCurrency;
+    static inline engine::Event<> onCheatEarningCurrency, onResetSave;
     static inline engine::Event<bool> onHideAllUIChanged, onDisableStaffChanged, onDisableSkinChanged;
     static inline engine::Event<float> onCameraAutoRotationSpeedChange;
 };

@@ -99,7 +99,11 @@ void PointerRouter::BeginDrag(Finger& finger) {
     for (PointerHandler* handler : HandlersAbove(finger.hit.Get())) {
         if (!handler->WantsDrag(pointer.position - pointer.pressPosition) || !handler->IsInteractable()) continue;
         finger.hasDragged = true;
-        if (finger.pressed && finger.pressed != handler) std::exchange(finger.pressed, nullptr)->OnRelease(pointer);
+        if (finger.pressed && finger.pressed != handler) {
+            const Ref<PointerHandler> left = std::exchange(finger.pressed, nullptr);
+            if (!finger.hasExited) left->OnExit(pointer);
+            left->OnRelease(pointer);
+        }
         if (IsFreeFor(*handler, finger)) {
             finger.dragged = handler;
             handler->OnDragBegin(pointer);

@@ -1,14 +1,40 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "progression/investments/StructureInvestmentData.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// One investment's card in the upgrade window.
+// One investment's card in the upgrade window. It is filled again with another row whenever the offers change.
 class InvestButton : public engine::Component {
 public:
-    // Its picture's key, its name and its description.
+    // After a purchase: the picture's key, the name and the description, as the card showed them.
     static inline engine::Event<const std::string&, const std::string&, const std::string&> onInvestUpgrade;
+    static inline engine::Event<const StructureInvestmentData::Data&> onInvestUpgradeAnalytic;
+
+    engine::Ref<engine::Image> icon;
+    std::vector<engine::Ref<engine::Object>> typeIcons;  // income, seats, queue
+    engine::Ref<engine::Label> nameText, descText;
+    std::vector<engine::Ref<engine::Label>> priceTexts;
+    engine::Ref<engine::Object> enoughButton, notEnoughButton;
+    engine::Ref<engine::Button> purcahseButton;
+
+    void Initialize(std::shared_ptr<StructureInvestmentData::Data> investData);
+    void OnClickUpgrade();
+
+private:
+    void Awake() override;
+    void ShowTarget();
+    void ShowEffect();
+    void RefreshLooks();
+
+    std::shared_ptr<StructureInvestmentData::Data> data;
 };
 
 }  // namespace velmora

@@ -1,0 +1,109 @@
+#include "platform/motion/Animator.h"
+#include "platform/motion/Easing.h"
+#include "platform/ui/ScrollList.h"
+#include "progression/upgrades/UpgradeBonusNotification.h"
+#include "progression/upgrades/UpgradePanel.h"
+#include "scenes/Features.h"
+#include "scenes/theme/Badge.h"
+#include "scenes/theme/Screen.h"
+#include "scenes/windows/upgrades/UpgradeCards.h"
+#include "ui/hud/SmallNotification.h"
+
+namespace velmora {
+namespace {
+
+namespace ease = engine::ease;
+
+constexpr float kToastSeconds = 3;
+
+Widget AddTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon, std::string_view term) {
+    const Widget tab = bar.Overlay(std::move(name)).Flex().Height(theme::kTapSize).AsButton();
+    const int page = static_cast<int>(panel.tabs.size() / 2);
+    tab.Get<engine::Button>().onClick.Add(&panel, [&panel, page] { panel.SwitchTab(page); });
+
+    const Widget selected = tab.Row("selected").Ground(theme::ButtonBox(Tone::Teal)).Gap(14).Pad({24, 4, 24, 16});
+    selected.Icon(icon, 64);
+    selected.Caption("caption", term).FontSize(44);
+    const Widget unselected = tab.Row("unselected").Ground(theme::WellBox()).Gap(14).Pad({24, 4});
+    unselected.Icon(icon, 56);
+    unselected.Text("caption", term, TextStyle::Heading).FontSize(42).Tint(theme::kSoftInk);
+    panel.tabs.insert(panel.tabs.end(), {selected, unselected});
+    return tab;
+}
+
+void AddStructuresPage(UpgradePanel& panel, const Widget& body) {
+    const Widget list = body.List("structures");
+    panel.pages.push_back(list.Parent());
+    panel.upgradeContent = Widget::Template("card", BuildUpgradeCard);
+    panel.upgradeContentLocked = Widget::Template("card", BuildFirstBuildCard);
+
+    const Widget built = list.Column("objCurrentAttractions").Gap(14);
+    panel.objCurrentAttractions = built;
+    panel.parentCurrentAttractions = built.Column("parentCurrentAttractions").Gap(14);
+    built.Text("hint", "txt_upgrade_hold_hint", TextStyle::Small).FontSize(30);
+
+    const Widget forSale = list.Column("objAttractions").Gap(14);
+    forSale.Section("section", "txt_upgrade_for_sale");
+    panel.objAttractions = forSale;
+    panel.parentAttractions = forSale.Column("parentAttractions").Gap(14);
+}
+
+void AddInvestmentsPage(UpgradePanel& panel, const Widget& body) {
+    const Widget list = body.List("investments");
+    panel.pages.push_back(list.Parent().Hidden());
+    panel.investmentScroller = list.Parent();
+    panel.investmentContent = Widget::Template("card", BuildInvestmentCard);
+
+    const Widget banner = list.Well("banner").AsRow().Pad({32, 16});
+    banner.Icon("emoji:💰", 96);
+    banner.Text("message", "txt_upgrade_invest_hint").FontSize(36).Left().Flex();
+    panel.parentInvestment = list.Column("parentInvestment").Gap(14);
+
+    const Widget done = list.Column("objNoInvestments").Pad({60, 120});
+    done.Showcase("trophy", "emoji:🏆", 200);
+    done.Text("message", "txt_upgrade_invest_done");
+    panel.objNoInvestments = done;
+}
+
+void DropInAndFade(engine::Object& toast, float t) {
+    toast.Get<engine::UiRect>()->nudge.y = 160 * (1 - ease::OutBack(ease::Phase(t, 0, 0.1f)));
+    toast.Get<engine::Group>()->alpha = ease::Phase(t, 0, 0.04f) - ease::Phase(t, 0.88f, 1);
+}
+
+void AddBonusToast(Screen& screen) {
+    const Widget canvas = screen.Canvas("UpgradeBonusNotification", order::kToasts);
+    auto& notice = canvas.Add<UpgradeBonusNotification>();
+
+    const Widget toast = canvas.Card("root", Tone::Blue).AsRow().Anchor(engine::anchor::kTop, {0, -140}).Width(820);
+    notice.root = toast.Untouchable().Hidden();
+    auto& animator = toast.Add<engine::Animator>(engine::AnimationClip{.length = kToastSeconds, .pose = DropInAndFade});
+    animator.onStateUpdate.Add([&object = toast.Object()](const engine::AnimationClip&, float played) {
+        if (played >= 1) object.SetActive(false);
+    });
+
+    notice.icon = AddStructureTile(toast, "picture", 140);
+    const Widget texts = toast.Column("texts").Flex().Gap(2);
+    notice.title = texts.Caption("title").Left().Tint(theme::ShadesOf(Tone::Gold).light);
+    notice.description = texts.Caption("description", {}, TextStyle::Tag).FontSize(38).Wrap().Left();
+}
+
+}  // namespace
+
+void AddUpgradeWindow(Screen& screen) {
+    const auto window =
+        screen.Window("UpgradePanel",
+                      {.title = "txt_upgrade_title", .tone = Tone::Green, .layer = Layer::Base, .shape = Shape::Sheet});
+    auto& panel = window.Add<UpgradePanel>();
+    panel.uiPanel = window.Panel();
+
+    const Widget bar = window.Body().Row("tabs").Gap(16);
+    AddTab(panel, bar, "structuresTab", "emoji:🎡", "txt_upgrade_tab_structures");
+    panel.investNotification =
+        AddBadge(AddTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
+    AddStructuresPage(panel, window.Body());
+    AddInvestmentsPage(panel, window.Body());
+
+    AddBonusToast(screen);
+}
+
+}  // namespace velmora
