@@ -1,0 +1,101 @@
+#include "core/Data.h"
+#include "core/numbers/AmountText.h"
+#include "core/save/PlayerSave.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/theme/Flash.h"
+#include "support/Player.h"
+#include "ui/counters/Currency_Lerp.h"
+#include "ui/panels/UIController.h"
+#include "ui/panels/UI_Controller_Hide_All.h"
+#include "world/structures/Structures.h"
+
+namespace velmora {
+namespace {
+
+TEST(Counters, FlyingCoinsLeaveTheCounterExactlyOnTheWallet) {
+    Player player = Player::From("full-park");
+    const std::string before = player.TextOf("currencyLerpHard");
+
+    for (const float gems : {40.0f, 1234.0f}) {
+        Save().GiveMeHardCurrency(gems, true);
+        Structures::onRewardSendPosition({270, 480, 0}, gems, CurrencyType::hard, false, 0);
+        player.Step(0.1s);
+    }
+    EXPECT_EQ(player.TextOf("currencyLerpHard"), before);
+    EXPECT_TRUE(player.IsVisible("FlyEffects/coin/icon"));
+
+    player.Step(2.5s);
+    EXPECT_EQ(player.TextOf("currencyLerpHard"), AmountText(player.Gems()));
+    EXPECT_NE(player.TextOf("currencyLerpHard"), before);
+    EXPECT_FALSE(player.IsVisible("FlyEffects/coin/icon"));
+}
+
+TEST(Counters, ABalanceBeyondAFloatSnapsInsteadOfRolling) {
+    Player player = Player::From("full-park");
+    auto& counter = player.Find<Currency_Lerp>("currencyLerpHeart");
+    counter.ForceEndLerp(SuperBigFloat(5, 20));
+    counter.Increase(SuperBigFloat(2, 20));
+    player.StepFrames(2);
+    EXPECT_EQ(player.TextOf("currencyLerpHeart"), AmountText(SuperBigFloat(7, 20)));
+}
+
+TEST(Counters, FollowTheWalletsOfANewGame) {
+    Player player = Player::New();
+    Save().GiveMeSoftCurrency(77);
+    player.Step(1s);
+    EXPECT_EQ(player.TextOf("currencyLerpSoft"), AmountText(player.Coins()));
+}
+
+TEST(Hud, StaysOnScreenAndApartInEveryShape) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {1280, 720}}) {
+        Player player = Player::From("full-park", {.size = size});
+        std::vector<engine::Rect> taken;
+        for (const char* side : {"widgetTop", "widgetLeft", "widgetRight", "widgetBottom"}) {
+            for (const auto& child : player.Find<engine::Canvas>(side).GetObject().Children()) {
+                if (!child->IsActive()) continue;
+                const engine::Rect rect = child->Get<engine::UiRect>()->ScreenRect();
+                SCOPED_TRACE(child->Path() + " at width " + std::to_string(size.x));
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.min, engine::Vec2(0))));
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(rect.max, engine::Vec2(size))));
+                for (const engine::Rect& other : taken) EXPECT_TRUE(rect.Intersection(other).IsEmpty());
+                taken.push_back(rect);
+            }
+        }
+    }
+}
+
+TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {
+    Player player = Player::From("full-park", {.beforeBoot = [] { Tuning().isNotUseStaffSystem = true; }});
+    player.Away(1s);
+    EXPECT_FALSE(player.IsVisible("btnStaff"));
+}
+
+TEST(AnimatedShowing, AShowDuringAHideKeepsTheObjectAndEachEndIsReportedOnce) {
+    Player player = Player::From("full-park");
+    const auto build = [](Widget root) {
+        root.Add<UI_Controller_Hide_All>();
+        BumpOnShow(root.Child("first"));
+        BumpOnShow(root.Child("second"));
+    };
+    auto& group = engine::Instantiate<UI_Controller_Hide_All>(Widget::Template("group", build), engine::Stage::Root());
+    int allShown = 0;
+    int allHidden = 0;
+    group.OnAllChildDoneShow.Add([&] { ++allShown; });
+    group.OnAllChildDoneHide.Add([&] { ++allHidden; });
+
+    group.CallAllChildHide();
+    player.Step(0.1s);
+    group.CallAllChildShow();
+    player.Step(1s);
+    EXPECT_TRUE(group.list[0]->GetObject().IsActive());
+    EXPECT_EQ(allShown, 1);
+    EXPECT_EQ(allHidden, 0);
+
+    group.CallAllChildHide();
+    player.Step(1s);
+    EXPECT_FALSE(group.list[0]->GetObject().IsActive());
+    EXPECT_EQ(allHidden, 1);
+}
+
+}  // namespace
+}  // namespace velmora
