@@ -34,8 +34,8 @@ void BoatMove::SwitchPath() {
 
     OnPathChanged();
     if (boat->GetBoatState() == Boat::BoatState::driveOut) return;
-    boat->piers->UnpauseBoatsBehind(*boat);
     boat->isPauseMoving = boat->piers->IsHadBoatInNextPathLogic(*boat);
+    boat->piers->UnpauseBoatsBehind(*boat);
 }
 
 }  // namespace velmora

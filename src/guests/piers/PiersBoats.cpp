@@ -152,12 +152,14 @@ float Piers::RouteLengthBefore(size_t segment) const {
     return length;
 }
 
+// A boat that still has another just ahead goes on waiting, or the two would dock together.
 void Piers::SetAllBoatPauseState(bool isPause) {
-    for (const auto& each : boats) each->isPauseMoving = isPause;
+    for (const auto& each : boats) each->isPauseMoving = isPause || IsHadBoatInNextPathLogic(*each);
 }
 
 // Only boats sent earlier count as being in the way, or two boats on one segment would wait for each other for ever.
 bool Piers::IsHadBoatInNextPathLogic(const Boat& asking) const {
+    if (IsDrivingOut(asking) || asking.isUsingStructure) return false;
     return std::any_of(boats.begin(), std::find(boats.begin(), boats.end(), &asking), [&](const auto& ahead) {
         const bool isNear = ahead->pathLogic == asking.pathLogic || ahead->pathLogic == asking.pathLogic->nextPath;
         return isNear && !IsDrivingOut(*ahead);
@@ -166,7 +168,7 @@ bool Piers::IsHadBoatInNextPathLogic(const Boat& asking) const {
 
 void Piers::UnpauseBoatsBehind(const Boat& moving) {
     for (auto behind = std::find(boats.begin(), boats.end(), &moving); behind != boats.end(); ++behind) {
-        (*behind)->isPauseMoving = false;
+        (*behind)->isPauseMoving = IsHadBoatInNextPathLogic(**behind);
     }
 }
 

@@ -249,7 +249,9 @@ glm::vec3 ManagerSpot(const IslandLayout& island, const RideSpot& ride) {
 
 glm::vec3 ManagerSpot(const PierSpot& pier) {
     const Frame at{pier.shore, Heading(pier.yaw)};
-    return at(at.right.z < 0.5f ? 2.5f : -2.5f, 0, -0.7f);
+    // A pier that points at the camera has its bar over its foot, so there the manager stands further aside.
+    const float aside = at.forward.z < -0.5f ? 3.9f : 2.5f;
+    return at(at.right.z < 0.5f ? aside : -aside, 0, -0.9f);
 }
 
 glm::vec3 ManagerSpot(const StationLanes& station) {

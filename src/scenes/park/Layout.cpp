@@ -38,7 +38,7 @@ IslandLayout Harbour() {
         .name = "Harbour",
         .theme = IslandTheme::Harbour,
         .centre = at.centre,
-        .focus = at(0, -3.5f),
+        .focus = at(0, -4.5f),
         .outline = at.Loop({{-1, -14.6f}, {4, -13.8f}, {9, -11.5f}, {13.3f, -7.5f}, {14.8f, -2}, {13.4f, 3.6f},
                             {10.6f, 7}, {10, 10}, {10.7f, 13}, {13.6f, 16.5f}, {14.9f, 22}, {13.2f, 28},
                             {8.5f, 32}, {4.5f, 35.5f}, {0, 36.6f}, {-4.5f, 35}, {-8, 30.5f}, {-9.8f, 25},
@@ -52,7 +52,7 @@ IslandLayout Harbour() {
         .piers = {{"PR00", at(-1, -14), kSouth},
                   {"PR02", at(9.4f, 10), kEast, true},
                   {"PR03", at(-9.2f, 24.5f), kWest}},
-        .staffSpots = at.Spots({{-6, -10.5f}, {4, -11}, {-9, -8.2f}, {7.4f, -10}, {7, 6}, {7, 14},
+        .staffSpots = at.Spots({{-7.4f, -10.2f}, {4, -11}, {-10.4f, -7.8f}, {7.4f, -10}, {7, 6}, {7, 14},
                                 {-6.6f, 20}, {-5.6f, 29}}),
         .chestSpots = at.Spots({{8.5f, -16}, {-10, -15}, {13.6f, 14}, {-12, 31}}, kWaterLevel),
     };

@@ -1,0 +1,165 @@
+#include "ParkStages.h"
+#include "core/Data.h"
+#include "core/design/StaffData.h"
+#include "guests/emoji/Emoji.h"
+#include "guests/emoji/GuestEmojiController.h"
+#include "guests/emoji/GuestEmojiManager.h"
+#include "guests/paths/PathLogic.h"
+#include "guests/piers/Piers.h"
+#include "guests/staff/Staff.h"
+#include "progression/staff/StaffRewardCollectPanel.h"
+#include "world/World.h"
+
+namespace velmora {
+namespace {
+
+// One guest standing on the first pier of an otherwise empty park, who has no moods unless asked.
+class Bubbles : public testing::Test {
+protected:
+    Bubbles() {
+        Tuning().normalEmojiChance = 0;
+        Piers& pier = player.Find<Piers>("PR00");
+        pier.PrewarmSpawn(*pier.reservePath);
+        guest = &player.Find<Visitor>();
+        guest->isPauseMovement = true;
+    }
+
+    void ShowMood() {
+        Tuning().normalEmojiChance = 100;
+        ASSERT_TRUE(player.StepUntil([this] { return Bubble() != nullptr; }));
+        Tuning().normalEmojiChance = 0;
+    }
+
+    void TakeARide() {
+        guest->SetEmojiActive(false);
+        EXPECT_TRUE(player.FindAll<Emoji>().empty());
+        player.Step(1s);
+        guest->SetEmojiActive(true);
+    }
+
+    Emoji* Bubble() const { return guest->emojiController->currentEmoji.Get(); }
+
+    Player player = kOpeningDay.Start(1, [](PlayerData& save) {
+        save.prewarmVisitor = false;
+        save.upgrade_Manager_Inventory.datas.clear();
+        save.softCurrency = {};
+    });
+    Visitor* guest;
+};
+
+TEST_F(Bubbles, AMoodPaysSecondsOfIncomeButNeverLessThanTheMinimum) {
+    Tuning().normalEmojiCoinReward = 10;
+    const SuperBigFloat reward = player.Find<World>().GetIdleEarning(true).Multiply(10);
+    ShowMood();
+    player.Tap("Visitor 0(Piers Prewarm)/Emoji");
+    EXPECT_EQ(player.Coins(), reward);
+    EXPECT_FALSE(Bubble());
+
+    Tuning().normalEmojiMinReward = 500;
+    ShowMood();
+    player.Tap("Visitor 0(Piers Prewarm)/Emoji");
+    EXPECT_EQ(player.Coins(), reward.Plus(500));
+    EXPECT_EQ(player.FindAll<Emoji>(true).size(), 1);
+}
+
+TEST_F(Bubbles, AMoodCutShortByARideMakesWayForTheNext) {
+    ShowMood();
+    TakeARide();
+    EXPECT_FALSE(Bubble());
+    ShowMood();
+    EXPECT_EQ(player.FindAll<Emoji>(true).size(), 1);
+}
+
+TEST_F(Bubbles, AHeartOutlastsMoodsAngerAndRidesUntilItIsCollected) {
+    ShowMood();
+    guest->AddHeart();
+    Emoji* heart = Bubble();
+    guest->AddAngry();
+    player.Step(6s);
+    TakeARide();
+    ASSERT_EQ(Bubble(), heart);
+    EXPECT_TRUE(heart->heartEmoji->IsActive());
+
+    int collected = 0;
+    GuestEmojiManager::onHeartSuccess.Add(guest, [&] { ++collected; });
+    heart->OnHeartTap();
+    EXPECT_EQ(collected, 1);
+    EXPECT_FALSE(guest->isAnyEmojiShow());
+    ShowMood();
+}
+
+TEST_F(Bubbles, AngerPasses) {
+    guest->AddAngry();
+    EXPECT_TRUE(guest->isAnyEmojiShow());
+    player.Step(1.6s);
+    EXPECT_FALSE(guest->isAnyEmojiShow());
+    EXPECT_FALSE(Bubble());
+}
+
+TEST_F(Bubbles, AVipBubbleSurvivesAngerAndRidesAndIsClaimedOnce) {
+    guest->isVIPVisitor = true;
+    guest->AddVIPEmoji();
+    guest->AddAngry();
+    TakeARide();
+    ASSERT_TRUE(Bubble() && Bubble()->vipEmoji->IsActive());
+
+    int taps = 0;
+    Emoji::onVIPTap.Add(guest, [&] { ++taps; });
+    player.Tap("Visitor 0(Piers Prewarm)/Emoji");
+    guest->RefreshVIPEmoji();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(Bubble());
+}
+
+TEST_F(Bubbles, ThoseLostByGoingHomeAreReported) {
+    std::vector<std::string> lost;
+    Visitor::onHeartEmojiDisappear.Add(guest, [&] { lost.push_back("heart"); });
+    Visitor::onEventEmojiDisappear.Add(guest, [&] { lost.push_back("vip"); });
+    guest->isVIPVisitor = true;
+    guest->AddVIPEmoji();
+    guest->AddHeart();
+
+    guest->ResetEmojiVariable();
+
+    EXPECT_THAT(lost, testing::ElementsAre("heart", "vip"));
+    EXPECT_TRUE(player.FindAll<Emoji>().empty());
+}
+
+TEST(StaffFigure, PaysOnlyWhenReadyAndThenCoolsDown) {
+    Player player = kOpeningDay.Start(1, [](PlayerData& save) {
+        save.prewarmVisitor = false;
+        save.upgrade_Manager_Inventory.datas.clear();
+        save.softCurrency = {};
+        save.staffInventory.Add("STF01", 0);
+        save.staffInventory.GetData("STF01")->timer = 3;
+    });
+    EXPECT_EQ(player.FindAll<Staff>().size(), 1) << "only those hired stand in the park";
+    Staff& figure = player.Find<Staff>("STF01");
+    const StaffData& member = *figure.staffData;
+    const auto entry = Saved().staffInventory.GetData("STF01");
+    ASSERT_EQ(member.Buff_Type, StaffBuffType::Type::TapToGiveSoftCurrencyPeriodOfTime);
+
+    figure.Show(true, false);
+    EXPECT_FALSE(player.CanTap("Staff/STF01"));
+    StaffRewardCollectPanel::onSuccess(member);
+    EXPECT_EQ(player.Coins(), SuperBigFloat{});
+
+    int offers = 0;
+    Staff::onTapShow.Add(&figure, [&] { ++offers; });
+    player.Step(3.5s);
+    player.Tap("Staff/STF01");
+    EXPECT_EQ(offers, 1);
+    for (int i = 0; i < 2; ++i) StaffRewardCollectPanel::onSuccess(member);
+    const float seconds = member.GetCurrentLvData(0).GetBuffParameter1Float();
+    EXPECT_EQ(player.Coins(), player.Find<World>().GetIdleEarning(true).Multiply(seconds));
+    EXPECT_EQ(entry->timer, member.GetCurrentCooldown(0));
+    EXPECT_FALSE(figure.objCanvasReadyToTap->IsActive());
+
+    // As the next start finds it, when the cooldown has run out while the game was closed.
+    Saved().staffInventory.OfflineSecPass(member.GetCurrentCooldown(0) + 1);
+    figure.Show(true, false);
+    EXPECT_TRUE(entry->isReadyToTap);
+}
+
+}  // namespace
+}  // namespace velmora
