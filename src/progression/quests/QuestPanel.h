@@ -1,14 +1,90 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/scene/Component.h"
+#include "progression/quests/QuestData.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// Keeps the player's one current quest.
+class UI_Panel;
+class World;
+
+// Keeps the player's one current quest and is its window. It counts what happens in the park, open or not; a claim
+// pays the reward and gives the next quest at once.
 class QuestPanel : public engine::Component {
 public:
-    // Whether it is complete, and whether the player has seen that.
+    using QuestType = QuestData::Data::QuestType;
+
+    // When the target is reached, in this order: the row, its description, then the uid by the quest's group.
+    static inline engine::Event<const QuestData&> onQuestCompleteAnalytic;
+    static inline engine::Event<const std::string&> onQuestComplete;
+    static inline engine::Event<const std::string&> onMainQuestSuccess;
+    static inline engine::Event<const std::string&> onDynamicQuestSuccess;
+    // While the window is closed: whether the quest is complete, and whether the player has seen that.
     static inline engine::Event<bool, bool> onQuestStateChanged;
+    static inline RewardEvent onRewardSendPosition;
+    // The uid of a loot box that a claim pays.
+    static inline engine::Event<const std::string&> onLootBoxGained;
+    // At the end of every claim.
+    static inline engine::Event<> onSuccess;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Object> mainObj;
+    engine::Ref<engine::Image> questImage;
+    engine::Ref<engine::Label> questDescription;
+    engine::Ref<engine::Image> progress;
+    engine::Ref<engine::Label> progressText;
+    engine::Ref<engine::Image> rewardImage;
+    engine::Ref<engine::Label> rewardText;
+    engine::Ref<engine::Button> claim;
+    engine::Ref<engine::Object> claimAvailableObj;
+    engine::Ref<engine::Object> claimNotAvailableObj;
+    std::vector<engine::Ref<engine::Object>> objsMainQuest;
+    std::vector<engine::Ref<engine::Object>> objsSideQuest;
+    engine::Ref<engine::Button> btnSkip;
+    engine::Ref<engine::Object> objSkipQuest;
+    engine::Ref<engine::Object> objSkipQuestUnavilable;
+    engine::Ref<engine::Label> txtSkipCooldown;
+    // The picture of a quest that names no structure.
+    std::function<std::string(QuestType)> pictureOf;
+
+    static std::shared_ptr<QuestData> GetQuestData(std::string_view uid);
+
+    // Shows the current quest, or gives the first. Does nothing until the tutorial has unlocked quests.
+    void Initialize();
+    void NewQuest();
+    // Counts one thing that happened, at the structure with that uid or nowhere in particular.
+    void UpdateQuestProgress(std::string_view progress_uid, QuestType questType, const SuperBigFloat& amount = 1);
+    void OnClaimTap();
+    void OnCheatQuest();
+    void Refresh();
+
+private:
+    void Awake() override;
+    void OnWorldSpawned(World& spawned);
+    void Complete(const QuestData& quest);
+    void Pay(const QuestData& quest);
+    SuperBigFloat RewardOf(const QuestData& quest) const;
+
+    void ShowReward(const QuestData& quest);
+    void ShowSkipState();
+    engine::Routine CountDownSkip();
+    void ReportState();
+
+    engine::Ref<World> world;
+    bool isComplete = false;
+    engine::RoutineHandle skipQuestCoroutine;
 };
 
 }  // namespace velmora
