@@ -20,7 +20,7 @@
 #include "rewards/adpier/AdPierInventory.h"
 #include "rewards/boosters/CoinBoosterInventory.h"
 #include "rewards/chest/Floating_Chest_Box_Inventory.h"
-#include "rewards/daily/DailyRewardInventory.h"
+#include "rewards/dailydeals/DailyRewardInventory.h"
 #include "shop/records/IAPAmountInventory.h"
 #include "shop/records/IAPBundleBoughtInventory.h"
 #include "shop/records/IAPCooldownInventory.h"

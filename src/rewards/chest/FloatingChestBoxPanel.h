@@ -1,14 +1,49 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <vector>
+
+#include "rewards/ads/VideoOffer.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+}
 
 namespace velmora {
 
-// The window that offers a floating chest's reward.
+class Floating_Chest_Box;
+class UI_Panel;
+
+// A chest's window of two pages: the prompt, and the page on which its reward is taken. It settles each chest once,
+// and leaves its hiding after a collect to the window's close buttons.
 class FloatingChestBoxPanel : public engine::Component {
 public:
-    static inline engine::Event<> onSuccess;
-    static inline engine::Event<> onDiscard;
+    static inline engine::Event<> onSuccess, onDiscard;
+    static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
+    static inline RewardEvent onRewardSendPosition;
+
+    engine::Ref<UI_Panel> uiPanel;
+    std::vector<engine::Ref<engine::Object>> promptObj, collectObj;
+    std::vector<engine::Ref<engine::Button>> closeButtons;
+    engine::Ref<engine::Button> continueButton, freeButton, watchAdsButton;
+
+    // Opens on the prompt page.
+    void OnChestBoxShowConfirm(Floating_Chest_Box& chestBox);
+
+protected:
+    void Awake() override;
+    virtual void Open(Floating_Chest_Box& chestBox);
+    virtual void GiveReward(const Floating_Chest_Box& chestBox) = 0;
+    void SetCollected(bool value);
+
+private:
+    void OnCloseButtonClick();
+    void OnContinueButtonClick();
+    void Discard();
+
+    engine::Ref<Floating_Chest_Box> box;  // until it is settled
+    bool isCollected = false;             // the reward is ready to take
+    VideoOffer offer{*this, "FloatingBox", VideoOffer::Order::RewardMiddle};
 };
 
 }  // namespace velmora

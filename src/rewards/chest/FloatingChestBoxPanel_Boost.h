@@ -1,13 +1,26 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "rewards/chest/FloatingChestBoxPanel.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// The window that hands over a floating chest's boost.
-class FloatingChestBoxPanel_Boost : public engine::Component {
+// The window that hands over a chest's coins, speed booster or ride boost once its video has been watched.
+class FloatingChestBoxPanel_Boost : public FloatingChestBoxPanel {
 public:
-    static inline engine::Event<float> onBoosterGet;
+    static inline engine::Event<float> onBoosterGet;  // seconds of speed booster
+
+    std::vector<engine::Ref<engine::Image>> icons;
+    engine::Ref<engine::Label> descLocPrompt, descLocCollect;
+
+private:
+    void Awake() override;
+    void Open(Floating_Chest_Box& chestBox) override;
+    void GiveReward(const Floating_Chest_Box& chestBox) override;
 };
 
 }  // namespace velmora

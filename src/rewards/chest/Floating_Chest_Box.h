@@ -7,19 +7,23 @@ namespace velmora {
 
 class StructuresData;
 
-// A chest afloat beside the park, and the reward it holds.
+// A chest afloat beside the park, and the reward it holds. The world shows it; any chest's end hides them all.
 class Floating_Chest_Box : public engine::Component {
 public:
-    int boxIndex = 0;
-    std::shared_ptr<FloatingChestBoxOrder::Data> chestOrderData;
-    std::shared_ptr<StructuresData> structureData;  // the ride that the reward boosts, if any
+    static inline engine::Event<Floating_Chest_Box&> onShowConfirm;
 
-    void InitializeBoostContent(std::shared_ptr<FloatingChestBoxOrder::Data> row,
-                                std::shared_ptr<StructuresData> target) {
-        chestOrderData = std::move(row);
-        structureData = std::move(target);
-    }
-    void Show() { GetObject().SetActive(true); }
+    int boxIndex = 0;
+    std::shared_ptr<FloatingChestBoxOrder::Data> orderData;
+    std::shared_ptr<StructuresData> content;  // the ride that the reward boosts, if any
+
+    void InitializeBoostContent(std::shared_ptr<FloatingChestBoxOrder::Data> chestOrderData,
+                                std::shared_ptr<StructuresData> structureData);
+    void Show();
+
+private:
+    void Awake() override;
+    void OnFloatingChestBoxTap(engine::Object* obj);
+    void Hide() { GetObject().SetActive(false); }
 };
 
 }  // namespace velmora

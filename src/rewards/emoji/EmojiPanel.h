@@ -1,15 +1,61 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "guests/emoji/EmojiOrder.h"
 #include "platform/scene/Component.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// Hands out the rewards of guests' emojis.
+class Emoji;
+class UI_Panel;
+
+// Pays for the special bubbles over guests. Hearts and VIP tokens come at once; a video bubble opens a window with the
+// next reward of a sequence. A reward whose video was watched waits in the save until it is taken.
 class EmojiPanel : public engine::Component {
 public:
+    static constexpr size_t kKindCount = 4;
+
+    static inline RewardEvent onRewardSendPosition;
+    static inline engine::Event<float> onCoinBoosterGet, onBoosterGet;  // seconds
+    // A video bubble's offer ended, taken or refused.
     static inline engine::Event<> onSuccess;
     static inline engine::Event<> onVIPSuccess;
-    static inline engine::Event<float> onBoosterGet;
+    static inline engine::Event<const std::string&> onImpression, onWatch, onRewarded;  // the kind's name
+
+    engine::Ref<UI_Panel> uiPanel;
+    // Each page has an object and a text for every kind of reward, in the order of EmojiOrder::Reward.
+    std::array<engine::Ref<engine::Object>, kKindCount> rewards, rewardsCollect;
+    std::array<engine::Ref<engine::Label>, kKindCount> rewardTexts, rewardCollectTexts;
+    std::vector<engine::Ref<engine::Object>> promptObj, collectObj;
+    engine::Ref<engine::Button> freeButton, watchAdsButton, noThanksButton, continueCollectButton, xCollectButton;
+
+private:
+    void Awake() override;
+    void OnHeartTap(Emoji& bubble);
+    void OnVIPTap(Emoji& bubble);
+
+    void OnShowConfirm(Emoji& bubble);
+    SuperBigFloat CoinsOnOffer() const;
+    std::string DescribeReward() const;
+    void ShowPage(bool isCollectPage);
+
+    void OnWatchAdsTap();
+    void OnNoThanksTap();
+    void Collected(bool isFreeTap);
+    void GiveReward(engine::Vec3 position);
+
+    engine::Ref<Emoji> emoji;
+    EmojiOrder::Data offered;
+    SuperBigFloat currentIdleEarning;
 };
 
 }  // namespace velmora

@@ -1,14 +1,49 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <string>
+
+#include "rewards/ads/VideoOffer.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// The window that offers the coins earned while the player was away.
+class UI_Panel;
+
+// The window that offers the coins earned while the player was away, or twice as many for a video.
+// At a start the chain of pop-ups opens it; later it opens by itself.
 class OfflinePanel : public engine::Component {
 public:
+    static inline engine::Event<> onCollected;
+    static inline RewardEvent onRewardSendPosition;
+    static inline engine::Event<const SuperBigFloat&> onDoubleReward;
+    static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
     static inline bool isOfflinePanelTurnOn = false;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Label> earningText, timePassedText, maxMinText;
+    engine::Ref<engine::Image> maxMinFill;
+    engine::Ref<engine::Button> freeButton, watchAdsButton;
+    engine::Ref<engine::Object> objAdsNotAvailable;
+
+    void GetReward(bool isDouble);
+
+private:
     static inline const engine::ResetOnShutdown reset{isOfflinePanelTurnOn};
+
+    void Awake() override;
+    void OnDestroy() override { isOfflinePanelTurnOn = false; }
+    void OnIdleEarning(const SuperBigFloat& earning, const std::string& timePass, const std::string& maxTime,
+                       float fillAmount);
+    void ShowAdAvailability(bool isAvailable);
+
+    SuperBigFloat idleEarning;
+    VideoOffer offer{*this, "OfflineIdleEarn"};
 };
 
 }  // namespace velmora

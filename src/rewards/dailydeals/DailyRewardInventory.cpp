@@ -1,4 +1,4 @@
-#include "rewards/daily/DailyRewardInventory.h"
+#include "rewards/dailydeals/DailyRewardInventory.h"
 
 #include <algorithm>
 #include <ranges>

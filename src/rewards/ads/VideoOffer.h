@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace velmora {
+
+// The ad type, the placement, and the amount and duration of the reward.
+using AdsEvent = engine::Event<const std::string&, const std::string&, float, float>;
+
+// A window's offer of a reward for a video. It raises the four ad events of the window's class, ignores taps while
+// a video is pending, and drops the answer if the window is gone by then.
+//
+//     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
+//     VideoOffer offer{*this, "TipJar"};
+//     ...
+//     offer.Play([this] { EmptyJar(); });
+class VideoOffer {
+public:
+    // How the reward stands among the events when a video ends.
+    enum class Order {
+        RewardLast,    // close, success, reward
+        RewardMiddle,  // success, reward, close
+        RewardFirst,   // reward, success, close; and accept only once the video has been asked for
+    };
+
+    template <class Owner>
+    VideoOffer(Owner& owner, std::string placement, Order order = Order::RewardLast)
+        : placement(std::move(placement)),
+          owner(owner),
+          order(order),
+          events{&Owner::onAdsPrompt, &Owner::onAdsAccept, &Owner::onAdsSuccess, &Owner::onAdsClose} {}
+    // For a window that has no ad events.
+    explicit VideoOffer(engine::Component& owner) : owner(owner) {}
+
+    // What the events carry.
+    std::string placement;
+    float amount = 0;
+    float duration = 0;
+
+    // For offers that are not made offline: false, with the no-internet window opened, when the device is.
+    static bool RequireInternet();
+
+    // The offer is on screen.
+    void Prompt() const { Announce(events.prompt); }
+    // Runs one of the two, once. With the no-ads pack that is before it returns.
+    void Play(std::function<void()> reward, std::function<void()> refusal = {}) const;
+    // Ends as a watched video does, without one.
+    void Waive(const std::function<void()>& reward) const { Finish(true, reward); }
+
+private:
+    struct Events {
+        const AdsEvent *prompt, *accept, *success, *close;
+    };
+
+    void Finish(bool isSuccess, const std::function<void()>& outcome) const;
+    void Announce(const AdsEvent* event) const;
+
+    engine::Component& owner;
+    Order order = Order::RewardLast;
+    Events events{};
+};
+
+}  // namespace velmora

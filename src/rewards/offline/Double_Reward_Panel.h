@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "rewards/RewardLine.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+}
+
+namespace velmora {
+
+class UI_Panel;
+
+// The summary of a doubled reward. Its source has paid already: collecting only sends the coins flying.
+class Double_Reward_Panel : public engine::Component {
+public:
+    struct Rewards {
+        SuperBigFloat softCurrency{}, hardCurrency{}, heartCurrency{}, prestigeCurrency{}, coinBoosterMultiplier{};
+        std::string coinBooster{}, speedBooster{};
+    };
+
+    static inline RewardEvent onRewardSendPosition;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Button> btnCollect;
+    RewardLine softCurrencyReward, hardCurrencyReward, heartCurrencyReward, prestigeCurrencyReward;
+    RewardLine coinBoosterReward, speedBoosterReward;
+
+    // The callback runs once, when the summary is collected.
+    void OnShow(Rewards shown, std::function<void()> callback = {});
+
+private:
+    void Awake() override;
+    void VisualizeReward();
+    void OnCollect();
+
+    Rewards rewards;
+    std::function<void()> doubleRewardCallback;
+};
+
+}  // namespace velmora
