@@ -8,7 +8,7 @@ namespace velmora {
 
 bool VideoOffer::RequireInternet() {
     if (Utils::HasInternet()) return true;
-    No_Internet_Panel::OnNoInternet();
+    No_Internet_Panel::Instance->OnNoInternet();
     return false;
 }
 
