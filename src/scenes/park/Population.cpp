@@ -163,8 +163,9 @@ ObjectPtr Ferry(BoatKind kind) {
     boat.tapDetect = boat.model->Add<TapDetect>();
 
     const Vec3 stern{0, 0.05f, -kBoatLength * 0.45f};
-    boat.particleSystems = {AddWake(*root, "wake", stern, 1),
-                            AddWake(*root, "bowWave", stern * Vec3{1, 1, -0.6f}, 0.9f)};
+    const Vec3 bow{kBoatWidth * 0.45f, stern.y, kBoatLength * 0.3f};
+    boat.particleSystems = {AddWake(*root, "wake", stern, 1), AddWake(*root, "starboardWave", bow, 0.7f),
+                            AddWake(*root, "portWave", bow * Vec3{-1, 1, 1}, 0.7f)};
     boat.speedupParticle = AddWake(*root, "fastWake", stern, 1.8f);
     if (Device::isDebugBuild) boat.debugText = AddStateLabel(*boat.model, {0, 4, 0});
     return root;
