@@ -1,15 +1,41 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "platform/scene/Component.h"
+#include "progression/staff/StaffInventory.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
+class UI_Panel;
+class World;
 struct StaffData;
 
-// Shows what a tapped staff member has to give. The figure pays when the player confirms.
+// Shows what a tapped staff member has to give. The figure pays when the player confirms; otherwise it stays ready.
 class StaffRewardCollectPanel : public engine::Component {
 public:
     static inline engine::Event<const StaffData&> onSuccess;
+
+    engine::Ref<UI_Panel> uiPanel;
+    std::array<engine::Ref<engine::Object>, 5> rewardsCollect;  // coins, gems, hearts, coin booster, fireworks
+    engine::Ref<engine::Label> txtSoftCurrencyRewardCollect, txtHardCurrencyRewardCollect,
+        txtHeartCurrencyRewardCollect, txtCashBoosterTimerCollect, txtSpeedBoosterTimerCollect;
+    engine::Ref<engine::Button> continueCollectButton, xCollectButton;
+
+private:
+    void Awake() override;
+    void Show(const std::shared_ptr<StaffData>& staff, const std::shared_ptr<StaffInventory::Data>& entry);
+    void DescribeReward(int lv);
+    void Collect();
+
+    engine::Ref<World> world;
+    std::shared_ptr<StaffData> m_StaffData;
 };
 
 }  // namespace velmora

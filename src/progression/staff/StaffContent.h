@@ -1,0 +1,31 @@
+#pragma once
+
+#include "progression/staff/StaffCardView.h"
+#include "progression/staff/StaffInventory.h"
+
+namespace engine {
+class Button;
+}
+
+namespace velmora {
+
+// One card of the roster. Tapping it opens the member's details, once the member is owned.
+class StaffContent : public StaffCardView {
+public:
+    static inline engine::Event<const std::shared_ptr<StaffData>&, const std::shared_ptr<StaffInventory::Data>&>
+        onStaffContentTap;
+
+    engine::Ref<engine::Label> txtTitle;
+    engine::Ref<engine::Button> btnUpgrade;
+    std::vector<engine::Ref<engine::Object>> objsLevelUp, objsLocked;
+
+    void Initialize(std::shared_ptr<StaffData> staff);
+    void Refresh();
+    bool IsUnlocked() const { return SavedLv().has_value(); }
+
+private:
+    void Awake() override;
+    void OnTap();
+};
+
+}  // namespace velmora
