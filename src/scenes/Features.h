@@ -22,6 +22,7 @@ void AddUpgradeWindow(Screen& screen);
 // Rewards
 
 // The shop
+void AddServiceDialog(Screen& screen);
 
 // Live events and mail
 

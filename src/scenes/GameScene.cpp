@@ -25,6 +25,7 @@ engine::ObjectPtr BuildGameScene() {
     // Rewards
 
     // The shop
+    AddServiceDialog(screen);
 
     // Live events and mail
 

@@ -2,14 +2,83 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
 namespace velmora {
 
+class IAPAdditionalDescription;
+class IAPContent;
+class IAPController;
+class IAPPanel;
+class UI_Panel;
 struct IAPContentData;
 
-// A pop-up that presents one offer.
+// A pop-up that presents and sells one offer. Every instance hears every request, and the one that serves the row
+// answers. A request that shows nothing changes and records nothing, so what is on show is always what is sold.
 class IAPInfoPanel : public engine::Component {
 public:
+    using UidEvent = engine::Event<const std::string&>;
+
     static inline engine::Event<const IAPContentData&, engine::Vec3> onBought;
+    static inline engine::Event<> onHide, onClosePanel;
+    static inline UidEvent onStaffInfoTap;
+    // The product id, and "force" or "user".
+    static inline engine::Event<const std::string&, const std::string&> onIAPEventPrompt;
+    static inline UidEvent onForceImpression, onUserImpression, onForceTry, onUserTry, onForceSuccess, onUserSuccess;
+
+    std::string specificPack;  // the one row that this instance is reserved for, if any
+    bool isNoAdsPanel = false;
+    std::string noAdsOffer_UID;
+    std::vector<engine::Ref<UI_Panel>> uiPanelsShowNoAdsOfferWhenClosed;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Button> btnShop, btnClose;
+    engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer;
+    engine::Ref<engine::Object> toParentIAPContent, objCurrencyIcon, objCountdown, objCooldown, objBuy, objPurchased;
+    std::vector<engine::Ref<IAPAdditionalDescription>> iapAdditionalDescriptions;
+
+    // Opened by the game: at most once in a save, or as often as asked.
+    void ForceShow(const std::string& iap_uid);
+    void ForceShowWithoutSave(const std::string& iap_uid) { Show(iap_uid, true); }
+    // Opened by the player.
+    void ManualShow(const std::string& iap_uid);
+
+private:
+    static inline std::vector<std::string> specialPacks;
+
+    void Awake() override;
+    void OnDestroy() override { std::erase(specialPacks, specificPack); }
+
+    // When it opens: IAPInfoPanelTriggers.cpp
+    void ListenForRequests();
+    void ListenForVideos();
+    bool IsUsingThis(const IAPContentData& row) const;
+    bool Show(const std::string& iap_uid, bool isForce);
+    void OnCloseButtonTap();
+
+    // What it shows and sells: IAPInfoPanel.cpp
+    bool Shows(std::string_view uid) const;
+    void RefreshData();
+    void PlaceTile();
+    void ShowRewardLines();
+    void ShowTimers();
+    void ReportImpression() const;
+    void OnShopTap();
+
+    engine::Ref<IAPController> iapController;
+    engine::Ref<IAPPanel> iapPanel;
+    engine::Ref<IAPContent> iapContent;
+    std::shared_ptr<IAPContentData> iapContentData;
+    bool isForceShow = false;
+};
+
+// The instance for the no-ads offers.
+class NoAdsPanel : public IAPInfoPanel {
+public:
+    NoAdsPanel() { isNoAdsPanel = true; }
 };
 
 }  // namespace velmora

@@ -1,20 +1,75 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 #include "platform/services/Store.h"
 
 namespace velmora {
 
-// The bridge between the shop and the platform's store.
-class IAPController : public engine::Component {
+struct IAPContentData;
+
+// The bridge between the shop and the platform's store. A delivery is confirmed only once the save that holds it is on
+// disk, and its transaction is noted in the same write, so that a repeated delivery is recognised.
+class IAPController : public engine::Component, private engine::StoreListener {
 public:
+    // The product id, and "force" or "user".
+    using IAPEvent = engine::Event<const std::string&, const std::string&>;
+
+    static inline bool isIAPBuyingInProcess = false;
+    static inline bool isForceToBuyIAP = false;  // the game, not the player, opened the offer
+
     // The store, or null when there is none to be had. Raised once in every start, and then the next one.
     static inline engine::Event<engine::Store*> onIAPInitialized;
     static inline engine::Event<> onIAPInitializeForLoadingScene;
+    static inline engine::Event<> onIAPStartPurchase;
+    static inline engine::Event<bool> onIAPFinishPurchase;
     static inline engine::Event<const engine::StorePurchase&> onSuccessBoughtArgs;
+    // Every delivery that completes no buy: true in a restore that the player asked for, false for a late one.
+    static inline engine::Event<const engine::StorePurchase&, bool> onSuccessRestoreArgs;
+    static inline engine::Event<bool> onFailedRestoreIAP;
+    static inline engine::Event<> onSuccessPreRegister;
+    static inline IAPEvent onIAPEventAccept, onIAPEventSuccess, onIAPEventFailed;
 
     void Initialize();
+    bool IsInitialized() const { return m_StoreController != nullptr; }
+
+    // The callback runs when that very product is delivered. It may outlive whoever asked.
+    void BuyProductID(const std::string& productId, std::function<void()> callback);
+    void RestorePurchases(bool isManual);
+
+    std::string GetIAPLocalizedPriceString(std::string_view productId) const;
+    // The store's price, else the one last seen, else the workbook's.
+    std::string GetContentRealPrice(const IAPContentData& row) const;
+    static std::string TriggerType() { return isForceToBuyIAP ? "force" : "user"; }
+
+private:
+    static inline const engine::ResetOnShutdown reset{isIAPBuyingInProcess, isForceToBuyIAP};
+
+    void Awake() override;
+    void OnDestroy() override { isIAPBuyingInProcess = false; }
+
+    void OnInitializeFailed(std::string_view reason) override;
+    void ProcessPurchase(const engine::StorePurchase& purchase) override;
+    void OnPurchaseFailed(const engine::StoreProduct& product, std::string_view reason) override;
+    void OnInitialized() override;
+
+    void InitializePurchasing();
+    engine::Routine GiveUpWaiting();
+    void NoInternetCallback();
+    const engine::StoreProduct* FindProduct(std::string_view productId) const;
+    void FailPurchase();
+    engine::Routine TakeDelivery(engine::StorePurchase purchase);
+    void RouteDelivery(const engine::StorePurchase& purchase);
+    void FinishRestore(bool isSuccess);
+
+    engine::Store* m_StoreController = nullptr;
+    engine::RoutineHandle loadingCoroutine;
+    std::function<void()> successBoughtCallback;
+    std::string buyingProductID;
+    bool isRestoreIAPInProcess = false;
+    bool isRestoreManual = false;
+    bool hasRestoredAny = false;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@ namespace velmora {
 class SettingPanel : public engine::Component {
 public:
     static inline engine::Event<> onLanguageBtnTap;
+    static inline engine::Event<bool> onRestoreIAPTap;
 };
 
 }  // namespace velmora

@@ -1,0 +1,75 @@
+#include "platform/scene/Stage.h"
+#include "platform/services/Dialogs.h"
+#include "scenes/Features.h"
+#include "scenes/theme/Screen.h"
+#include "ui/panels/UI_Switch.h"
+
+namespace velmora {
+namespace {
+
+using engine::Dialogs;
+
+// Draws whichever dialog an outside service has open.
+class ServiceDialog : public engine::Component {
+public:
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Label> title, text;
+    engine::Ref<engine::Image> picture;
+    engine::Ref<engine::Object> buttons;
+
+private:
+    void Awake() override {
+        Dialogs::onChanged.Add(this, &ServiceDialog::Refresh);
+        // A frame later, or the same key press would also close the window underneath.
+        UI_Switch::onBackTap.Add(this, [this] {
+            if (Dialogs::Current()) engine::Stage::Defer(this, Dismiss);
+        });
+    }
+
+    void Start() override { Refresh(); }
+
+    static void Dismiss() {
+        const engine::Dialog* dialog = Dialogs::Current();
+        if (dialog && !dialog->buttons.empty()) Dialogs::Answer(dialog->buttons.back().name);
+    }
+
+    void Refresh() {
+        if (uiPanel->IsShown()) uiPanel->Hide();
+        const engine::Dialog* dialog = Dialogs::Current();
+        if (!dialog) return;
+
+        title->SetText(dialog->title);
+        text->SetText(dialog->text);
+        picture->sprite = dialog->picture;
+        picture->GetObject().Parent()->SetActive(!dialog->picture.empty());
+        for (const auto& old : buttons->Children()) old->SetActive(false);
+        buttons->DestroyChildren();
+        for (const auto& choice : dialog->buttons) AddButton(choice, &choice == &dialog->buttons.front());
+        uiPanel->Show();
+    }
+
+    void AddButton(const engine::Dialog::Choice& choice, bool isMain) {
+        const Widget button = Widget(*buttons).Button(choice.name, isMain ? Tone::Green : Tone::Grey);
+        button.Caption("caption").Get<engine::Label>().SetText(choice.label);
+        button.Get<engine::Button>().onClick.Add([name = choice.name] { Dialogs::Answer(name); });
+    }
+};
+
+}  // namespace
+
+void AddServiceDialog(Screen& screen) {
+    auto window = screen.Window("ServiceDialog", {.tone = Tone::Grey,
+                                                  .layer = Layer::Free,
+                                                  .hasCloseButton = false,
+                                                  .forceToTap = true,
+                                                  .prewarm = false,
+                                                  .sortingOrder = order::kServices});
+    auto& dialog = window.Add<ServiceDialog>();
+    dialog.uiPanel = window.Panel();
+    dialog.title = window.Title();
+    dialog.picture = window.Body().Row("picture").Icon({}, 170);
+    dialog.text = window.Body().Value("text", TextStyle::Body);
+    dialog.buttons = window.Body().Column("buttons").Gap(16);
+}
+
+}  // namespace velmora

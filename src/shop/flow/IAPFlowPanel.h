@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace velmora {
+
+class UI_Panel;
+struct IAPContentData;
+
+// Carries each purchase from the store's blocker through the thank-you, the reveal, its loot box and its daily deal to
+// the flying rewards. Purchases take turns, in the order they came. It grants nothing: the shop does, on Collect.
+class IAPFlowPanel : public engine::Component {
+public:
+    // Where on screen the rewards start from, and a flag that is always true.
+    using PhaseEvent = engine::Event<engine::Vec3, bool>;
+
+    // An empty id starts a developer's restore; each further one is a product of it.
+    static inline engine::Event<const std::string&> onCheatRestore;
+    static inline engine::Event<engine::Vec3> onThankYouTap;
+    // Collect of an event-shop item, with its reward id.
+    static inline engine::Event<int> onThankYouTapEvent;
+    static inline PhaseEvent onFinalizeRewardFlyEffect, onTriggerLootBox, onTriggerDailyDeal;
+    static inline engine::Event<> onTriggerCoinBooster;
+    static inline engine::Event<> onTriggerStaff, onCloseStaff;
+
+    engine::Ref<UI_Panel> uiPanel_IAP_Inprogress, uiPanel_IAP_Success, uiPanel_IAP_NewStaffOrStructures;
+    engine::Ref<UI_Panel> uiPanel_IAP_RestoreFound, uiPanel_IAP_RestoreNotFound;
+    engine::Ref<UI_Panel> lootBoxWindow, dailyDealWindow;  // a purchase that opens one waits until it closes
+    engine::Ref<engine::Button> btnRestore, btnNothingToRestore, btnCollect, btnXCollect, btnThirdPhase;
+    engine::Ref<engine::Label> txtProduct, txtTitle, txtDesc;
+    engine::Ref<engine::Image> imgProduct, imgIcon;
+    std::vector<engine::Ref<engine::Object>> objsStaff, objsStructures;
+
+private:
+    void Awake() override;
+    void OnAppFocus(bool hasFocus) override;
+
+    void Enqueue(engine::Routine turn);
+    engine::Routine TakeTurns();
+    engine::Routine Purchase(std::shared_ptr<IAPContentData> row);
+    engine::Routine EventPurchase(int eventRewardId);
+    engine::Routine ThankYou(std::string name, std::string icon);
+    engine::Routine Reveal(std::shared_ptr<IAPContentData> row);
+    engine::Routine RevealStaff(std::string uid);
+    engine::Routine ShowReveal(std::string name, std::string description, std::string icon, bool isStaff);
+    engine::Routine CelebrateRestore();
+    void OnCollectTap(const engine::Button& button);
+    void HideBlocker();
+
+    void OnRestoreSuccess(const std::vector<std::string>& skus);
+    void CheatRestore(const std::vector<std::string>& skus);
+
+    std::deque<engine::Routine> turns;
+    engine::RoutineHandle turnsRoutine;
+    engine::Vec3 collectPosition{0};
+    std::vector<std::string> sku_restored;
+};
+
+}  // namespace velmora
