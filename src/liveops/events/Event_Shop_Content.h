@@ -1,16 +1,69 @@
 #pragma once
 
+#include "liveops/events/Event_Shop_Data.h"
+#include "liveops/events/Event_Shop_Level_Data.h"
 #include "platform/scene/Component.h"
+#include "rewards/ads/VideoOffer.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// One item's card in the event shop.
+// One item's card in the event shop. Each purchase buys the item's next level: for a video, or for event tokens, which
+// are taken only when the player collects on the thank-you screen. The video item rests after its last level.
 class Event_Shop_Content : public engine::Component {
 public:
     static inline engine::Event<> onClaimAble;
+    static inline engine::Event<> onClaim;
+    static inline engine::Event<> onNotEnough;
     static inline engine::Event<> onNotEnoughWithVIPPack;
     static inline engine::Event<> onStartCountTimer;
+    static inline engine::Event<int> onBuying;  // the item's id
+    static inline RewardEvent onRewardSendPosition;
     static inline engine::Event<const std::string&> onBoosterMultiplerBought;
+    static inline engine::Event<const std::string&> onStructureSkinPurchase;
+
+    using Objects = std::vector<engine::Ref<engine::Object>>;
+
+    engine::Ref<engine::Label> txtTitle, txtLv, txtProgressFinish, txtCooldown, txtAdsAmount, txtMax;
+    std::vector<engine::Ref<engine::Label>> txtsReward;
+    Objects objsAdditionalVIPGuest, objsBoost, objsEventToken, objsGem, objsBuff, objsSkin;
+    std::vector<engine::Ref<engine::Image>> imgsDynamic;
+    engine::Ref<engine::Button> btnClaim;
+    Objects objsClaimAble, objsCooldown, objsAds;
+    engine::Ref<engine::Object> objsMax, objCoinBooster, objSpeedBooster;
+
+    void ParseData(std::shared_ptr<Event_Shop_Data::Data> item);
+    void VisualizeAll();
+
+private:
+    void Awake() override;
+    void OnClaimButtonTap();
+    void IAPFlowPanel_onThankYouTapEvent(int id);
+    void World_onEventFreeLolipopCooldownCount(int id, float timer);
+    void GiveReward();
+    void PayOut() const;
+
+    int LevelsBought() const;
+    bool HasBoughtEveryLevel() const;
+    std::string BadgeKey() const;
+
+    std::string Title() const;
+    std::string RewardLine() const;
+    void VisualizeImage();
+    void VisualizeProgress();
+    void VisualizeCooldown();
+
+    std::shared_ptr<Event_Shop_Data::Data> data;
+    std::shared_ptr<Event_Shop_Level_Data::Data> shopData;  // the level on offer, or the last one
+    bool isMaxLv = false;
+    bool isBuyAble = false;
+    VideoOffer offer{*this};
 };
 
 }  // namespace velmora
