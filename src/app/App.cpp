@@ -80,9 +80,10 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-App::App(const Options& options) {
+App::App(const Options& options, const Template& onlyScene) {
     try {
         Start(options);
+        if (onlyScene) Scene::Register(std::string(kFirstScene), onlyScene);
     } catch (...) {
         Stop();
         throw;

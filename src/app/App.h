@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "platform/scene/Object.h"
 #include "platform/storage/Files.h"
 
 namespace velmora {
@@ -12,7 +13,8 @@ namespace velmora {
 class App {
 public:
     // Throws engine::StartupError when the game cannot run.
-    explicit App(const Options& options);
+    // Given a scene, it shows that in place of the game.
+    explicit App(const Options& options, const engine::Template& onlyScene = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

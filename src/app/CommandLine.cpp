@@ -15,6 +15,12 @@ constexpr int kBadUsage = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
 
+constexpr std::array<std::pair<const char*, const char*>, 3> kPrograms{{
+    {"velmora", "Velmora, an idle theme-park game."},
+    {"velmora-drive", "Velmora without a window: one command a line in, one JSON line out."},
+    {"velmora-quiz", "A small quiz that shows how to use the sheet reader."},
+}};
+
 glm::ivec2 ParseSize(std::string_view text) {
     const auto cross = text.find('x');
     const int width = engine::ParseInt(text.substr(0, cross)).value_or(0);
@@ -49,11 +55,8 @@ void Declare(CLI::App& cli, Program program, Options& options) {
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& run) {
-    const bool isDrive = program == Program::Drive;
-    const std::string name = isDrive ? "velmora-drive" : "velmora";
-    CLI::App cli(isDrive ? "Velmora without a window: one command a line in, one JSON line out."
-                         : "Velmora, an idle theme-park game.",
-                 name);
+    const auto& [name, description] = kPrograms[static_cast<size_t>(program)];
+    CLI::App cli(description, name);
     Options options;
     Declare(cli, program, options);
 

@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-enum class Program { Game, Drive };
+enum class Program { Game, Drive, Quiz };
 
-// The body of main() for both programs: reads the options and runs with them. A bad option, or anything that keeps
+// The body of main() for every program: reads the options and runs with them. A bad option, or anything that keeps
 // the game from starting, becomes one line on standard error and an exit code that is not 0.
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& run);
 

@@ -30,6 +30,7 @@ void AddServiceDialog(Screen& screen);
 void AddLanguageWindow(Screen& screen);
 
 // Developer tools
+void AddCheatWindow(Screen& screen);
 
 // The core, which starts everything
 void AddGameCore(Screen& screen);

@@ -33,6 +33,7 @@ engine::ObjectPtr BuildGameScene() {
     AddLanguageWindow(screen);
 
     // Developer tools
+    AddCheatWindow(screen);
 
     // The core, which starts everything
     AddGameCore(screen);

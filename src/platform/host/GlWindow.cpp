@@ -5,6 +5,14 @@
 
 #include "platform/host/StartupError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few tables for good. Once it is unloaded nothing points at them any more, and the leak checker
+// would blame the game; so in a sanitized build no library is ever unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -213,7 +213,13 @@ void AddHud(Screen& screen) {
 
     auto& noUi = hud.Add<No_UI>();
     noUi.canvasGroup = hud.Add<engine::Group>();
-    noUi.canvas = {screen.Root().FindChild("FlyEffects")->Get<engine::Canvas>()};
+    screen.Later([&screen, &noUi] {
+        for (const auto& top : screen.Root().Children()) {
+            auto* canvas = top->Get<engine::Canvas>();
+            const int sortingOrder = canvas ? canvas->sortingOrder : 0;
+            if (sortingOrder > order::kHud && sortingOrder <= order::kEffects) noUi.canvas.emplace_back(canvas);
+        }
+    });
 }
 
 }  // namespace velmora
