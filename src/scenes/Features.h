@@ -17,6 +17,7 @@ void AddHud(Screen& screen);
 void AddNotices(Screen& screen);
 
 // Progression
+void AddTutorial(Screen& screen);
 void AddUpgradeWindow(Screen& screen);
 
 // Rewards

@@ -27,7 +27,7 @@ void AddControllers(Screen& screen) {
     auto& controller = screen.Add<GameController>("GameController");
     controller.worldSpawnParentTo = screen.Root().AddChild("Park");
     controller.iapController = screen.Add<IAPController>("IAPController");
-    controller.tutorialManager = screen.Add<TutorialManager>("TutorialManager");
+    screen.Link(controller.tutorialManager);
 
     auto& entry = screen.Add<SceneInitializeGameScene>("SceneInitializeGameScene");
     entry.gameController = controller;

@@ -20,6 +20,7 @@ engine::ObjectPtr BuildGameScene() {
     AddNotices(screen);
 
     // Progression
+    AddTutorial(screen);
     AddUpgradeWindow(screen);
 
     // Rewards

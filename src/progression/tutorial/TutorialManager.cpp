@@ -1,17 +1,110 @@
 #include "progression/tutorial/TutorialManager.h"
 
+#include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
+#include "core/startup/GameController.h"
+#include "guests/piers/Piers.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Label.h"
+#include "ui/widgets/Children.h"
+#include "world/World.h"
+#include "world/managers/ManagerActor.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kFirstPier = "PR00";
+constexpr std::string_view kFirstRide = "ST00";
+constexpr std::string_view kTower = "ST01";
+
+void ShowOnly(const TutorialManager::Objects& objects, int index) {
+    for (int i = 0; i < std::ssize(objects); ++i) {
+        if (objects[i]) objects[i]->SetActive(i == index);
+    }
+}
+
+}  // namespace
+
+void TutorialManager::Awake() {
+    GameController::onWorldSpawned.Add(this, &TutorialManager::OnWorldSpawned);
+    engine::Terms::onLanguageChanged.Add(this, &TutorialManager::NameTower);
+}
+
+void TutorialManager::OnWorldSpawned(World& world) {
+    for (Structures* structure : world.GetWorldStructures()) {
+        if (structure->Uid() == kFirstPier) pier = dynamic_cast<Piers*>(structure);
+        if (structure->Uid() == kFirstRide) planRide = structure;
+        if (structure->Uid() == kTower) tower = structure;
+    }
+    if (pier && pier->manager) managerArrowLocator = pier->manager->hitbox;
+}
+
+bool TutorialManager::towerIsLock() const {
+    return tower->IsLock();
+}
 
 void TutorialManager::TriggerStartTutorial() {
-    SkipTutorial();
+    _logger.Log("Trigger start tutorial");
+    if (!init) Init();
+}
+
+void TutorialManager::Init() {
+    _logger.Log("Init tutorial");
+    current = this;
+    init = inTutorial = true;
+    firstPier = false;
+    SetAllActive(turnOffDuringTutorial, false);
+    SetAllActive({managerArrow, tutorialUI}, false);
+    NameTower();
+    onTutorialStart();
+    Restart(timer_tutorial, NewTutorial());
 }
 
 void TutorialManager::SkipTutorial() {
-    inTutorial = false;
+    _logger.Log("Skip tutorial");
+    const bool wasStarted = init;
+    if (!wasStarted) Init();
+
+    Stop(timer_tutorial);
+    inTutorial = firstPier = lockCamera = canUpdateCamera = canShowArrow = false;
     Saved().isTutorialSuccess = Saved().isTutorialSuccessPhase2 = Saved().isTutorialSuccessPhase3 = true;
+    ShowText(Line::None);
+    SetAllActive({pierArrow, rideArrow, towerArrow, managerArrow, tutorialUI}, false);
+    SetAllActive({upgradeButton, boosterButton}, true);
+    SetAllActive(turnOffDuringTutorial, true);
+
     onTuturialDone();
+    if (!wasStarted) Load(initCamView);
+}
+
+void TutorialManager::NameTower() {
+    for (const auto& label : dialogueParam) label->SetParam("STR", Design().GetStructuresName(kTower));
+}
+
+void TutorialManager::LateUpdate() {
+    if (!inTutorial) return;
+    RefreshArrows();
+    if (canUpdateCamera) UpdateCamera();
+    if (managerArrowMask->IsActive()) {
+        managerArrowMask->SetPosition({engine::Vec2(mainCam->WorldToScreen(managerArrowLocator->Position())), 0});
+    }
+}
+
+void TutorialManager::RefreshArrows() {
+    const bool mayShow = canShowArrow && !towerArrow->IsActiveSelf();
+    pierArrow->SetActive(mayShow && pier->isReadyToStart);
+    rideArrow->SetActive(mayShow && planRide->IsPrepare());
+    // Until then it would not answer.
+    boosterButton->SetActive(!towerIsLock());
+}
+
+void TutorialManager::OpenUIHolder(Page page) {
+    tutorialUI->SetActive(page != Page::None);
+    ShowOnly(uiHolders, static_cast<int>(page));
+}
+
+void TutorialManager::ShowText(Line line) {
+    ShowOnly(texts, static_cast<int>(line));
 }
 
 }  // namespace velmora

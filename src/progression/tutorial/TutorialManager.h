@@ -1,34 +1,142 @@
 #pragma once
 
+#include "core/support/LogManager.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
+
+namespace engine {
+class Button;
+class Camera;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// Leads a new player through the first minutes. While `inTutorial` is set most of the park's timers wait.
+class Piers;
+class Structures;
+class UI_Panel;
+class World;
+
+// Leads a new player through the first minutes, and tells the rest of the game to hold back meanwhile. A returning
+// player passes through it too, within one frame: its end is every start's signal that normal play has begun.
+// The source is split by job: starting and ending, Script, and Camera.
 class TutorialManager : public engine::Component {
 public:
+    using Objects = std::vector<engine::Ref<engine::Object>>;
+    // The step's number and name, and a value that is always empty.
+    using OnTutorialProcess = engine::Event<int, const std::string&, const std::string&>;
+
+    // A stored view: the point on the ground in the middle of the screen, and the zoom.
+    struct CameraInfos {
+        engine::Vec3 focus{0};
+        float fov = 30;
+    };
+
+    // The overlay's pages and the guide's lines. One of each is shown at a time.
+    enum class Page { None = -1, Hire = 2, Manager, OpenBoosters, TakeBooster, TowerNews };
+    enum class Line {
+        None = -1,
+        TapManager,
+        SendManager,
+        Welcome,
+        BoatComing,
+        GuestsComing,
+        StartRide,
+        RidersPay,
+        CallBoat,
+        EarnForManager,
+        EarnForTower,
+        BuildTower,
+    };
+
+    static constexpr float kCoinsForManager = 100;
+    static constexpr float kCoinsForTower = 500;
+    static constexpr std::string_view kFreeBooster = "BC00";
+
     static inline bool inTutorial = false;
     static inline bool firstPier = false;          // waiting for the very first tap on the pier
     static inline bool managerAvailable = false;   // the pier's manager may be tapped
-    static inline bool lockCamera = false;         // the script has the camera
     static inline bool isShowingIAPPiers = false;  // the starter pack is about to be offered
-    static inline const engine::ResetOnShutdown reset{isShowingIAPPiers, inTutorial, lockCamera, firstPier,
-                                                      managerAvailable};
-
-    static inline engine::Event<> onTutorialStart;
-    // Once in every start: at once for a returning player, after the last step for a new one.
-    static inline engine::Event<> onTuturialDone;
-    // Only when a new player finishes the last step.
-    static inline engine::Event<> onTutorialEnd;
-
-    static inline engine::Event<int, const std::string&, const std::string&> onTutorialProcess;
-    static inline engine::Event<int, const std::string&, const std::string&> onAfterTutorialProcess;
+    static inline bool lockCamera = false;
     static inline engine::Ref<TutorialManager> current;
 
-    bool towerIsLock() const { return false; }
+    static inline engine::Event<> onTutorialStart;
+    static inline OnTutorialProcess onTutorialProcess;
+    // Only when a new player finishes the last step.
+    static inline engine::Event<> onTutorialEnd;
+    // Once in every start: at once for a returning player, after the last step for a new one.
+    static inline engine::Event<> onTuturialDone;
+    // Step 0 brings up the starter pack, step 1 the staff.
+    static inline OnTutorialProcess onAfterTutorialProcess;
+
+    Objects turnOffDuringTutorial;
+    engine::Ref<engine::Object> upgradeButton, boosterButton;
+    engine::Ref<UI_Panel> hirePanel, boosterPanel;
+    engine::Ref<engine::Object> pierArrow, rideArrow, towerArrow, managerArrow;
+    engine::Ref<engine::Object> tutorialUI, managerArrowMask;
+    Objects uiHolders;  // by Page; empty slots are allowed
+    Objects texts;      // by Line
+    engine::Ref<engine::Button> okButton;
+    std::vector<engine::Ref<engine::Label>> dialogueParam;  // the texts that name the tower
+
+    engine::Ref<engine::Camera> mainCam;
+    engine::Ref<engine::Object> cameraPivot;
+    CameraInfos initCamView, focusIslandView, focusManagerCam, zoomOutCam, towerCamFocus;
+
+    // Found when the world has spawned.
+    engine::Ref<Piers> pier;
+    engine::Ref<Structures> planRide, tower;
+    engine::Ref<engine::Object> managerArrowLocator;
+
+    // The script holds the camera, or is moving it.
+    static bool IsCameraLocked() { return inTutorial && (lockCamera || canUpdateCamera); }
+    bool towerIsLock() const;
+
     void TriggerStartTutorial();
+    // Ends the tutorial. One that has not started is started first.
     void SkipTutorial();
+
+private:
+    static inline bool canUpdateCamera = false;
+    static inline const engine::ResetOnShutdown reset{inTutorial,        firstPier,  managerAvailable,
+                                                      isShowingIAPPiers, lockCamera, canUpdateCamera};
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    void OnWorldSpawned(World& world);
+    void Init();
+    void NameTower();
+    void RefreshArrows();
+    void OpenUIHolder(Page page);
+    void ShowText(Line line);
+
+    engine::Routine NewTutorial();
+    engine::Routine WelcomeFirstGuests();
+    engine::Routine RunFirstRide();
+    engine::Routine CallSecondBoat();
+    engine::Routine HireManager();
+    engine::Routine SendManagerToWork();
+    engine::Routine EarnForTower();
+    engine::Routine BuildTower();
+    engine::Routine TakeBooster();
+    void Finish();
+    engine::Routine OpenPenalsAfterTutorial();
+    template <class... Args>
+    engine::Routine WaitFor(engine::Event<Args...>* event);
+    void NextStep() { nextStep = true; }
+    void OnBoughtStartPack();
+
+    void Load(const CameraInfos& view);
+    void Transition(const CameraInfos& view);
+    void UpdateCamera();
+
+    LogManager _logger;
+    engine::RoutineHandle timer_tutorial;
+    CameraInfos targetCamFocus;
+    engine::Ref<engine::Object> targetToFollow;
+    bool init = false;
+    bool canShowArrow = false;
+    bool nextStep = false;
 };
 
 }  // namespace velmora

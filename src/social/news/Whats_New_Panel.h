@@ -10,6 +10,7 @@ class UI_Panel;
 class Whats_New_Panel : public engine::Component {
 public:
     static inline engine::Event<UI_Panel&> onWhatsNewsPanelShow;
+    static inline engine::Event<> onWhatsNewsCloseButtonTap;
 };
 
 }  // namespace velmora

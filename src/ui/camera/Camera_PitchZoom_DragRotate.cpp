@@ -26,7 +26,7 @@ void Camera_PitchZoom_DragRotate::Awake() {
 }
 
 void Camera_PitchZoom_DragRotate::Update() {
-    if (isUIPanelShow || (TutorialManager::inTutorial && TutorialManager::lockCamera)) return;
+    if (isUIPanelShow || TutorialManager::IsCameraLocked()) return;
     if (keyboardResponse) DispatchKeys();
     if (touchResponse) touchResponse->OnTouch(touchCount);
     if (mouseResponse && Input::Wheel() != 0) mouseResponse->OnMouseScroll(Input::Wheel());

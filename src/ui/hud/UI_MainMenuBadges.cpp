@@ -48,10 +48,12 @@ void UI_MainMenu::FollowBadges() {
     IAPCountdownInventory::onAdded.Add(this, &UI_MainMenu::RefreshStaffButton);
     IAPCooldownInventory::onCooldownFinish.Add(this, &UI_MainMenu::RefreshStaffButton);
     GameDataController::onAppUnpause.Add(this, &UI_MainMenu::RefreshStaffButton);
+    TutorialManager::onTutorialStart.Add(this, &UI_MainMenu::RefreshStaffButton);
     TutorialManager::onTuturialDone.Add(this, &UI_MainMenu::RefreshStaffButton);
     DebugPanel::onDisableStaffChanged.Add(this, &UI_MainMenu::RefreshStaffButton);
 
     SkinsPanel::onUnlocked.Add(this, &UI_MainMenu::RefreshSkinBadge);
+    TutorialManager::onTuturialDone.Add(this, &UI_MainMenu::RefreshSkinButton);
     DebugPanel::onDisableSkinChanged.Add(this, &UI_MainMenu::RefreshSkinButton);
 
     QuestPanel::onQuestStateChanged.Add(this, [this](bool /*isComplete*/, bool isSeen) {
@@ -82,7 +84,7 @@ void UI_MainMenu::RefreshSkinBadge() {
 }
 
 void UI_MainMenu::RefreshSkinButton() {
-    btnSkin->GetObject().SetActive(!Tuning().isNotUseSkinSystem);
+    btnSkin->GetObject().SetActive(!TutorialManager::inTutorial && !Tuning().isNotUseSkinSystem);
 }
 
 void UI_MainMenu::RefreshQuestButton() {

@@ -100,6 +100,8 @@ void AddUpgradeWindow(Screen& screen) {
     AddTab(panel, bar, "structuresTab", "emoji:🎡", "txt_upgrade_tab_structures");
     panel.investNotification =
         AddBadge(AddTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
+    // Clear of the window's cross.
+    Widget(panel.investNotification->GetObject()).Anchor(engine::anchor::kRight, {-18, 4});
     AddStructuresPage(panel, window.Body());
     AddInvestmentsPage(panel, window.Body());
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+class Driver;
+
+// Touches the tip of one of the tutorial's arrows, or goes where an arrow at the screen's edge leads.
+// False when no arrow is showing.
+bool FollowArrow(Driver& driver);
+
+// Plays the tutorial as a newcomer does, by its arrows alone, and returns the seconds of game time that it took.
+// The booster window is left open. It is a DriveError if the tutorial has not ended within the limit.
+double FinishTutorial(Driver& driver, double limitSeconds = 300);
+
+}  // namespace velmora

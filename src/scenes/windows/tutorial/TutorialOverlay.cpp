@@ -1,0 +1,239 @@
+#include "core/numbers/AmountText.h"
+#include "core/save/PlayerSave.h"
+#include "guests/piers/Piers.h"
+#include "platform/motion/Animator.h"
+#include "platform/motion/Easing.h"
+#include "platform/render/Collider.h"
+#include "progression/tutorial/Start_Game_Sequence.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPointer.h"
+#include "rewards/boosters/CoinBoosterContent.h"
+#include "scenes/Features.h"
+#include "scenes/park/Lanes.h"
+#include "scenes/theme/Screen.h"
+#include "ui/camera/Camera_PitchZoom_DragRotate.h"
+#include "ui/hud/UI_MainMenu.h"
+#include "world/managers/Structure_Manager.h"
+#include "world/structures/PurchaseMe.h"
+
+namespace velmora {
+namespace {
+
+namespace anchor = engine::anchor;
+using engine::Object;
+using engine::Vec3;
+using Line = TutorialManager::Line;
+using Page = TutorialManager::Page;
+
+// Over the HUD but under every window, so that nothing that opens unasked can be left unreachable.
+constexpr int kGuideOrder = order::kHud + 1;
+
+// Heights of the guide's speech bubble above the foot of the screen.
+constexpr float kAtFoot = 36;
+constexpr float kAboveHud = 276;
+constexpr float kAboveArrow = 420;
+
+constexpr float kArrowSize = 150;
+constexpr float kSpotlightSize = 420;
+constexpr float kFarBeyondScreen = 6000;
+
+struct Speech {
+    Line line;
+    std::string_view term;
+    float coinGoal = 0;
+    float height = kAtFoot;  // free until the HUD gets its first button there
+};
+
+constexpr Speech kSpeeches[] = {
+    {Line::TapManager, "txt_tutorial_tap_manager"},
+    {Line::SendManager, "txt_tutorial_send_manager"},
+    {Line::Welcome, "txt_tutorial_welcome"},
+    {Line::BoatComing, "txt_tutorial_boat_coming"},
+    {Line::GuestsComing, "txt_tutorial_guests_coming"},
+    {Line::StartRide, "txt_tutorial_start_ride"},
+    {Line::RidersPay, "txt_tutorial_riders_pay"},
+    {Line::CallBoat, "txt_tutorial_call_boat"},
+    {Line::EarnForManager, "txt_tutorial_earn_for_manager", TutorialManager::kCoinsForManager},
+    {Line::EarnForTower, "txt_tutorial_earn_for_tower", TutorialManager::kCoinsForTower, kAboveHud},
+    {Line::BuildTower, "txt_tutorial_build_tower", 0, kAboveHud},
+};
+
+// The wallet's way to an amount.
+class CoinGoal : public engine::Component {
+public:
+    float goal = 1;
+    engine::Ref<engine::Image> fill;
+    engine::Ref<engine::Label> text;
+
+private:
+    void LateUpdate() override {
+        const float coins = std::min(SuperBigFloat::ToFloat(Saved().softCurrency), goal);
+        fill->fillAmount = coins / goal;
+        text->SetText(AmountText(std::floor(coins)) + " / " + AmountText(goal));
+    }
+};
+
+void AddCoinGoal(const Widget& parent, float goal) {
+    const Widget row = parent.Row("goal").Gap(10);
+    row.Icon("coin", 52);
+    const Widget fill = row.Bar("fill", Tone::Gold, 46);
+    auto& bar = row.Add<CoinGoal>();
+    bar.goal = goal;
+    bar.fill = fill;
+    bar.text = fill.Parent().Flex().Value("amount", TextStyle::Tag).Anchor(anchor::kCenter);
+}
+
+// The guide and what he says.
+Widget AddBubble(TutorialManager& tutorial, const Widget& parent, std::string_view term, float height) {
+    const Widget bubble = parent.Column("guide").Anchor(anchor::kBottom, {0, height}).Width(1000).MinSize(0, 170);
+    bubble.Ground(theme::WindowBox()).Gap(8).Pad({250, 22, 36, 40}).Untouchable().PopIn();
+    bubble.Icon("guide", 270).Anchor(anchor::kBottomLeft, {-18, 14});
+    tutorial.dialogueParam.push_back(bubble.Text("line", term).FontSize(44).Left());
+    return bubble;
+}
+
+void Hop(Object& picture, float t) {
+    picture.Get<engine::UiRect>()->nudge.y = 44 * engine::ease::Arc(t) - 8;
+}
+
+Widget AddArrow(const Widget& parent, std::string name, float lift, std::function<Object*()> findTarget) {
+    const Widget arrow = parent.Child(std::move(name)).Anchor(anchor::kBottomLeft).Untouchable();
+    const Widget picture = arrow.Icon("pointer", kArrowSize).Anchor(anchor::kBottom);
+    picture.Add<engine::Animator>(engine::AnimationClip{.length = 0.7f, .loop = true, .pose = Hop});
+    auto& pointer = arrow.Add<TutorialPointer>();
+    pointer.findTarget = std::move(findTarget);
+    pointer.picture = picture;
+    pointer.lift = lift;
+    return arrow;
+}
+
+TutorialPointer& AddArrowAt(const Widget& page, engine::Ref<engine::Button> button) {
+    return AddArrow(page, "arrow", 0, [button] { return &button->GetObject(); }).Get<TutorialPointer>();
+}
+
+void AddParkArrows(TutorialManager& tutorial, const Widget& canvas) {
+    const auto add = [&](std::string name, float lift, std::function<Object*()> findTarget) {
+        return AddArrow(canvas, std::move(name), lift, std::move(findTarget)).Hidden();
+    };
+    tutorial.pierArrow = add("pierArrow", 0.5f, [&] { return &tutorial.pier->tapBoostCollider->GetObject(); });
+    tutorial.rideArrow = add("rideArrow", 1, [&] { return &tutorial.planRide->tapBoostCollider->GetObject(); });
+    tutorial.towerArrow = add("towerArrow", 1, [&] { return &tutorial.tower->purchaseMe->GetObject(); });
+    tutorial.managerArrow = add("managerArrow", 1.2f, [&] { return tutorial.managerArrowLocator.Get(); });
+}
+
+Widget AddPage(TutorialManager& tutorial, Page page, std::string name) {
+    const Widget holder = Widget(*tutorial.tutorialUI).Child(std::move(name)).Fill().Hidden();
+    const auto index = static_cast<size_t>(page);
+    tutorial.uiHolders.resize(std::max(tutorial.uiHolders.size(), index + 1));
+    tutorial.uiHolders[index] = holder;
+    return holder;
+}
+
+Widget AddPageOverWindow(TutorialManager& tutorial, Page page, std::string name) {
+    const Widget holder = AddPage(tutorial, page, std::move(name));
+    holder.Add<engine::Canvas>(order::kTutorial).overrideSorting = true;
+    return holder;
+}
+
+// Dims the screen but for a circle, and stops every touch outside it.
+Widget AddSpotlight(const Widget& page) {
+    const Widget hole = page.Child("managerArrowMask").Anchor(anchor::kBottomLeft).Size(kSpotlightSize, kSpotlightSize);
+    hole.Rect().pivot = {0.5f, 0.4f};
+    hole.Child("shade")
+        .Fill(-kFarBeyondScreen)
+        .Ground({.radius = 2 * kFarBeyondScreen,
+                 .fill = theme::kDim.WithAlpha(0),
+                 .border = kFarBeyondScreen,
+                 .borderColor = theme::kDim})
+        .Untouchable();
+    for (const engine::Vec2 side : {anchor::kLeft, anchor::kRight, anchor::kTop, anchor::kBottom}) {
+        const Widget wall = hole.Child("wall").Anchor(side).Size(kFarBeyondScreen, kFarBeyondScreen);
+        wall.Ground({.fill = engine::kClear}).Rect().pivot = 1.0f - side;
+    }
+    return hole;
+}
+
+void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
+    page.Child("dim").Fill().Ground({.fill = theme::kDim});
+    const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
+    card.Icon("guide", 300).Anchor(anchor::kTopLeft, {-50, 150}).Bob();
+    card.Showcase("tower", "model:ST01", 360);
+    card.Text("heading", "txt_tutorial_tower_title", TextStyle::Heading).FontSize(64);
+    tutorial.dialogueParam.push_back(card.Text("line", "txt_tutorial_tower_news").FontSize(46));
+    tutorial.okButton = card.Row().PrimaryButton("okButton", "txt_tutorial_okay").Width(460);
+    AddArrowAt(page, tutorial.okButton).isBeside = true;
+}
+
+Object* FreeBoosterButton(const UI_Panel& window) {
+    const Object* card = window.GetObject().FindChild(TutorialManager::kFreeBooster);
+    return card ? &card->Get<CoinBoosterContent>()->shopButton->GetObject() : nullptr;
+}
+
+void AddPages(TutorialManager& tutorial, const Screen& screen) {
+    tutorial.managerArrowMask = AddSpotlight(AddPage(tutorial, Page::Manager, "managerPage"));
+    AddTowerNews(tutorial, AddPage(tutorial, Page::TowerNews, "towerPage"));
+
+    const Widget hire = AddPageOverWindow(tutorial, Page::Hire, "hirePage");
+    AddBubble(tutorial, hire, "txt_tutorial_hire", kAtFoot);
+    AddArrowAt(hire, screen.Find<Structure_Manager>()->btnEnough).isBeside = true;
+
+    const Widget open = AddPage(tutorial, Page::OpenBoosters, "openBoostersPage");
+    AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow);
+    AddArrowAt(open, screen.Find<UI_MainMenu>()->btnCoinBooster);
+
+    const Widget take = AddPageOverWindow(tutorial, Page::TakeBooster, "takeBoosterPage");
+    AddBubble(tutorial, take, "txt_tutorial_take_booster", kAtFoot);
+    AddArrow(take, "arrow", 0, [&tutorial] { return FreeBoosterButton(*tutorial.boosterPanel); });
+}
+
+void AddSpeeches(TutorialManager& tutorial, const Widget& canvas) {
+    tutorial.texts.resize(std::size(kSpeeches));
+    for (const auto& [line, term, coinGoal, height] : kSpeeches) {
+        const Widget bubble = AddBubble(tutorial, canvas, term, height).Hidden();
+        if (coinGoal > 0) AddCoinGoal(bubble, coinGoal);
+        tutorial.texts[static_cast<size_t>(line)] = bubble;
+    }
+}
+
+void SetViews(TutorialManager& tutorial, const Screen& screen) {
+    const auto controls = screen.Find<Camera_PitchZoom_DragRotate>();
+    tutorial.mainCam = controls->m_Camera;
+    tutorial.cameraPivot = controls->cameraMovingPivot;
+
+    const park::IslandLayout& harbour = park::Islands().front();
+    const park::PierSpot& pier = harbour.piers[0];
+    const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f);
+    tutorial.initCamView = {harbour.focus, controls->globalMaxZoom};
+    tutorial.focusIslandView = tutorial.zoomOutCam = {pierAndRide, 28};
+    tutorial.focusManagerCam = {park::ManagerSpot(pier), 16};
+    // The first ride stays in view, for a player who has spent the tower's price meanwhile.
+    tutorial.towerCamFocus = {glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28};
+}
+
+void LinkHud(TutorialManager& tutorial, const UI_MainMenu& menu) {
+    tutorial.upgradeButton = menu.btnUpgrade->GetObject();
+    tutorial.boosterButton = menu.btnCoinBooster->GetObject();
+    tutorial.turnOffDuringTutorial = {menu.btnIAP->GetObject(), menu.btnSkin->GetObject()};
+}
+
+}  // namespace
+
+void AddTutorial(Screen& screen) {
+    screen.Add<Start_Game_Sequence>("Start_Game_Sequence");
+
+    const Widget canvas = screen.Canvas("TutorialManager", kGuideOrder);
+    auto& tutorial = canvas.Add<TutorialManager>();
+    tutorial.tutorialUI = canvas.Child("tutorialUI").Fill().Hidden();
+    AddSpeeches(tutorial, canvas);
+    AddParkArrows(tutorial, canvas);
+
+    screen.LinkPanel(tutorial.hirePanel, "Structure_Manager");
+    screen.LinkPanel(tutorial.boosterPanel, "CoinBoosterPanel");
+    screen.Later([&] {
+        AddPages(tutorial, screen);
+        SetViews(tutorial, screen);
+        LinkHud(tutorial, *screen.Find<UI_MainMenu>());
+    });
+}
+
+}  // namespace velmora

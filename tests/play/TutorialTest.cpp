@@ -1,0 +1,133 @@
+#include <random>
+
+#include "app/drive/TutorialPlay.h"
+#include "core/save/PlayerSave.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "support/Player.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct StepLog : engine::Referable {
+    std::vector<int> steps;
+
+    StepLog() {
+        TutorialManager::onTutorialProcess.Add(
+            this, [this](int step, const std::string&, const std::string&) { steps.push_back(step); });
+    }
+};
+
+void FollowArrowsUntil(Player& player, const std::function<bool()>& isThere) {
+    for (int tries = 0; !player.StepUntil(isThere, 0.5s); ++tries) {
+        ASSERT_LT(tries, 600) << "stranded";
+        FollowArrow(player.Drive());
+    }
+}
+
+void ExpectFinished() {
+    EXPECT_FALSE(TutorialManager::inTutorial);
+    EXPECT_TRUE(Saved().isTutorialSuccess);
+    EXPECT_EQ(Saved().tutorialSteps, 4);
+    EXPECT_TRUE(Saved().upgrade_Manager_Inventory.IsBought("PR00"));
+    EXPECT_TRUE(Saved().inventorySaveStructures.IsStructureBuilt("ST01"));
+    EXPECT_TRUE(Saved().coinBoosterInventory.GetData("BC00"));
+}
+
+TEST(Tutorial, IsFinishedByItsArrowsAloneAndLeadsOnToTheOfferAndTheStaff) {
+    Player player = Player::New();
+    StepLog log;
+
+    RecordProperty("seconds", static_cast<int>(FinishTutorial(player.Drive())));
+
+    ExpectFinished();
+    EXPECT_THAT(log.steps, ElementsAre(1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11));
+    player.Tap("CoinBoosterPanel/closeButton");
+    player.Tap("IAPInfoPanel/btnClose");
+    player.Tap("StaffPanel/closeButton");
+    for (const auto* button : {"btnUpgrade", "btnIAP", "btnSkin", "btnStaff", "btnCoinBooster"}) {
+        EXPECT_TRUE(player.CanTap(button)) << button;
+    }
+}
+
+TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
+    for (const auto& [savedStep, firstReport] : {std::pair{1, 4}, {2, 7}, {3, 12}}) {
+        SCOPED_TRACE(savedStep);
+        Player player = Player::New();
+        FollowArrowsUntil(player, [step = savedStep] { return Saved().tutorialSteps == step; });
+        Saved().softCurrency.Spend(player.Coins());
+        player.Restart(1h);
+        StepLog log;
+
+        FinishTutorial(player.Drive());
+
+        ExpectFinished();
+        EXPECT_EQ(log.steps.at(0), firstReport);
+    }
+}
+
+TEST(Tutorial, DoesNotAskAgainForAFreeBoosterTakenEarly) {
+    Player player = Player::New();
+    FollowArrowsUntil(player, [] { return Saved().inventorySaveStructures.IsStructureBuilt("ST01"); });
+    player.Restart();
+    player.Tap("btnCoinBooster");
+    player.Tap("CoinBoosterPanel/BC00/shopButton");
+    player.Tap("CoinBoosterPanel/closeButton");
+
+    FinishTutorial(player.Drive(), 120);
+
+    ExpectFinished();
+}
+
+TEST(Tutorial, ShowsTheWayBackToAWindowThatWasClosed) {
+    Player player = Player::New();
+    for (const std::string window : {"Structure_Manager", "CoinBoosterPanel"}) {
+        FollowArrowsUntil(player, [&] { return player.IsOpen(window); });
+        player.Back();
+        EXPECT_TRUE(player.IsOpen(window)) << "the back key is ignored";
+        player.Tap(window + "/closeButton");
+    }
+
+    FinishTutorial(player.Drive(), 30);
+
+    ExpectFinished();
+}
+
+TEST(Tutorial, SurvivesStrayTapsDragsAndTheBackKey) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Player player = Player::New({.seed = seed});
+        std::mt19937 random(seed);
+        const auto anywhere = [&] { return engine::Vec2{random() % 540, random() % 960}; };
+
+        for (int round = 0; round < 400 && TutorialManager::inTutorial; ++round) {
+            player.Touch(anywhere());
+            if (round % 5 == 0) player.Drag(anywhere(), anywhere());
+            if (round % 7 == 0) player.Back();
+            player.Step(0.4s);
+            // A window that a stray tap has opened is closed as anybody would close it.
+            if (!FollowArrow(player.Drive()) && player.CanTap("closeButton")) player.Tap("closeButton");
+            player.Step(0.4s);
+        }
+        EXPECT_FALSE(TutorialManager::inTutorial) << testing::PrintToString(player.Drive().Windows());
+    }
+}
+
+TEST(Tutorial, OnceSkippedSaysNoMore) {
+    Player player = Player::New();
+    StepLog log;
+
+    TutorialManager::current->SkipTutorial();
+    player.Tap("PR00");
+    player.Step(20s);
+
+    EXPECT_THAT(log.steps, testing::IsEmpty());
+    EXPECT_FALSE(player.IsVisible("TutorialManager/guide"));
+    EXPECT_TRUE(player.CanTap("btnUpgrade"));
+    player.Restart();
+    EXPECT_FALSE(TutorialManager::inTutorial);
+}
+
+}  // namespace
+}  // namespace velmora
