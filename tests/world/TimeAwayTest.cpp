@@ -96,14 +96,14 @@ TEST_F(TimeAway, BringsAChestThatStaysAndTheTimerBringsTheNext) {
     Floating_Chest_Box& chest = *player.Find<World>().floatingChestBoxes.at(0);
     player.Step(2s);
     ASSERT_TRUE(chest.GetObject().IsActive());
-    EXPECT_EQ(chest.structureData, nullptr);
+    EXPECT_EQ(chest.content, nullptr);
 
     FloatingChestBoxPanel::onDiscard();
     player.Step(145s);
     EXPECT_FALSE(chest.GetObject().IsActive());
     ASSERT_TRUE(player.StepUntil([&] { return chest.GetObject().IsActive(); }, 10s));
-    ASSERT_NE(chest.structureData, nullptr);
-    EXPECT_EQ(chest.structureData->uniqueID, "ST00");
+    ASSERT_NE(chest.content, nullptr);
+    EXPECT_EQ(chest.content->uniqueID, "ST00");
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include "core/Data.h"
+#include "core/GameDataController.h"
+#include "core/design/Database.h"
+#include "core/loading/LoadingController.h"
+#include "core/save/PlayerSave.h"
+#include "devtools/cheats/DebugPanel.h"
+#include "platform/host/Screen.h"
+#include "platform/render/Water.h"
+#include "platform/scene/Log.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "rewards/ads/AdManager.h"
+#include "support/Player.h"
+#include "ui/panels/UI_Panel.h"
+
+namespace velmora {
+namespace {
+
+// A developer with the panel at hand, who can also listen in on the game's events.
+class CheatPanel : public testing::Test, public engine::Referable {
+protected:
+    bool IsOpen() const { return player.Find<DebugPanel>().debugPanel->IsActive(); }
+
+    void Press(const std::string& control) {
+        if (!IsOpen()) player.Tap("debugButton");
+        player.Step(0.3s);
+        player.Reveal("DebugPanel/" + control);
+        player.Tap("DebugPanel/" + control);
+    }
+
+    void Enter(const std::string& field, const std::string& text) {
+        player.Find<engine::InputField>(field).SetText("");
+        Press(field);
+        player.Type(text);
+    }
+
+    void Choose(const std::string& dropdown, int option) {
+        Press(dropdown);
+        Press(dropdown + "/option" + std::to_string(option));
+    }
+
+    void ReloadBy(const std::string& button) {
+        const int before = loads;
+        Press(button);
+        ASSERT_TRUE(player.StepUntil([&] { return loads > before; }));
+        player.Step(0.5s);
+    }
+
+    void SetUp() override {
+        LoadingController::onLoadingCompleted.Add(this, [this] { ++loads; });
+    }
+
+    Player player = Player::From("mid-game", {.debug = true});
+    int loads = 0;
+};
+
+TEST(CheatPanelInARelease, CannotBeReachedButStillClearsTheSkipSwitches) {
+    Player player = Player::From("mid-game", {.beforeBoot = [] { Tuning().isAlwaysSkipIAP = true; }});
+    EXPECT_FALSE(player.IsVisible("debugButton"));
+    EXPECT_FALSE(Tuning().isAlwaysSkipIAP);
+}
+
+TEST_F(CheatPanel, EachButtonRaisesItsEventAndSomeCloseThePanel) {
+    const std::tuple<const char*, engine::Event<>&, bool> buttons[] = {
+        {"parkLvUpButton", DebugPanel::onParkLevelUp, true},
+        {"prestigeButton", DebugPanel::onCheatPrestige, true},
+        {"completeCurrentQuestButton", DebugPanel::onCheatQuest, true},
+        {"iapDailyRewardNextDayButton", DebugPanel::onCheatIAPDailyRewardNextDay, true},
+        {"btnAllStaffTapable", DebugPanel::onAllStaffTapable, false},
+        {"btnCheatPreRegister", DebugPanel::onCheatPreRegister, false},
+        {"btnResetEventAchievement", DebugPanel::onCheatResetEventAchievements, false},
+        {"btnShowHideManagers", DebugPanel::onShowHideManagers, false},
+        {"btnShowChest", DebugPanel::onShowChest, false},
+    };
+    for (const auto& [button, event, closes] : buttons) {
+        SCOPED_TRACE(button);
+        int raised = 0;
+        event.Add(this, [&raised] { ++raised; });
+        Press(button);
+        event.RemoveAll(this);
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(IsOpen(), !closes);
+        EXPECT_EQ(player.IsVisible("btnUpgrade"), closes);
+    }
+}
+
+TEST_F(CheatPanel, EachToggleFlipsItsSwitch) {
+    using Data = GameData::Data;
+    const std::pair<const char*, bool Data::*> toggles[] = {
+        {"boatStateToggle", &Data::isHideBoatsStateText},
+        {"visitorStateToggle", &Data::isHideVisitorsStateText},
+        {"structureStateToggle", &Data::isHideStructuresStateText},
+        {"hideSeatsByCapacityToggle", &Data::isHideSeatMatchCapacity},
+        {"stopCameraRotationToggle", &Data::isCameraAutoRotation},
+        {"noGainExpWhenFullToggle", &Data::isNoGainExpWhenFull},
+        {"isSpawnBoatToggle", &Data::isSpawnBoat},
+        {"isPauseAutomaticFacilityToggle", &Data::isPauseAutomaticFacility},
+        {"AllowFocusFacilityToggle", &Data::allowFocusFacility},
+        {"toggleSkipIAP", &Data::isAlwaysSkipIAP},
+        {"toggleSkipWatchAds", &Data::isAlwaysSkipWatchAds},
+        {"toggleTapPiersBoostAllVisitors", &Data::isTapPiersBoostAllVisitors},
+        {"toggleDisableLootBox", &Data::isNotUseLootBoxSystem},
+        {"toggleDisableStaff", &Data::isNotUseStaffSystem},
+        {"toggleDisableSkin", &Data::isNotUseSkinSystem},
+    };
+    for (const auto& [toggle, field] : toggles) {
+        const bool before = Tuning().*field;
+        EXPECT_EQ(player.Find<engine::Toggle>(toggle).IsOn(), before) << toggle;
+        Press(toggle);
+        EXPECT_NE(Tuning().*field, before) << toggle;
+    }
+    EXPECT_TRUE(player.HasLogged("ToggleSkipIAP >> value: True"));
+
+    Press("use60fpsToggle");
+    EXPECT_EQ(engine::Screen::targetFrameRate, 30);
+    Press("useDebugLogToggle");
+    EXPECT_FALSE(engine::Log::IsEnabled());
+
+    Press("closeButton");
+    EXPECT_TRUE(player.IsVisible("btnUpgrade"));
+    EXPECT_FALSE(player.IsVisible("btnStaff") || player.IsVisible("btnSkin"));
+    Press("toggleHideAllUI");
+    Press("closeButton");
+    EXPECT_FALSE(player.IsVisible("btnUpgrade") || player.IsVisible("currencyLerpSoft"));
+}
+
+TEST_F(CheatPanel, SlidersChangeTheDisplayAndTheClockUntilTheyAreReset) {
+    for (const char* slider : {"resolutionSlider", "renderScaleSlider", "timeScaleSlider"}) Press(slider);
+    EXPECT_NEAR(engine::Screen::RenderSize().x, 540 * 0.625 * 1.125, 6);
+    EXPECT_NEAR(engine::Time::Delta(), 5.0 / 60, 0.003);
+    EXPECT_TRUE(player.Sees("Current Resoution : " + std::to_string(engine::Screen::Resolution().x) + "x"));
+
+    for (const char* reset : {"resetResolution", "resetRenderScale", "resetTimeScale"}) Press(reset);
+    EXPECT_EQ(engine::Screen::RenderSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(player.Sees("Current TimeScale : 1.00"));
+
+    Enter("inputFieldCameraAutoRotationSpeed", "2.5");
+    EXPECT_EQ(Tuning().cameraAutoRotationSpeed, 2.5f);
+    player.Type("x");
+    EXPECT_EQ(Tuning().cameraAutoRotationSpeed, 2.5f);
+}
+
+TEST_F(CheatPanel, GivesMoneyStaffBoxesBoatsAndVideos) {
+    const SuperBigFloat gems = player.Gems();
+    Enter("currencyInputField", "5");
+    Choose("currencyNotationDropdown", 2);
+    Choose("currencyTypeDropdown", 1);
+    Press("giveMeMoneyButton");
+    EXPECT_EQ(player.Gems(), gems.Plus(5e6f));
+
+    Choose("cheatAddStaffDropdown", 15);
+    Press("cheatAddStaffButton");
+    EXPECT_TRUE(Saved().staffInventory.GetData("STF15"));
+    EXPECT_EQ(player.TextOf("currencyLerpHard"), "5M");
+
+    std::vector<std::string> asked;
+    GameDataController::onForceSpawnMoreBoat.Add(this, [&](int team) { asked.push_back(std::to_string(team)); });
+    GameDataController::onForceSpawnBoatAtDistance.Add(this, [&] { asked.emplace_back("all"); });
+    DebugPanel::onCheatLootBoxCheat.Add(this, [&](const std::string& uid) { asked.push_back(uid); });
+    Press("forceSpawnMoreBoatButton");
+    Enter("spawnMoreBoatAtPiersNumberInputField", "3");
+    Press("forceSpawnMoreBoatButton");
+    Press("forceSpawnOnlyOneBoatButton");
+    Choose("cheatLootBoxDropdown", 1);
+    Press("cheatLootBoxButton");
+    EXPECT_THAT(asked, testing::ElementsAre("0", "3", "all", "LB01"));
+
+    Press("rewardedVideoButton");
+    EXPECT_TRUE(AdManager::Instance->IsPending());
+}
+
+TEST_F(CheatPanel, PretendsTimeAwayUnlessItIsNoNumber) {
+    std::vector<int> pretended;
+    DebugPanel::onIdleEarningCheat.Add(this, [&](int seconds) { pretended.push_back(seconds); });
+    Choose("idleEarningDropdown", 2);
+    for (const char* hours : {"1000000", "soon", "2"}) {
+        Enter("idleEarningInputField", hours);
+        Press("cheatIdleEarningButton");
+    }
+    EXPECT_THAT(pretended, testing::ElementsAre(7200));
+    EXPECT_TRUE(player.IsOpen("OfflinePanel"));
+}
+
+TEST_F(CheatPanel, FireworksTintTheSeaForAWhile) {
+    Press("fireworkButton");
+    const auto& sea = player.Find<engine::Water>();
+    EXPECT_EQ(sea.hue, 36);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(player.StepUntil([&] { return sea.hue == 0; }, 20s));
+}
+
+TEST_F(CheatPanel, ASyncUnderAnOpenWindowHarmsNothing) {
+    const float tunedSpeed = std::exchange(Tuning().visitorSpeed, 99);
+    Save().GiveMeSoftCurrency(SuperBigFloat(1, 4));
+    for (const char* opener : {"btnIAP", "btnUpgrade"}) {
+        UI_Panel::HideAll();
+        player.Tap(opener);
+        Press("syncFromGoogleSheetButton");
+        Press("closeButton");
+        player.Step(2s);
+    }
+    EXPECT_EQ(Tuning().visitorSpeed, tunedSpeed);
+
+    const auto level = [] { return Saved().inventorySaveStructures.GetStructureSaveData("ST00")->lv; };
+    const int before = level();
+    player.Tap("UpgradePanel/cardST00/upgradeButton");
+    EXPECT_EQ(level(), before + 1);
+}
+
+TEST_F(CheatPanel, AReloadKeepsTheParkAndAResetStartsATutorialThatCanBeSkipped) {
+    const SuperBigFloat gems = player.Gems();
+    ReloadBy("reloadGameButton");
+    EXPECT_EQ(player.Gems(), gems);
+
+    ReloadBy("resetSaveButton");
+    EXPECT_EQ(player.Gems(), SuperBigFloat());
+    EXPECT_TRUE(TutorialManager::inTutorial);
+
+    Press("skipTutorialButton");
+    Press("closeButton");
+    EXPECT_FALSE(TutorialManager::inTutorial);
+    player.Tap("btnUpgrade");
+    EXPECT_TRUE(player.IsOpen("UpgradePanel"));
+}
+
+TEST_F(CheatPanel, TwentyResetsAndReloadsLeaveNothingBehind) {
+    ReloadBy("resetSaveButton");
+    const auto first = player.Drive().GetStats();
+    for (int round = 0; round < 20; ++round) ReloadBy(round % 2 == 0 ? "reloadGameButton" : "resetSaveButton");
+
+    const auto last = player.Drive().GetStats();
+    EXPECT_LE(last.objects, first.objects);
+    EXPECT_LE(last.routines, first.routines);
+    EXPECT_LE(last.handlers, first.handlers);
+}
+
+}  // namespace
+}  // namespace velmora
