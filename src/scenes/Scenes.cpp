@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/models/RideModel.h"
+#include "scenes/models/rides/Rides.h"
 #include "scenes/park/Park.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     engine::Scene::Register(SceneNameController::LoadingScene, BuildLoadingScene);
     engine::Scene::Register(SceneNameController::GameScene, BuildGameScene);
     park::RegisterPark();
+    RegisterRideModels();
     // Last, so that it fills only the gaps.
     RegisterFallbackModels();
 }

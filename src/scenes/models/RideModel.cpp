@@ -45,9 +45,11 @@ void RideModel::AddTrack(engine::BezierPath::Shape lap) {
     Skin().animationClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{.name = "play"});
 }
 
-void RegisterSkin(const std::string& skinUID, engine::Template model) {
-    engine::RegisterModelSprite("model:" + skinUID, model);
-    if (skinUID.ends_with("00")) engine::RegisterModelSprite("model:" + skinUID.substr(0, skinUID.size() - 2), model);
+void RegisterSkin(const std::string& skinUID, engine::Template model, engine::Template pictured) {
+    if (!pictured) pictured = model;
+    engine::RegisterModelSprite("model:" + skinUID, pictured);
+    if (skinUID.ends_with("00"))
+        engine::RegisterModelSprite("model:" + skinUID.substr(0, skinUID.size() - 2), pictured);
     engine::Assets::Register(skinUID, std::move(model));
 }
 

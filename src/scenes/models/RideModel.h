@@ -60,7 +60,8 @@ private:
 };
 
 // Registers the template, and its picture as "model:<skin uid>". A first skin also pictures its structure.
-void RegisterSkin(const std::string& skinUID, engine::Template model);
+// `pictured` stands in for a model that is not complete by itself.
+void RegisterSkin(const std::string& skinUID, engine::Template model, engine::Template pictured = {});
 
 // Gives a plain model to every skin, and to every cart, that has none registered yet.
 void RegisterFallbackModels();
