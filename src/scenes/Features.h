@@ -19,6 +19,9 @@ void AddNotices(Screen& screen);
 // Progression
 void AddTutorial(Screen& screen);
 void AddUpgradeWindow(Screen& screen);
+void AddQuests(Screen& screen);
+void AddSkins(Screen& screen);
+void AddAchievements(Screen& screen);
 
 // Rewards
 

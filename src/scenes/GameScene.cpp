@@ -22,6 +22,9 @@ engine::ObjectPtr BuildGameScene() {
     // Progression
     AddTutorial(screen);
     AddUpgradeWindow(screen);
+    AddQuests(screen);
+    AddSkins(screen);
+    AddAchievements(screen);
 
     // Rewards
 

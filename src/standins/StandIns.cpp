@@ -1,7 +1,11 @@
 #include "standins/StandIns.h"
 
+#include "standins/TestGamesService.h"
+
 namespace velmora {
 
-void InstallStandIns() {}
+void InstallStandIns() {
+    engine::GamesService::current = std::make_shared<TestGamesService>();
+}
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ public:
     engine::Ref<engine::Object> claimNotAvailableObj;
     std::vector<engine::Ref<engine::Object>> objsMainQuest;
     std::vector<engine::Ref<engine::Object>> objsSideQuest;
-    engine::Ref<engine::Button> btnSkip;
+    engine::Ref<engine::Button> btnSkip;  // quests cannot be skipped: nothing answers it
     engine::Ref<engine::Object> objSkipQuest;
     engine::Ref<engine::Object> objSkipQuestUnavilable;
     engine::Ref<engine::Label> txtSkipCooldown;
@@ -60,6 +61,7 @@ public:
     std::function<std::string(QuestType)> pictureOf;
 
     static std::shared_ptr<QuestData> GetQuestData(std::string_view uid);
+    static SuperBigFloat TargetOf(const QuestData& quest);
 
     // Shows the current quest, or gives the first. Does nothing until the tutorial has unlocked quests.
     void Initialize();
@@ -72,14 +74,15 @@ public:
 
 private:
     void Awake() override;
+    static std::shared_ptr<QuestData> CurrentQuest();
+    void CountPlayerActions();
     void OnWorldSpawned(World& spawned);
     void Complete(const QuestData& quest);
     void Pay(const QuestData& quest);
     SuperBigFloat RewardOf(const QuestData& quest) const;
 
-    void ShowReward(const QuestData& quest);
-    void ShowSkipState();
     engine::Routine CountDownSkip();
+    // On screen the state counts as seen; otherwise the HUD is told.
     void ReportState();
 
     engine::Ref<World> world;

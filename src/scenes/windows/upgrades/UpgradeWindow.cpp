@@ -1,20 +1,15 @@
-#include "platform/motion/Animator.h"
-#include "platform/motion/Easing.h"
 #include "platform/ui/ScrollList.h"
 #include "progression/upgrades/UpgradeBonusNotification.h"
 #include "progression/upgrades/UpgradePanel.h"
 #include "scenes/Features.h"
 #include "scenes/theme/Badge.h"
 #include "scenes/theme/Screen.h"
+#include "scenes/theme/Toast.h"
 #include "scenes/windows/upgrades/UpgradeCards.h"
 #include "ui/hud/SmallNotification.h"
 
 namespace velmora {
 namespace {
-
-namespace ease = engine::ease;
-
-constexpr float kToastSeconds = 3;
 
 Widget AddTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon, std::string_view term) {
     const Widget tab = bar.Overlay(std::move(name)).Flex().Height(theme::kTapSize).AsButton();
@@ -65,21 +60,12 @@ void AddInvestmentsPage(UpgradePanel& panel, const Widget& body) {
     panel.objNoInvestments = done;
 }
 
-void DropInAndFade(engine::Object& toast, float t) {
-    toast.Get<engine::UiRect>()->nudge.y = 160 * (1 - ease::OutBack(ease::Phase(t, 0, 0.1f)));
-    toast.Get<engine::Group>()->alpha = ease::Phase(t, 0, 0.04f) - ease::Phase(t, 0.88f, 1);
-}
-
 void AddBonusToast(Screen& screen) {
     const Widget canvas = screen.Canvas("UpgradeBonusNotification", order::kToasts);
     auto& notice = canvas.Add<UpgradeBonusNotification>();
 
-    const Widget toast = canvas.Card("root", Tone::Blue).AsRow().Anchor(engine::anchor::kTop, {0, -140}).Width(820);
-    notice.root = toast.Untouchable().Hidden();
-    auto& animator = toast.Add<engine::Animator>(engine::AnimationClip{.length = kToastSeconds, .pose = DropInAndFade});
-    animator.onStateUpdate.Add([&object = toast.Object()](const engine::AnimationClip&, float played) {
-        if (played >= 1) object.SetActive(false);
-    });
+    const Widget toast = AddToast(canvas, "root", Tone::Blue, 140);
+    notice.root = toast;
 
     notice.icon = AddStructureTile(toast, "picture", 140);
     const Widget texts = toast.Column("texts").Flex().Gap(2);

@@ -1,0 +1,78 @@
+#include "standins/TestGamesService.h"
+
+#include "platform/scene/Stage.h"
+#include "platform/services/Dialogs.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "platform/text/Terms.h"
+
+namespace velmora {
+namespace {
+
+using engine::Dialogs;
+using engine::Preferences;
+using engine::Term;
+
+constexpr int kComplete = 100;
+constexpr const char* kPicture = "emoji:🏆";
+
+// The game's entry in the service: its achievements' ids, in the order in which they are listed.
+constexpr std::array kAchievements{"BuildPlaneRide",  "BuildDropTower",     "BuildFerrisWheel", "BuildRollerCoaster",
+                                   "BuildSkyswinger", "BuildFortuneTeller", "BuildBungeeJump",  "TapOnEmojis",
+                                   "TapOnRides",      "UseCoinBooster",     "OpenChest"};
+
+std::string ProgressKey(std::string_view achievementId) {
+    return fmt::format("testGames.{}", achievementId);
+}
+
+void Tell(std::string text) {
+    Dialogs::Show({Term("txt_games_title"), std::move(text), {{"okButton", Term("txt_games_ok")}}, {}, kPicture});
+}
+
+}  // namespace
+
+TestGamesService::TestGamesService()
+    : behaviour(engine::Settings::Text("gamesService.test")), isSignedIn(behaviour.empty()) {}
+
+// The game's first request comes by itself at the end of loading, and is answered without troubling the player.
+void TestGamesService::Authenticate(std::function<void(SignInStatus)> done) {
+    const bool isByPlayer = std::exchange(hasBeenAsked, true);
+    if (behaviour == "silent") return;
+    if (isByPlayer && !isSignedIn && behaviour != "fail") return AskToSignIn(std::move(done));
+
+    if (isByPlayer && isSignedIn) Tell(Term("txt_games_signed_in"));
+    engine::Stage::Defer(this, [this, done] { done(isSignedIn ? SignInStatus::Success : SignInStatus::Failed); });
+}
+
+void TestGamesService::AskToSignIn(std::function<void(SignInStatus)> done) {
+    Dialogs::Show({Term("txt_games_title"),
+                   Term("txt_games_ask"),
+                   {{"signInButton", Term("txt_games_sign_in")}, {"cancelButton", Term("txt_games_cancel")}},
+                   [this, done](const std::string& answer) {
+                       isSignedIn = answer == "signInButton";
+                       done(isSignedIn ? SignInStatus::Success : SignInStatus::Canceled);
+                   },
+                   kPicture});
+}
+
+void TestGamesService::ReportProgress(const std::string& achievementId, float percent) {
+    const int reached = std::min(static_cast<int>(percent), kComplete);
+    if (reached > ProgressOf(achievementId)) Preferences::SetInt(ProgressKey(achievementId), reached);
+}
+
+int TestGamesService::ProgressOf(std::string_view achievementId) {
+    return Preferences::GetInt(ProgressKey(achievementId));
+}
+
+void TestGamesService::ShowAchievements() {
+    std::string list = Term("txt_games_achievements") + '\n';
+    for (const char* id : kAchievements) {
+        const int progress = ProgressOf(id);
+        const std::string name = Term(fmt::format("{}_ACM_NAME", id));
+        list += progress == kComplete ? fmt::format("\n<sprite=star> {}", name)
+                                      : fmt::format("\n<sprite=lock> {} ({}%)", name, progress);
+    }
+    Tell(std::move(list));
+}
+
+}  // namespace velmora
