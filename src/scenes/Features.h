@@ -24,6 +24,13 @@ void AddSkins(Screen& screen);
 void AddAchievements(Screen& screen);
 
 // Rewards
+void AddVideos(Screen& screen);
+void AddCoinBoosters(Screen& screen);
+void AddOfflineEarnings(Screen& screen);
+void AddDailyDeals(Screen& screen);
+void AddChestWindows(Screen& screen);
+void AddEmojiRewards(Screen& screen);
+void AddAdPierWindow(Screen& screen);
 
 // The shop
 void AddServiceDialog(Screen& screen);

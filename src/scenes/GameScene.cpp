@@ -27,6 +27,13 @@ engine::ObjectPtr BuildGameScene() {
     AddAchievements(screen);
 
     // Rewards
+    AddVideos(screen);
+    AddCoinBoosters(screen);
+    AddOfflineEarnings(screen);
+    AddDailyDeals(screen);
+    AddChestWindows(screen);
+    AddEmojiRewards(screen);
+    AddAdPierWindow(screen);
 
     // The shop
     AddServiceDialog(screen);

@@ -32,7 +32,6 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OnRewardedVideoCallback(bool isSuccess);
-    void OnShowFailed();
     void Answer(bool isSuccess, std::string_view cause);
 
     std::function<void(bool)> rewardedVideoCallback;

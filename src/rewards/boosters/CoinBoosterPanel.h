@@ -41,7 +41,7 @@ private:
     void Initialize(engine::Label& timerText, engine::Label& multiplierText, engine::Object& timer,
                     engine::Object& badge);
 
-    void OnIAPBoosterBought(const std::string& uid, float amount);
+    void OnIAPBoosterBought(const std::string& uid, int amount);
     void OnIAPShopBoosterTap();
     void OnContentTimerExpired(const std::string& uid, bool isCooldown, float currentTimer);
     void OnInventoryChanged();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,6 @@ private:
     void Awake() override;
     void ShowIfDue();
     void OnIAPInfoTap(const std::string& uid);
-    void OnOfflineTimePass(float seconds);
     engine::Routine CatchUp(float seconds);
     void OnContinueTap(engine::Vec3 rewardPosition);
 

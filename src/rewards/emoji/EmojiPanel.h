@@ -17,6 +17,7 @@ namespace velmora {
 
 class Emoji;
 class UI_Panel;
+class World;
 
 // Pays for the special bubbles over guests. Hearts and VIP tokens come at once; a video bubble opens a window with the
 // next reward of a sequence. A reward whose video was watched waits in the save until it is taken.
@@ -45,14 +46,17 @@ private:
 
     void OnShowConfirm(Emoji& bubble);
     SuperBigFloat CoinsOnOffer() const;
+    float BoosterSeconds() const;
     std::string DescribeReward() const;
+    std::string KindName() const;
     void ShowPage(bool isCollectPage);
 
     void OnWatchAdsTap();
-    void OnNoThanksTap();
+    void EndOffer();
     void Collected(bool isFreeTap);
     void GiveReward(engine::Vec3 position);
 
+    engine::Ref<World> world;
     engine::Ref<Emoji> emoji;
     EmojiOrder::Data offered;
     SuperBigFloat currentIdleEarning;

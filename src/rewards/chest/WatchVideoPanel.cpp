@@ -1,0 +1,60 @@
+#include "rewards/chest/WatchVideoPanel.h"
+
+#include "core/assets/AssetLoader.h"
+#include "core/design/Database.h"
+#include "core/save/PlayerSave.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "rewards/chest/ChestReward.h"
+#include "rewards/chest/Floating_Chest_Box.h"
+#include "ui/panels/UI_Panel.h"
+#include "ui/text/GetTimerTextBySecond.h"
+
+namespace velmora {
+
+void WatchVideoPanel::Awake() {
+    Floating_Chest_Box::onShowConfirm.Add(this, &WatchVideoPanel::OnChestBoxShowConfirm);
+    uiPanel->OnTurnOn.Add(this, &WatchVideoPanel::RefreshUI);
+    watchButton->onClick.Add(this, [this] { offer.Play([this] { CollectReward(); }); });
+    noThankButton->onClick.Add(this, &WatchVideoPanel::Discard);
+    noAdButton->onClick.Add(this, &WatchVideoPanel::OnNoAdButtonClick);
+}
+
+void WatchVideoPanel::RefreshUI() {
+    noAdObj->SetActive(!Saved().isNoAds);
+}
+
+void WatchVideoPanel::OnChestBoxShowConfirm(Floating_Chest_Box& chestBox) {
+    box = chestBox;
+    offer.amount = chestBox.orderData->GetAmountFloat();
+    offer.duration = static_cast<float>(chestBox.orderData->duration);
+
+    AssetLoader::LoadSprite(chest::Icon(chestBox), *icon);
+    chest::DescribeOffer(chestBox, *descLoc);
+    rideBoostObj->SetActive(chestBox.orderData->reward == FloatingChestBoxOrder::Reward::structureBooster);
+    multiplierText->SetText("x" + engine::FormatNumber(offer.amount));
+    timerText->SetText(GetTimerTextBySecond::ToString(offer.duration));
+
+    offer.Prompt();
+    uiPanel->Show();
+}
+
+void WatchVideoPanel::CollectReward() {
+    uiPanel->Hide();
+    onCollectReward(*box);
+}
+
+void WatchVideoPanel::Discard() {
+    uiPanel->Hide();
+    Saved().floatingChestBoxInventory.RemoveAll(chest::kWorldIndex);
+    onDiscard();
+}
+
+void WatchVideoPanel::OnNoAdButtonClick() {
+    onSkipAd(Database::NO_AD_PACK_ID);
+    uiPanel->Hide();
+}
+
+}  // namespace velmora

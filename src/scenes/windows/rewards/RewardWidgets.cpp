@@ -1,0 +1,35 @@
+#include "scenes/windows/rewards/RewardWidgets.h"
+
+#include "scenes/sounds/Sounds.h"
+#include "ui/panels/UI_Switch.h"
+
+namespace velmora {
+
+Window AddRewardWindow(Screen& screen, std::string name, std::string_view title, Tone tone) {
+    // It may open as the world spawns, when the prewarm would close it again.
+    const Window window = screen.Window(
+        std::move(name),
+        {.title = title, .tone = tone, .layer = Layer::Free, .hasCloseButton = false, .forceToTap = true, .prewarm = false});
+    screen.Switch().objsCannotExitGamePanel.push_back(window.Root());
+    AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
+    return window;
+}
+
+Widget AddPrize(const Widget& parent, std::string textName, engine::Sprite icon) {
+    const Widget line = parent.Well("prize").AsRow(18).Pad({theme::kGap, 16});
+    line.Icon(std::move(icon), 104);
+    return line.Value(std::move(textName), TextStyle::Big);
+}
+
+RewardLine AddRewardLine(const Widget& parent, std::string textName, engine::Sprite icon) {
+    const Widget text = AddPrize(parent, std::move(textName), std::move(icon));
+    return {text.Parent().Hidden(), text};
+}
+
+Widget AddSkipAdsButton(const Widget& parent, std::string name) {
+    const Widget button = parent.Button(std::move(name), Tone::Orange).MinSize(0, theme::kTapSize);
+    button.Caption("caption", "txt_reward_skip_ads", TextStyle::Tag);
+    return button;
+}
+
+}  // namespace velmora
