@@ -9,14 +9,7 @@ constexpr float kCircle = 3.55f;
 constexpr float kFloor = 0.3f;
 constexpr float kEaves = 4.3f;
 
-MeshPtr Grounds(Look look) {
-    MeshBuilder mesh;
-    Fairground(mesh, look == Look::Classic ? kRed : kPink, look == Look::Classic ? kSand : kSky);
-    if (look == Look::Themed) {
-        for (const float degrees : {-70, 70, 145}) Cloud(mesh.At(Polar(degrees, 4.75f, kDeck)).RotY(degrees), 0.6f);
-    }
-    return mesh.Build();
-}
+
 
 void BigTop(MeshBuilder& mesh) {
     Canopy(mesh, 3.75f, 1.9f, kRed, kCream, 24);
@@ -26,11 +19,10 @@ void BigTop(MeshBuilder& mesh) {
     Flag(mesh.Up(2.8f), 1.1f, kBlue);
 }
 
-void RainbowTop(MeshBuilder& mesh) {
-    Canopy(mesh, 3.75f, 1, kLilac, kCream, 24);
+void Rainbow(MeshBuilder& mesh) {
     for (int band = 0; band < 5; ++band) {
         Points bow;
-        for (int i = 0; i <= 10; ++i) bow.push_back(Euler(0, 0, 18 * i) * Vec3(2.7f - 0.3f * band, 0, 0));
+        for (int i = 0; i <= 9; ++i) bow.push_back(Euler(0, 0, 20 * i) * Vec3(2.7f - 0.3f * band, 0, 0));
         mesh.Up(0.4f).Sweep(bow, outline::RoundedRect({0.7f, 0.3f}, 0, 1),
                             std::array{kPink, kOrange, kLemon, kMint, kBlue}[band]);
     }
@@ -38,16 +30,27 @@ void RainbowTop(MeshBuilder& mesh) {
     Star(mesh.Up(3.75f), 0.6f);
 }
 
+MeshPtr Grounds(Look look) {
+    MeshBuilder mesh;
+    Fairground(mesh, look == Look::Classic ? kRed : kPink, look == Look::Classic ? kSand : kSky);
+    if (look == Look::Themed) {
+        for (const float degrees : {-70, 70, 145}) Cloud(mesh.At(Polar(degrees, 4.75f, kDeck)).RotY(degrees), 0.6f);
+        // The roof turns under it, so it is never seen edge on.
+        mesh.Up(kDeck + kEaves).Group([&] { Rainbow(mesh); });
+    }
+    return mesh.Build();
+}
+
 MeshPtr Turntable(Look look) {
     const bool classic = look == Look::Classic;
     MeshBuilder mesh;
-    mesh.Cylinder(4.25f, kFloor, classic ? Stripes(kWood, kBiscuit) : Stripes(kRose, kCream), 24);
+    mesh.Cylinder(4.25f, kFloor, classic ? Stripes(kWood, kBiscuit) : Stripes(kWater, kSky), 24);
     mesh.Lathe({{1.6f, 0}, {1.6f, 0.9f}, {1.2f, 1.1f}, {1.2f, kEaves}},
                classic ? Stripes(kBlue, kCream) : Stripes(kMint, kCream), 12);
     BulbRing(mesh.Up(1.1f), 8, 1.55f);
     mesh.Around(kMounts, [&] { mesh.At(kCircle, 0, 0.35f).Cylinder(0.065f, kEaves, kGold, 4); });
     BulbRing(mesh.Up(kEaves + 0.22f), kMounts, 3.72f);
-    mesh.Up(kEaves).Group([&] { classic ? BigTop(mesh) : RainbowTop(mesh); });
+    mesh.Up(kEaves).Group([&] { classic ? BigTop(mesh) : Canopy(mesh, 3.75f, 1, kRose, kCream); });
     return mesh.Build();
 }
 

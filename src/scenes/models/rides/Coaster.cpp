@@ -7,36 +7,19 @@
 namespace velmora::rides {
 namespace {
 
-constexpr int kSteps = 112;
+constexpr int kSteps = 108;
 constexpr float kStationZ = -4.9f;
 constexpr float kStationHeight = 0.8f;
 constexpr float kGround = 0.12f;
 
-// Out of the station and up the lift, down the far side over two hills, then twice through the infield.
-const Points kLap{{-3, kStationHeight, kStationZ},
-                  {-5.6f, 1.2f, -4.8f},
-                  {-8.1f, 3, -3},
-                  {-8.8f, 5.2f, 0.3f},
-                  {-7.5f, 7.3f, 3.6f},
-                  {-4.6f, 7.9f, 5.1f},
-                  {-2, 5.4f, 5.3f},
-                  {0.4f, 1.6f, 5.3f},
-                  {2.8f, 1.9f, 5.3f},
-                  {5.4f, 4.4f, 4.9f},
-                  {8, 4.6f, 3.1f},
-                  {7.2f, 3.7f, 0.8f},
-                  {4.2f, 1.6f, 1.2f},
-                  {0.8f, 3.6f, 2},
-                  {-2.8f, 1.8f, 2.3f},
-                  {-5.6f, 2.7f, 0.4f},
-                  {-3.9f, 3.3f, -1.9f},
-                  {-0.2f, 1.2f, -1.9f},
-                  {3.4f, 2.4f, -1.7f},
-                  {6.8f, 1.2f, -1.4f},
-                  {8.5f, kStationHeight, -3},
-                  {6.8f, kStationHeight, -4.8f},
-                  {4, kStationHeight, kStationZ},
-                  {0.5f, kStationHeight, kStationZ}};
+// Out of the station and up the lift, then to and fro across the lot, so that the camera sees each hill from its side.
+// clang-format off
+const Points kLap{
+    {-3, kStationHeight, kStationZ}, {-5.8f, 1.3f, -4.8f}, {-8.1f, 3.3f, -2.8f}, {-8.7f, 5.6f, 0.4f}, {-7.8f, 7.6f, 3.5f},
+    {-5.4f, 8, 4.7f}, {-3.7f, 6.6f, 3}, {-3.4f, 2.6f, 0.4f}, {-2.7f, 1, -1.7f}, {-0.5f, 1.2f, -2.3f}, {0.9f, 3.2f, -0.4f},
+    {1.1f, 4.3f, 1.7f}, {1.6f, 2.7f, 4}, {3.8f, 1.1f, 5.2f}, {6.5f, 1, 4.6f}, {8.1f, 2.6f, 2.5f}, {8.6f, 3.3f, 0.4f},
+    {8.5f, 1.5f, -2.1f}, {7, kStationHeight, -4.4f}, {4, kStationHeight, kStationZ}, {0.5f, kStationHeight, kStationZ}};
+// clang-format on
 
 void Track(MeshBuilder& mesh, const Paint& rails, const Paint& bed, Color posts, Color flags) {
     const Circuit lap(kLap, kSteps);
@@ -70,7 +53,7 @@ void Station(MeshBuilder& mesh, Color accent, Color roof) {
         Star(mesh.At(3.8f, 3.95f, 0).RotY(90), 0.6f);
         mesh.MirrorZ([&] { mesh.MirrorX([&] { Bunting(mesh, {0, 2.5f, 1.1f}, {3.8f, 2.5f, 1.1f}); }); });
     });
-    TicketBooth(mesh.At(9, 0, -0.2f).RotY(-90), accent);
+    TicketBooth(mesh.At(5.6f, 0, -2.7f).RotY(-90), accent);
 }
 
 void Lawn(MeshBuilder& mesh, Color kerb, Color grass) {
@@ -82,13 +65,13 @@ MeshPtr ClassicGrounds() {
     Lawn(mesh, kCream, kLime);
     Track(mesh, kRed, Bands(kGold, kOrange), kCream, kBlue);
     Station(mesh, kBlue, kCream);
-    mesh.At(2, kGround + 0.02f, 3.4f).Floor(outline::Ellipse({3, 1.3f}, 12), kWater);
-    for (const Vec3 tree :
-         {Vec3(-3.2f, 3.4f, 0.2f), {-1.4f, 2.4f, 0}, {-6.3f, 3.6f, 2.6f}, {6.2f, 2.6f, 2.9f}, {-6.4f, 2.2f, -2.4f}}) {
+    mesh.At(4.6f, kGround + 0.02f, 1.2f).Floor(outline::Ellipse({2.1f, 2.7f}, 12), kSand);
+    mesh.At(4.6f, kGround + 0.04f, 1.2f).Floor(outline::Ellipse({1.8f, 2.4f}, 12), kWater);
+    for (const Vec3 tree : {Vec3(-6, 4, 1.6f), {-5.6f, 3, -1.6f}, {-1.2f, 3.2f, 4.9f}, {-1.3f, 2.4f, 2.2f}, {-3, 2.6f, 5.4f}}) {
         Pine(mesh.At(tree.x, 0, tree.z), tree.y);
     }
-    for (int i = 0; i < 4; ++i)
-        Bush(mesh.At(0.8f + 2 * i, 0, i == 3 ? -3.1f : -0.3f), 0.5f + 0.1f * (i % 2), i % 2 ? kLeaf : kPink);
+    for (const Vec2 bed : {Vec2(2.6f, -2.4f), {9.1f, 1}, {9.1f, -0.2f}, {0.6f, 5.6f}}) Bush(mesh.At(bed.x, 0, bed.y), 0.55f);
+    for (int i = 0; i < 4; ++i) Flower(mesh.At(6.9f, 0, i - 1.4f).RotY(-90), 0.5f, 0.4f, Nth(kBrights, 4 * i));
     return mesh.Build();
 }
 
@@ -111,8 +94,8 @@ MeshPtr DragonsLair() {
     Lawn(mesh, kStone, kSlate.Lighter(0.2f));
     Track(mesh, kGold, Bands(kViolet, kViolet.Darker(0.25f)), kCocoa, kRed);
     Station(mesh, kRed, kGold);
-    mesh.At(2, kGround + 0.02f, 3.4f).Floor(outline::Rounded(outline::Star(2.8f, 1.5f, 5)), Glow(kOrange));
-    mesh.At(-3, 0, 0.2f).Group([&] {
+    mesh.At(4.6f, kGround + 0.02f, 1.4f).Floor(outline::Rounded(outline::Star(3, 1.7f, 5)), Glow(kOrange));
+    mesh.At(-6, 0, -0.2f).Scaled(1.05f, 1.2f, 1.05f).Group([&] {
         mesh.Lathe({{2, 0}, {1.3f, 2}, {0.8f, 4.6f}, {0.6f, 4.6f}, {0.5f, 4.3f}}, Gradient(kInk.Lighter(0.15f), kCocoa),
                    7);
         mesh.Up(4.45f).Disc(0.6f, Glow(kGold), 7);
@@ -121,11 +104,9 @@ MeshPtr DragonsLair() {
                       Glow(Gradient(kRed, kGold)), 3);
         });
     });
-    Turret(mesh.At(-6.3f, 0, 2.6f), 0.75f, 6.3f);
-    Turret(mesh.At(6.2f, 0, 2.9f), 0.7f, 4.4f);
-    mesh.At(6.4f, 0, -3.1f).Scaled(1, 0.6f, 1).Dome(1, kGold, 7);
-    for (int i = 0; i < 3; ++i)
-        Egg(mesh.At(1.2f + 1.1f * i, 0.6f, -0.3f), {0.45f, 0.62f, 0.45f}, Checks(Nth(kPastels, i), kCream));
+    Turret(mesh.At(-1.3f, 0, 5), 0.85f, 5);
+    mesh.At(4.6f, 0, 1.4f).Scaled(1, 0.6f, 1).Dome(1.1f, Glow(Gradient(kGold, kLemon)), 7);
+    for (int i = 0; i < 3; ++i) Egg(mesh.At(4.6f, 0.9f, 1.4f).At(Polar(120 * i, 0.5f)), {0.45f, 0.62f, 0.45f}, Checks(Nth(kPastels, i), kCream));
     return mesh.Build();
 }
 
@@ -198,8 +179,8 @@ ObjectPtr CoasterCart(Look look) {
 
 ObjectPtr CoasterWithTrain(Look look) {
     constexpr int kCarts = 6;
-    constexpr float kHead = 0.47f;
-    constexpr float kSpacing = 0.014f;
+    constexpr float kHead = 0.52f;
+    constexpr float kSpacing = 0.0175f;
     ObjectPtr coaster = Coaster(look);
     const Circuit lap(kLap, kSteps);
     for (int i = 0; i < kCarts; ++i) {

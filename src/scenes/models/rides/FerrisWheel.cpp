@@ -10,6 +10,16 @@ constexpr float kRimZ = 0.75f;
 constexpr float kHang = 1.6f;  // from a gondola's pivot down to its floor
 constexpr Vec3 kAxle{0, 6.3f, 0.4f};
 
+// Lies flat, like the wheels below. It belongs to the stand, so it stays upright while the petals turn.
+void Face(MeshBuilder& mesh) {
+    mesh.Group([&] {
+        mesh.Taper(1.3f, 1.15f, 0.25f, Topped(kCocoa, kBiscuit), 12);
+        Eyes(mesh.At(0, 0.25f, 0.35f).RotX(-90).RotZ(180), 0.85f, 0.28f);
+        mesh.Up(0.27f).Tube({{-0.6f, 0, -0.25f}, {-0.3f, 0, -0.6f}, {0.3f, 0, -0.6f}, {0.6f, 0, -0.25f}}, 0.09f, kInk, 3);
+        mesh.MirrorX([&] { mesh.At(0.85f, 0.27f, -0.05f).Disc(0.2f, kPink, 6); });
+    });
+}
+
 MeshPtr Stand(Look look) {
     const bool classic = look == Look::Classic;
     MeshBuilder mesh;
@@ -28,10 +38,9 @@ MeshPtr Stand(Look look) {
     });
     for (const float degrees : {-40, 0, 40, 125, 155, 250}) {
         const Vec3 bed = Polar(degrees, 4, kDeck);
-        if (classic) Bush(mesh.At(bed), 0.55f);
-        Flower(mesh.At(bed), classic ? 0.9f : 1.3f, classic ? 0.3f : 0.65f, classic ? kPink : kGold);
+        classic ? Bush(mesh.At(bed), 0.55f) : Flower(mesh.At(bed), 1.3f, 0.65f, kGold);
     }
-    if (classic) Bunting(mesh, {-1.5f, 2.5f, -1.45f}, {1.5f, 2.5f, -1.45f});
+    if (!classic) Face(mesh.At(kAxle).RotX(-90).Up(1.45f));
     return mesh.Build();
 }
 
@@ -52,15 +61,11 @@ void SteelWheel(MeshBuilder& mesh) {
 void Sunflower(MeshBuilder& mesh) {
     const Outline petal{{0, 1}, {-0.62f, 2.3f}, {-0.5f, 3.4f}, {0, 4.6f}, {0.5f, 3.4f}, {0.62f, 2.3f}};
     mesh.Around(16, [&](int i) {
-        mesh.Up(-kRimZ - 0.1f - 0.1f * (i % 2)).Extrude(petal, 0.08f, i % 2 ? kOrange.Mixed(kGold, 0.5f) : kGold);
+        mesh.Up(-kRimZ - 0.1f - 0.1f * (i % 2)).Extrude(petal, 0.08f, Glow(i % 2 ? kOrange.Mixed(kGold, 0.55f) : kGold));
     });
     mesh.Up(kRimZ).Torus(kRadius, 0.11f, kLeaf, 16, 3);
     mesh.Up(kRimZ).Around(kGondolas, [&] { mesh.Rod({0, 0, 0}, {0, 0, kRadius}, 0.07f, kLeaf, 3); });
-    mesh.Up(-1.4f).Cylinder(0.3f, 2.8f, kLeaf, 6).Up(1.35f).Extrude(outline::Star(2.1f, 1.35f, 12), 0.06f, kLemon);
-    mesh.Up(1.4f).Taper(1.4f, 1.2f, 0.25f, Topped(kCocoa, kWood), 12);
-    Eyes(mesh.At(0, 1.65f, 0.35f).RotX(-90), 0.85f, 0.26f);
-    mesh.Up(1.67f).Tube({{-0.6f, 0, -0.25f}, {-0.3f, 0, -0.6f}, {0.3f, 0, -0.6f}, {0.6f, 0, -0.25f}}, 0.09f, kInk, 3);
-    mesh.MirrorX([&] { mesh.At(0.85f, 1.67f, -0.05f).Disc(0.2f, kPink, 6); });
+    mesh.Up(-1.4f).Cylinder(0.3f, 2.8f, kLeaf, 6).Up(1.35f).Extrude(outline::Star(1.9f, 1.25f, 12), 0.06f, Glow(kLemon));
 }
 
 MeshPtr Wheel(Look look) {
@@ -79,11 +84,11 @@ Vehicle Gondola(Look look) {
     if (look == Look::Themed) {
         shell.Lathe({{0.55f, 0}, {0.72f, 0.42f}, {0.86f, 0.42f}, {0.86f, 0.65f}, {0.7f, 0.65f}, {0.6f, 0.2f}}, kWhite,
                     8);
-        trim.Up(-0.05f).Around(5, [&] { Frond(trim, 0.6f, 0.5f); });
+        
         return {shell.Build(), trim.Build(), {kRed, kTeal, kViolet, kPink, kBlue, kOrange}};
     }
     shell.Lathe({{0.5f, 0}, {0.85f, 0.3f}, {0.85f, 0.6f}, {0.72f, 0.6f}, {0.6f, 0.2f}}, kWhite, 8);
-    shell.Up(-0.15f).Scaled(1, 1, 0.8f).Cone(0.68f, 0.4f, kWhite, 8);
+    shell.Up(-0.05f).Scaled(1, 1, 0.6f).Cone(0.5f, 0.35f, kWhite, 6);
     trim.Up(0.42f - kHang).Scaled(1, 1, 0.7f).Ring(0.8f, 0.94f, kCream, 8);
     return {shell.Build(), trim.Build()};
 }

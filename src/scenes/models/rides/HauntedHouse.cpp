@@ -61,7 +61,7 @@ void Gable(MeshBuilder& mesh, Vec3 size, float rise, const HouseColors& colors) 
                                {size.z / 2 + 0.15f, 0.12f},
                                {size.z / 2 + 0.15f, -0.05f}};
             Points slope;
-            for (int i = 0; i <= 4; ++i) slope.push_back(glm::mix(ridge, eaves, i / 4.0f));
+            for (int i = 0; i <= 3; ++i) slope.push_back(glm::mix(ridge, eaves, i / 3.0f));
             mesh.Sweep(slope, slab, Bands(colors.roof, colors.roof.Darker(0.12f)));
             mesh.MirrorZ([&] { mesh.At(0, 0, size.z / 2 + 0.15f).Rod(ridge, eaves, 0.14f, colors.frames, 4); });
         });
@@ -100,7 +100,7 @@ void Pumpkin(MeshBuilder& mesh, float radius) {
 }
 
 void Manor(MeshBuilder& mesh) {
-    const HouseColors colors{kViolet.Mixed(kSlate, 0.45f), kNavy, kLilac, kLime.Mixed(kLemon, 0.5f)};
+    const HouseColors colors{kViolet.Mixed(kSlate, 0.45f), kNavy.Lighter(0.12f), kLilac, kLime.Mixed(kLemon, 0.5f)};
     Fairground(mesh, kInk.Lighter(0.15f), Stripes(kTeal.Mixed(kSlate, 0.6f), kTeal.Mixed(kSlate, 0.7f)));
     House(mesh, colors);
     mesh.At(1.4f, 3.6f, 2.6f).RotZ(-7).Group([&] {
@@ -145,7 +145,7 @@ void CandyCane(MeshBuilder& mesh) {
 }
 
 void GingerbreadHouse(MeshBuilder& mesh) {
-    Fairground(mesh, kRed, Stripes(kWhite, kRose));
+    Fairground(mesh, kRed, Stripes(kMint, kMint.Lighter(0.3f)));
     House(mesh, {kBiscuit.Darker(0.1f), kPink, kWhite, kLemon});
     mesh.At(kHouse).Group([&] {
         mesh.Up(6.2f).Row(5, {0, 0, 0.75f}, [&](int i) { mesh.Scaled(1, 1.5f, 1).Dome(0.33f, Nth(kBrights, i), 6); });

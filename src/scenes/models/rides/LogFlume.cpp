@@ -87,7 +87,7 @@ MeshPtr Grounds(Look look, const Circuit& channel) {
     MeshBuilder mesh;
     if (look == Look::Classic) {
         Mountain(mesh);
-        Trough(mesh, channel, Bands(kBiscuit, kBiscuit.Darker(0.12f)), kCocoa);
+        Trough(mesh, channel, Bands(kSand, kBiscuit), kCocoa);
     } else {
         Bathtub(mesh);
         Trough(mesh, channel, Bands(kPink, kCream, 2), kTeal);
@@ -97,7 +97,7 @@ MeshPtr Grounds(Look look, const Circuit& channel) {
 
 MeshPtr Log() {
     MeshBuilder mesh;
-    mesh.At(0, 0.18f, -1).RotX(90).Cylinder(0.44f, 2, Topped(kCocoa.Lighter(0.1f), kSand), 8);
+    mesh.At(0, 0.18f, -1).RotX(90).Cylinder(0.44f, 2, Topped(kWood, kSand), 8);
     mesh.Up(0.5f).Extrude(outline::RoundedRect({0.6f, 1.75f}, 0.2f, 1), 0.13f, Topped(kWood, kSand));
     Flag(mesh.At(0, 0.5f, -0.95f).RotY(90), 0.9f, kRed);
     return mesh.Build();
@@ -112,13 +112,10 @@ MeshPtr Duck() {
     return mesh.Build();
 }
 
-// Boats crawl up the lift and rush down the chute: maps a steady lap to where on the circuit they then are.
-float Flow(float lap) {
-    constexpr float kFastestAt = 0.72f;
-    const auto surge = [](float at) {
-        return 0.075f * ease::Wave(at - kFastestAt) + 0.02f * ease::Wave(2 * (at - kFastestAt));
-    };
-    return lap + surge(lap);
+// How far a boat is ahead of a steady pace: it crawls up the lift and rushes down the chute.
+float Surge(float lap) {
+    constexpr float kFastestAt = 0.7f;
+    return 0.05f * ease::Wave(lap - kFastestAt) + 0.02f * ease::Wave(2 * (lap - kFastestAt));
 }
 
 }  // namespace
@@ -133,8 +130,10 @@ ObjectPtr LogFlume(Look look) {
 
     ride.Animate([channel, boats](float t) {
         for (int i = 0; i < kBoats; ++i) {
-            const float lap = Cruise(t) + kBoatSpacing * (i - (kBoats - 1) / 2.0f);
-            channel.Place(*boats[i], glm::mix(lap, Flow(lap), Aloft(t)));
+            const float delay = 0.08f * i;
+            const float own = ease::Phase(t, delay, delay + 0.76f);
+            const float lap = Cruise(own) + kBoatSpacing * ((kBoats - 1) / 2.0f - i);
+            channel.Place(*boats[i], lap + Aloft(own) * Surge(lap));
         }
     });
     return ride.Finish();

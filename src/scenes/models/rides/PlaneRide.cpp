@@ -4,44 +4,42 @@
 namespace velmora::rides {
 namespace {
 
-constexpr int kPlanes = 6;
+constexpr int kPlanes = 4;
 constexpr float kHubRadius = 1;
-constexpr float kArmLength = 2.3f;
+constexpr float kArmLength = 2.15f;
 
 MeshPtr Airfield() {
     MeshBuilder mesh;
     Fairground(mesh, kBlue, Stripes(kLime, kLime.Darker(0.07f)));
     Backdrop(mesh, kRed);
-    mesh.Up(kDeck + 0.02f)
-        .Ring(2.4f, 4.2f, kSlate, 24)
+    mesh.Up(kDeck + 0.02f).Ring(2.2f, 4.3f, kSlate.Lighter(0.15f), 24)
         .Up(kDeck + 0.04f)
-        .Ring(3.22f, 3.38f, Stripes(kCream, kSlate), 32);
+        .Ring(3.22f, 3.38f, Stripes(kCream, kSlate.Lighter(0.15f)), 32);
     mesh.Taper(1.4f, 1.15f, 1.4f, Topped(kBlue, kCream), 12);
     mesh.Up(1.4f).Lathe({{0.9f, 0}, {0.84f, 0.7f}, {0.78f, 1.4f}, {0.72f, 2.1f}, {0.66f, 2.8f}}, Checks(kRed, kCream),
                         8);
-    mesh.Up(4).Taper(0.7f, 1.35f, 0.45f, kCream, 8).Up(4.45f).Taper(0.95f, 1.2f, 1, Glow(Gradient(kBlue, kSky)), 8);
-    mesh.Around(8, [&] { mesh.Rod({0, 4.45f, 0.97f}, {0, 5.45f, 1.22f}, 0.07f, kCream, 3); });
-    mesh.Up(5.45f).Lathe({{1.35f, 0}, {1.35f, 0.15f}, {0.3f, 0.7f}}, Stripes(kRed, kCream), 8);
-    BulbRing(mesh.Up(4.5f), 8, 1.35f);
-    mesh.Up(6).Cylinder(0.07f, 1.4f, kCream, 4);
-    mesh.Up(7.1f).RotZ(-100).Lathe({{0.3f, 0}, {0.25f, 0.4f}, {0.2f, 0.8f}, {0.13f, 1.3f}}, Bands(kOrange, kCream), 6);
+    mesh.Up(4).Taper(0.66f, 1.1f, 0.45f, kCream, 8).Up(4.45f).Taper(0.8f, 1, 1.1f, Glow(Gradient(kBlue, kSky)), 8);
+    mesh.Around(8, [&] { mesh.Rod({0, 4.45f, 0.82f}, {0, 5.55f, 1.02f}, 0.07f, kCream, 3); });
+    mesh.Up(5.55f).Lathe({{1.08f, 0}, {1.08f, 0.15f}, {0.2f, 0.7f}}, kRed, 8);
+    BulbRing(mesh.Up(4.5f), 8, 1.1f);
+    mesh.Up(6).Cylinder(0.07f, 1.7f, kCream, 4);
+    mesh.Up(7.5f).RotZ(-100).Lathe({{0.3f, 0}, {0.25f, 0.4f}, {0.2f, 0.8f}, {0.13f, 1.3f}}, Bands(kOrange, kCream), 6);
     return mesh.Build();
 }
 
-Vehicle Biplane() {
+Vehicle Plane() {
+    const Outline wing{{0, 0.95f}, {1.25f, 0.8f}, {1.45f, 0.55f}, {1.3f, 0.15f}, {0, -0.1f}};
     MeshBuilder shell, trim;
-    const Outline wing = outline::RoundedRect({2.3f, 0.62f}, 0.28f, 2);
-    shell.RotX(90).Lathe({{0.1f, -1.35f}, {0.44f, -0.55f}, {0.48f, 0.7f}, {0.36f, 1.1f}}, kWhite, 8);
-    shell.At(0, 0.55f, 0.78f).Extrude(wing, 0.08f, kWhite);
-    Fin(shell, {{-1.45f, 0}, {-1.5f, 0.75f}, {-1.2f, 0.75f}, {-0.85f, 0.1f}}, 0.1f, kWhite);
-    trim.At(0, -0.25f, 0.5f).Extrude(wing, 0.08f, kCream).At(0, 0.08f, -1.25f).Box({1.15f, 0.07f, 0.38f}, kCream);
+    shell.RotX(90).Lathe({{0.12f, -1.75f}, {0.48f, -0.85f}, {0.55f, 0.85f}, {0.48f, 1.15f}}, kWhite, 8);
+    Fin(shell, {{-1.8f, 0}, {-1.95f, 0.95f}, {-1.6f, 0.95f}, {-1.15f, 0.2f}}, 0.12f, kWhite);
+    shell.MirrorX([&] { shell.Extrude(wing, 0.14f, kWhite); });
     trim.MirrorX([&] {
-        trim.Rod({0.8f, -0.2f, 0.55f}, {0.8f, 0.55f, 0.75f}, 0.05f, kCream, 3)
-            .At(0.75f, 0.65f, 0.78f)
-            .Disc(0.2f, kCream, 6);
+        trim.At(1, 0.16f, 0.48f).Disc(0.24f, kCream, 8).At(0, 0.1f, -1.75f).Scaled(0.55f).Extrude(wing, 0.14f, kCream);
+        trim.At(0.45f, -0.5f, 0.6f).RotZ(-90).Cylinder(0.2f, 0.14f, kInk, 6);
     });
-    trim.At(0, 0, 1.1f).RotX(90).Cone(0.24f, 0.35f, kGold, 6);
-    trim.At(0, 0, 1.22f).RotZ(40).Up(-0.6f).Box({0.18f, 1.2f, 0.05f}, kCocoa);
+    trim.At(0, 0, 1.1f).RotX(90).Lathe({{0.52f, 0}, {0.45f, 0.3f}, {0.2f, 0.33f}, {0, 0.65f}}, Bands(kCream, kInk, 1), 8);
+    trim.At(0, 0, 1.5f).RotX(90).Extrude(outline::Star(0.8f, 0.14f, 3), 0.05f, kCream);
+    trim.At(0, 0.45f, 0.85f).RotX(-25).Box({0.55f, 0.35f, 0.05f}, Glow(kSky));
     return {shell.Build(), trim.Build()};
 }
 
@@ -77,7 +75,7 @@ Vehicle Bumblebee() {
             .RotZ(25)
             .Extrude(outline::Ellipse({0.55f, 0.36f}, 7), 0.04f, kSky.Lighter(0.5f));
     });
-    return {.trim = bee.Build()};
+    return {.trim = MeshBuilder().Scaled(1, 1, 1.25f).Add(bee.Build()).Build()};
 }
 
 }  // namespace
@@ -88,21 +86,21 @@ ObjectPtr PlaneRide(Look look) {
     RideModel ride("planeRide");
     AddScenery(ride.Root(), "grounds", classic ? Airfield() : Meadow());
 
-    Object& hub = ride.Root().AddChild("hub", {0, 1.05f, 0});
+    Object& hub = ride.Root().AddChild("hub", {0, 1.1f, 0});
     const Parts arms = AddSpokes(hub, kPlanes, kHubRadius);
     const MeshPtr armMesh =
         MeshBuilder().Beam({0, 0, 0}, {kArmLength, -0.1f, 0}, 0.22f, classic ? kCream : kLeaf).Build();
     for (Object* arm : arms) arm->Add<MeshRenderer>(armMesh);
-    const Parts planes = AddVehicles(arms, classic ? Biplane() : Bumblebee(), {kArmLength, 0, 0});
-    AddSeats(ride, planes, {{{0, 0, 0.15f}}, {{0, 0, -0.5f}}});
+    const Parts planes = AddVehicles(arms, classic ? Plane() : Bumblebee(), {kArmLength, 0, 0});
+    AddSeats(ride, planes, {{{0, 0.1f, 0.4f}}, {{0, 0.1f, -0.2f}}, {{0, 0.1f, -0.8f}}});
 
     ride.Animate([&hub, arms, planes](float t) {
         hub.SetLocalRotation(Turn(t, 1));
         for (int i = 0; i < kPlanes; ++i) {
-            const float swoop = 2 * t + i / 3.0f;
-            const float lift = Aloft(t) * (28 + 17 * ease::Wave(swoop));
+            const float swoop = 2 * t + i / 2.0f;
+            const float lift = Aloft(t) * (24 + 16 * ease::Wave(swoop));
             arms[i]->SetLocalRotation(Euler(0, 0, lift));
-            planes[i]->SetLocalRotation(Euler(-14 * Aloft(t) * ease::Wave(swoop + 0.25f), 0, -0.5f * lift));
+            planes[i]->SetLocalRotation(Euler(-14 * Aloft(t) * ease::Wave(swoop + 0.25f), 0, -0.7f * lift));
         }
     });
     return ride.Finish();

@@ -114,7 +114,7 @@ void Spot(MeshBuilder& mesh, Vec3 direction, Vec3 radii, float size, Color color
 void Eyes(MeshBuilder& mesh, float apart, float radius) {
     mesh.MirrorX([&] {
         mesh.At(apart / 2, 0, 0).Sphere(radius, Glow(kWhite), 5);
-        mesh.At(apart / 2, radius * 0.25f, radius * 0.6f).Sphere(radius * 0.6f, kInk, 4);
+        mesh.At(apart / 2, 0, 0).RotX(65).Up(radius * 0.8f).Cone(radius * 0.62f, radius * 0.28f, kInk, 7);
     });
 }
 

@@ -26,7 +26,7 @@ MeshPtr LaunchPad() {
         mesh.At(Polar(77 * i, 2.5f + 0.9f * (i % 3), kDeck + 0.02f)).Floor(outline::Star(0.3f, 0.13f), Glow(kLemon));
     mesh.Up(kDeck).Cylinder(1.9f, 0.15f, Stripes(kGold, kInk), 16);
     mesh.Lathe({{0.7f, 0.5f}, {1, 2}, {1.08f, 3.2f}, {1.08f, 4.4f}}, Checks(kCream, kRed), 8);
-    mesh.Lathe({{1.08f, 4.4f}, {1.08f, 6.3f}, {0.88f, 7.6f}}, kCream, 8)
+    mesh.Lathe({{1.08f, 4.4f}, {1.08f, 6.3f}, {0.88f, 7.6f}}, kWhite, 8)
         .Up(7.6f)
         .Lathe({{0.9f, 0}, {0.55f, 1}, {0.06f, 1.9f}}, kRed, 8);
     Bulb(mesh.Up(9.6f), 0.22f);

@@ -22,11 +22,18 @@ void Barrel(MeshBuilder& mesh) {
     mesh.Lathe({{0.33f, 0}, {0.43f, 0.3f}, {0.43f, 0.55f}, {0.33f, 0.85f}}, Bands(kWood, kCocoa), 7);
 }
 
+void Helm(MeshBuilder& mesh) {
+    mesh.RotX(-80).Group([&] {
+        mesh.Torus(1, 0.14f, kGold, 12, 4).Around(8, [&] { mesh.Rod({0, 0, 0}, {0, 0, 1.4f}, 0.1f, kWood, 3); });
+        BulbRing(mesh, 8, 1.45f);
+    });
+}
+
 MeshPtr Frame(Look look) {
     const bool classic = look == Look::Classic;
     MeshBuilder mesh;
     Fairground(mesh, classic ? kNavy : kLeaf,
-               classic ? Stripes(kWater, kWater.Darker(0.06f)) : Stripes(kSand, kSand.Darker(0.05f)));
+               classic ? Stripes(kWater, kWater.Darker(0.06f)) : Stripes(kTeal.Lighter(0.3f), kTeal.Lighter(0.4f)));
     mesh.At(0, 0, kPivot.z).MirrorZ([&] {
         mesh.MirrorX([&] {
             const Vec3 foot{3, kDeck, 2.3f}, top{0, kPivot.y, 1.45f};
@@ -37,23 +44,18 @@ MeshPtr Frame(Look look) {
                 .Taper(0.55f, 0.4f, 0.4f, classic ? kGold : kWood, 6);
         });
         mesh.At(0, kPivot.y, 1.4f).RotX(90).Cylinder(0.5f, 0.3f, classic ? kGold : kCocoa, 8);
-        if (classic) {
-            mesh.At(0, kPivot.y, 1.75f).RotX(90).Group([&] {
-                mesh.Torus(0.72f, 0.1f, kWood, 8, 3).Around(8, [&] {
-                    mesh.Rod({0, 0, 0}, {0, 0, 1}, 0.08f, kWood, 3);
-                });
-                BulbRing(mesh, 8, 1.05f);
-            });
-        } else {
-            mesh.At(0, kPivot.y + 0.3f, 1.45f).Around(6, [&] { Frond(mesh, 1.7f, 0.9f); });
-        }
+        });
+    // The crest stands on the far legs, where it hides nothing.
+    mesh.At(kPivot).At(0, 0.5f, 1.7f).Group([&] {
+        if (classic) return Helm(mesh);
+        mesh.Around(7, [&] { Frond(mesh, 2.1f, 1); });
     });
     mesh.Rod(kPivot - kForward * 1.5f, kPivot + kForward * 1.5f, 0.22f, kCream);
     mesh.At(0, kDeck, -2.5f).Row(7, {0, 0, -0.5f}, [&](int i) {
         mesh.Box({1.7f, 0.85f - 0.11f * i, 0.46f}, Topped(kWood, kBiscuit));
     });
     if (classic) {
-        Flag(mesh.At(kPivot), 2, kInk);
+        mesh.MirrorX([&] { Flag(mesh.At(3.9f, kDeck, 2.6f), 3.2f, kRed); });
         Barrel(mesh.At(1.5f, kDeck, -3.6f));
         Barrel(mesh.At(2.3f, kDeck, -3.2f));
         mesh.At(0, kDeck, 3.7f)
@@ -66,7 +68,7 @@ MeshPtr Frame(Look look) {
         for (const float degrees : {-25, 25, 150}) Bush(mesh.At(Polar(degrees, 4.2f, kDeck)), 0.7f);
         for (const float degrees : {130, 165, 245}) Flower(mesh.At(Polar(degrees, 4.3f, kDeck)), 0.7f, 0.5f, kRed);
     }
-    Palm(mesh.At(-0.9f, kDeck, 4), 3.4f);
+    if (classic) Palm(mesh.At(-1.3f, kDeck, 3.9f).RotY(180), 2.8f);
     return mesh.Build();
 }
 
@@ -113,13 +115,13 @@ void Galleon(MeshBuilder& mesh) {
 void Banana(MeshBuilder& mesh) {
     Hull(mesh,
          {{0.7f, 0.35f}, {1.1f, -0.05f}, {0.75f, -0.7f}, {0, -0.9f}, {-0.75f, -0.7f}, {-1.1f, -0.05f}, {-0.7f, 0.35f}},
-         Stripes(kGold.Mixed(kLemon, 0.3f), kGold));
+         Stripes(Rgb(0xFFE23D), kGold));
     mesh.Tube({{3, 1.05f, 0}, {3.5f, 1.6f, 0}, {3.7f, 2.3f, 0}}, 0.2f, Gradient(kGold, kLeaf), 5)
         .At(3.7f, 2.3f, 0)
         .Sphere(0.24f, kCocoa, 5);
     mesh.At(-3.35f, 1.35f, 0).Sphere(0.24f, kCocoa, 5);
-    mesh.Up(3.5f).Group([&] {  // a monkey hangs on for the ride
-        mesh.Sphere(0.72f, kWood).Rod({0, 0.5f, 0}, {0, kHang - 3.5f, 0}, 0.12f, kWood, 4);
+    mesh.Up(2.8f).Group([&] {  // a monkey hangs on for the ride
+        mesh.Sphere(0.72f, kWood).Rod({0, 0.5f, 0}, {0, kHang - 2.8f, 0}, 0.12f, kWood, 4);
         Egg(mesh.At(0, -0.15f, -0.4f), {0.52f, 0.42f, 0.42f}, kSand);
         Eyes(mesh.At(0, 0.28f, -0.58f).RotY(180), 0.42f, 0.17f);
         mesh.MirrorX([&] { Egg(mesh.At(0.8f, 0.1f, 0), {0.3f, 0.3f, 0.14f}, kSand); });

@@ -55,22 +55,18 @@ void LayerCake(MeshBuilder& mesh) {
 MeshPtr Tray(Look look) {
     const bool classic = look == Look::Classic;
     MeshBuilder mesh;
-    mesh.Cylinder(4.3f, kTray, classic ? Stripes(kMint, kCream) : Stripes(kCocoa, kWood), 24);
-    mesh.Up(kTray + 0.02f).Floor(outline::Rounded(outline::Star(2.9f, 1.6f, kCups), 1), classic ? kTeal : kRose);
+    mesh.Cylinder(4.3f, kTray, classic ? Stripes(kTeal, kTeal.Lighter(0.2f)) : Stripes(kCocoa, kWood), 24);
+    mesh.Up(kTray + 0.02f).Floor(outline::Rounded(outline::Star(2.9f, 1.6f, kCups), 1), classic ? kMint : kRose);
     mesh.Up(kTray).Group([&] { classic ? Teapot(mesh) : LayerCake(mesh); });
     return mesh.Build();
 }
 
 Vehicle Cup() {
     MeshBuilder shell, trim;
-    shell.Lathe({{0.45f, 0.1f}, {0.82f, 0.4f}, {0.95f, 0.9f}}, kWhite, 10);
-    trim.Lathe({{0.8f, 0}, {1.2f, 0.16f}, {0.6f, 0.12f}}, kCream, 10)
-        .Up(0.9f)
-        .Torus(0.92f, 0.08f, kCream, 10, 3)
-        .Up(0.91f)
-        .Disc(0.88f, kBiscuit, 10);
-    shell.Tube({{0.88f, 0.8f, 0}, {1.3f, 0.9f, 0}, {1.38f, 0.55f, 0}, {0.75f, 0.35f, 0}}, 0.1f, kWhite, 4);
-    trim.Around(5, [&] { trim.At(0, 0.62f, 0.89f).RotX(104).Disc(0.14f, kCream, 6); });
+    shell.Lathe({{0.45f, 0.1f}, {0.85f, 0.45f}, {1, 1}, {0.88f, 1}, {0.7f, 0.55f}}, kWhite, 10);
+    shell.Tube({{0.92f, 0.85f, 0}, {1.3f, 1, 0}, {1.45f, 0.65f, 0}, {0.78f, 0.35f, 0}}, 0.12f, kWhite, 4);
+    trim.Taper(0.8f, 1.2f, 0.14f, kCream, 10).Up(1.02f).Ring(0.88f, 1, kCream, 10);
+    trim.Around(5, [&] { trim.At(0, 0.72f, 0.94f).RotX(105).Disc(0.15f, kCream, 6); });
     return {shell.Build(), trim.Build()};
 }
 
@@ -94,7 +90,7 @@ ObjectPtr Teacups(Look look) {
     Object& tray = AddPart(ride.Root(), "tray", Tray(look), {0, kDeck, 0});
     const Parts cups =
         AddVehicles(AddSpokes(tray, kCups, kCircle), look == Look::Classic ? Cup() : Cupcake(), kUp * kTray);
-    AddSeats(ride, cups, SeatsAround(2, 0.4f, 0.5f, true));
+    AddSeats(ride, cups, SeatsAround(2, 0.42f, 0.55f, true));
 
     ride.Animate([&tray, cups](float t) {
         tray.SetLocalRotation(Turn(t, 1));
