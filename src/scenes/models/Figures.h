@@ -13,6 +13,8 @@ engine::ObjectPtr GuestModel(int variant);  // 0 to 5
 engine::ObjectPtr VipModel(int variant);    // 0 to 4
 // About 2 tall.
 engine::ObjectPtr StaffModel(std::string_view uid);
+// Pictures each member of staff as "staff:<uid>".
+void RegisterStaffPortraits();
 // Afloat, with the waterline at y = 0.
 engine::ObjectPtr ChestModel();
 

@@ -210,6 +210,7 @@ ObjectPtr Guest() {
 }
 
 void RegisterPopulation() {
+    RegisterStaffPortraits();
     Assets::Register("Visitor1", Guest);
     for (int i = 0; i < Spawner::kVisitorModelCount; ++i) {
         Assets::Register(fmt::format("Visitor_Model_{}", i + 1), [i] { return GuestModel(i); });
