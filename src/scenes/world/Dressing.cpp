@@ -91,15 +91,15 @@ Structures& AddRide(Object& parent, const IslandLayout& island, const RideSpot& 
     ride.structures_Base->objsBase = {AddScenery(*ride.mainObject, "floor", LotFloor(halfSize))};
     AddScenery(*ride.objInactive, "site", LotSite(spot.halfSize)).SetRotation(engine::kNoRotation);
     ride.tapBoostCollider = AddTapArea(ride, {}, halfSize * 1.8f);
-    AddBusiness(ride, kUp * (spot.halfSize.y + 2), ManagerSpot(island, spot));
+    // The bar and the counter lie at the lot's near edge, where they hide nothing of the ride.
+    const auto inFront = [&](float by) { return lot.ToLocal(spot.position - Vec3{0, 0, spot.halfSize.y + by}); };
+    AddBusiness(ride, inFront(-0.9f), ManagerSpot(island, spot));
 
     if (ride.structuresData->IsFree()) {
-        ride.giftObject = AddGiftMarker(lot, kUp * 3.5f);
+        ride.giftObject = AddGiftMarker(lot, kUp * 4.0f);
         ride.giftObjectPos = ride.giftObject;
     } else {
-        const Trail queue = LanesOf(island, spot).queue;
-        const Vec3 besideQueue = queue.Start() + RightOf(queue.DirectionAt(0)) * 2.2f;
-        ride.queueFloorText = AddQueueCounter(*ride.mainObject, lot.ToLocal(besideQueue));
+        ride.queueFloorText = AddQueueCounter(*ride.mainObject, inFront(0.5f));
     }
     return ride;
 }

@@ -67,7 +67,7 @@ Vehicle HotAirBalloon() {
             .Sphere(0.17f, kSand, 4);
     });
     trim.Up(1.55f).Lathe({{0, 0}, {0.2f, 0.2f}, {0, 0.6f}}, Glow(Gradient(kLemon, kOrange)), 5);
-    return {shell.Build(), trim.Build(), {kRed, kGold, kBlue, kViolet, kLime, kPink}};
+    return {shell.Build(), trim.Build(), {kRed, kGold, kBlue, kViolet}};
 }
 
 Vehicle Jellyfish() {

@@ -62,7 +62,7 @@ void Lawn(MeshBuilder& mesh, Color kerb, Color grass) {
 
 MeshPtr ClassicGrounds() {
     MeshBuilder mesh;
-    Lawn(mesh, kCream, kLime);
+    Lawn(mesh, kBlue, kLeaf.Mixed(kLime, 0.45f));
     Track(mesh, kRed, Bands(kGold, kOrange), kCream, kBlue);
     Station(mesh, kBlue, kCream);
     mesh.At(4.6f, kGround + 0.02f, 1.2f).Floor(outline::Ellipse({2.1f, 2.7f}, 12), kSand);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kPlanes = 4;
 constexpr float kHubRadius = 1;
-constexpr float kArmLength = 2.15f;
+constexpr float kArmLength = 2;
 
 MeshPtr Airfield() {
     MeshBuilder mesh;
@@ -15,7 +15,7 @@ MeshPtr Airfield() {
     mesh.Up(kDeck + 0.02f).Ring(2.2f, 4.3f, kSlate.Lighter(0.15f), 24)
         .Up(kDeck + 0.04f)
         .Ring(3.22f, 3.38f, Stripes(kCream, kSlate.Lighter(0.15f)), 32);
-    mesh.Taper(1.4f, 1.15f, 1.4f, Topped(kBlue, kCream), 12);
+    mesh.Taper(1.3f, 1.05f, 1.4f, Topped(kBlue, kCream), 12);
     mesh.Up(1.4f).Lathe({{0.9f, 0}, {0.84f, 0.7f}, {0.78f, 1.4f}, {0.72f, 2.1f}, {0.66f, 2.8f}}, Checks(kRed, kCream),
                         8);
     mesh.Up(4).Taper(0.66f, 1.1f, 0.45f, kCream, 8).Up(4.45f).Taper(0.8f, 1, 1.1f, Glow(Gradient(kBlue, kSky)), 8);
@@ -28,7 +28,7 @@ MeshPtr Airfield() {
 }
 
 Vehicle Plane() {
-    const Outline wing{{0, 0.95f}, {1.25f, 0.8f}, {1.45f, 0.55f}, {1.3f, 0.15f}, {0, -0.1f}};
+    const Outline wing{{0, 1.05f}, {1.3f, 0.95f}, {1.55f, 0.6f}, {1.4f, 0.1f}, {0, -0.2f}};
     MeshBuilder shell, trim;
     shell.RotX(90).Lathe({{0.12f, -1.75f}, {0.48f, -0.85f}, {0.55f, 0.85f}, {0.48f, 1.15f}}, kWhite, 8);
     Fin(shell, {{-1.8f, 0}, {-1.95f, 0.95f}, {-1.6f, 0.95f}, {-1.15f, 0.2f}}, 0.12f, kWhite);
@@ -37,10 +37,10 @@ Vehicle Plane() {
         trim.At(1, 0.16f, 0.48f).Disc(0.24f, kCream, 8).At(0, 0.1f, -1.75f).Scaled(0.55f).Extrude(wing, 0.14f, kCream);
         trim.At(0.45f, -0.5f, 0.6f).RotZ(-90).Cylinder(0.2f, 0.14f, kInk, 6);
     });
-    trim.At(0, 0, 1.1f).RotX(90).Lathe({{0.52f, 0}, {0.45f, 0.3f}, {0.2f, 0.33f}, {0, 0.65f}}, Bands(kCream, kInk, 1), 8);
-    trim.At(0, 0, 1.5f).RotX(90).Extrude(outline::Star(0.8f, 0.14f, 3), 0.05f, kCream);
+    trim.At(0, 0, 1.1f).RotX(90).Lathe({{0.52f, 0}, {0.45f, 0.3f}, {0.2f, 0.33f}, {0, 0.65f}}, kCream, 8);
+    trim.At(0, 0, 1.5f).RotX(90).Extrude(outline::Star(0.8f, 0.14f, 3), 0.05f, kCocoa);
     trim.At(0, 0.45f, 0.85f).RotX(-25).Box({0.55f, 0.35f, 0.05f}, Glow(kSky));
-    return {shell.Build(), trim.Build()};
+    return {shell.Build(), trim.Build(), {kRed, kGold, kBlue, kOrange}};
 }
 
 MeshPtr Meadow() {

@@ -28,8 +28,8 @@ void Fairground(MeshBuilder& mesh, Color accent, const Paint& floor) {
     mesh.Up(kDeck).Disc(4.85f, floor, 24);
     // The gaps at the sides are the gates: the street passes on one or the other.
     Fence(mesh, -60, 8, accent);
-    Fence(mesh, 120, 5, accent);
-    TicketBooth(mesh.At(Polar(218, 4.9f, 0.16f)).RotY(20), accent);
+    Fence(mesh, 120, 6, accent);
+    TicketBooth(mesh.At(Polar(234, 4.9f, 0.16f)).RotY(20), accent);
 }
 
 void TicketBooth(MeshBuilder& mesh, Color accent) {
