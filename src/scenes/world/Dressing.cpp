@@ -91,9 +91,11 @@ Structures& AddRide(Object& parent, const IslandLayout& island, const RideSpot& 
     ride.structures_Base->objsBase = {AddScenery(*ride.mainObject, "floor", LotFloor(halfSize))};
     AddScenery(*ride.objInactive, "site", LotSite(spot.halfSize)).SetRotation(engine::kNoRotation);
     ride.tapBoostCollider = AddTapArea(ride, {}, halfSize * 1.8f);
-    // The bar and the counter lie at the lot's near edge, where they hide nothing of the ride.
-    const auto inFront = [&](float by) { return lot.ToLocal(spot.position - Vec3{0, 0, spot.halfSize.y + by}); };
-    AddBusiness(ride, inFront(-0.9f), ManagerSpot(island, spot));
+    // The bar and the counter lie at the lot's near edge, beside the manager, where they hide little of the ride.
+    const Vec3 manager = ManagerSpot(island, spot);
+    const float aside = 0.25f * (spot.position.x - manager.x);
+    const auto inFront = [&](float by) { return lot.ToLocal(spot.position + Vec3{aside, 0, -spot.halfSize.y - by}); };
+    AddBusiness(ride, inFront(-0.9f), manager);
 
     if (ride.structuresData->IsFree()) {
         ride.giftObject = AddGiftMarker(lot, kUp * 4.0f);
