@@ -20,7 +20,9 @@ void SpecialVisitorsPanel::Awake() {
     Piers::onAdPierReset.Add(this, &SpecialVisitorsPanel::RefreshUI);
 
     panel->OnTurnOff.Add(this, &SpecialVisitorsPanel::OnClose);
-    promptBtn->onClick.Add(this, [this] { offer.Play([this] { OnRewarded(); }); });
+    promptBtn->onClick.Add(this, [this] {
+        if (!isSucceed) offer.Play([this] { OnRewarded(); });
+    });
     skipAllAdBtn->onClick.Add(this, &SpecialVisitorsPanel::OnSkipAd);
 }
 
@@ -34,6 +36,7 @@ void SpecialVisitorsPanel::OnTapPier(Piers& tapped) {
 
 void SpecialVisitorsPanel::RefreshUI() {
     if (!pier) return;
+    isSucceed = false;
     const int count = Saved().adPierInventory.GetVisitorCount();
 
     descParam->SetParam("HR", engine::FormatNumber(static_cast<float>(Tuning().adPierBoostDuration) / 3600));

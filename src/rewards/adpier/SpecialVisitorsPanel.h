@@ -41,7 +41,7 @@ private:
     void OnAdPierTimerRefresh(std::int64_t secondsLeft);
 
     engine::Ref<Piers> pier;
-    bool isSucceed = false;  // a video succeeded since the window opened
+    bool isSucceed = false;  // the thank-you page is showing
     VideoOffer offer{*this, "AdPier", VideoOffer::Order::RewardFirst};
 };
 
