@@ -20,7 +20,7 @@ std::string PictureOf(QuestPanel::QuestType type) {
         case structure_Upgrade_General: return "upgrade";
         case chest_Open: return "chest_wood_open";
         case visitor_Ride_General: return "ticket";
-        case coin_Collect: return "emoji:💰";
+        case coin_Collect: return "coin_pile";
         case emoji_Click: return "emoji:😍";
         case structure_Tap_General: return "hand";
         default: return "wheel";

@@ -21,7 +21,7 @@ constexpr float kPinSize = 140;
 constexpr float kListWidth = 1040;
 constexpr float kListPadding = 28;
 constexpr float kCardWidth = 474;
-constexpr float kCardHeight = 640;
+constexpr float kCardHeight = 550;
 
 Widget AddDot(const Widget& parent) {
     const Widget dot = parent.Chip("notificationObj", Tone::Red).Pad(0).Size(56, 56).Anchor(anchor::kTopRight, {8, 10});
@@ -121,7 +121,7 @@ void BuildCard(Widget root) {
     auto& card = root.AsCard().Size(kCardWidth, kCardHeight).Add<SkinsContent>();
     const Widget tile = root.Row("tile").Flex();
     tile.Ground({.radius = 28, .fill = engine::Rgb(0x8FDCFA), .fillBottom = engine::Rgb(0xDDF7FF)});
-    card.icon = tile.Icon({}, 300);
+    card.icon = tile.Icon({}, 228);
     card.iconLock = tile.Icon("lock", 72).Named("iconLock").Anchor(anchor::kTopRight, {-12, -12});
     card.title = root.Value("title", TextStyle::Heading);
     card.desc = AddEffect(root, "desc");

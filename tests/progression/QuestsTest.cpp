@@ -1,0 +1,118 @@
+#include "app/drive/TutorialPlay.h"
+#include "devtools/cheats/DebugPanel.h"
+#include "platform/text/Terms.h"
+#include "progression/quests/QuestPanel.h"
+#include "world/SmallPark.h"
+
+namespace velmora {
+namespace {
+
+using enum QuestPanel::QuestType;
+using Reward = RewardData::RewardType;
+
+QuestData Quest(std::string uid, int difficulty, QuestPanel::QuestType type, std::string target = "5",
+                std::string structure = {}) {
+    return {{},
+            uid,
+            {uid.starts_with('M') ? "Tutorial" : "Dynamic", difficulty, type, target, structure, Reward::Coin, 30}};
+}
+
+// A still park whose quest table holds just these rows.
+Player PlayerWith(std::vector<QuestData> quests, std::function<void(PlayerData&)> edit = {}) {
+    return PlayerOf({.edit = std::move(edit), .beforeBoot = [quests] {
+                         Design().data.questSequence.difficultSeq = {1, 2};
+                         Design().data.questData.clear();
+                         for (const QuestData& quest : quests) {
+                             Design().data.questData.push_back(std::make_shared<QuestData>(quest));
+                         }
+                     }});
+}
+
+QuestInventory::Data& Current() {
+    return Saved().questInventory.currentQuest;
+}
+
+std::vector<std::string> NextQuests(Player& player, int count) {
+    std::vector<std::string> uids;
+    for (int i = 0; i < count; ++i) {
+        uids.push_back(Current().uid);
+        player.Find<QuestPanel>().NewQuest();
+    }
+    return uids;
+}
+
+TEST(Quests, BeginDuringTheTutorial) {
+    Player player = Player::New();
+    EXPECT_FALSE(player.IsVisible("btnQuest"));
+    EXPECT_EQ(Current().uid, "");
+    FinishTutorial(player.Drive());
+    EXPECT_EQ(Current().uid, Design().data.questData.front()->uniqueID);
+    EXPECT_TRUE(player.IsVisible("smallNotificationQuest"));
+}
+
+TEST(Quests, ComeInTableOrderUntilATypeWouldRepeatAndThenByDifficulty) {
+    {
+        Player player = PlayerWith({Quest("M1", 0, chest_Open), Quest("M2", 0, chest_Open), Quest("D1", 1, emoji_Click),
+                                    Quest("D2", 1, coin_Collect), Quest("D3", 2, structure_Full)});
+        EXPECT_THAT(NextQuests(player, 6), testing::ElementsAre("M1", "M2", "D1", "D2", "D1", "D2"));
+    }
+    Player player = PlayerWith({Quest("D1", 0, emoji_Click), Quest("D2", 0, emoji_Click), Quest("D3", 1, chest_Open),
+                                Quest("D4", 2, structure_Full)},
+                               [](PlayerData& save) { save.questInventory.lastSequenceQuest = 99; });
+    EXPECT_THAT(NextQuests(player, 6), testing::ElementsAre("D1", "D3", "D1", "D4", "D1", "D3"));
+}
+
+TEST(Quests, ACoinQuestCountsEarningsUpToItsTargetButNotSpendingOrQuestRewards) {
+    Player player = PlayerWith({Quest("M1", 0, coin_Collect, "1500"), Quest("M2", 0, coin_Collect, "1000000")});
+    Save().GiveMeSoftCurrency(700);
+    Saved().softCurrency.Spend(200);
+    player.Tap("btnQuest");
+    EXPECT_EQ(player.TextOf("QuestPanel/progressText"), "700/1.5K");
+    EXPECT_FALSE(player.IsVisible("QuestPanel/claim"));
+    player.Tap("QuestPanel/goButton");
+    EXPECT_FALSE(player.IsVisible("smallNotificationQuest"));
+
+    Save().GiveMeSoftCurrency(5000);
+    player.Step(1s);
+    EXPECT_EQ(Current().progress, SuperBigFloat(1500));
+    EXPECT_EQ(player.TextOf("QuestCompletePanel/progressText"), "Earn 1.5K coins");
+    EXPECT_TRUE(player.IsVisible("smallNotificationQuest"));
+    player.Step(3s);
+    EXPECT_FALSE(player.IsVisible("QuestCompletePanel/showObj"));
+
+    const SuperBigFloat before = player.Coins();
+    player.Tap("btnQuest");
+    EXPECT_EQ(player.TextOf("QuestPanel/progressText"), "1.5K/1.5K");
+    player.Tap("QuestPanel/claim");
+    EXPECT_GT(player.Coins(), before);
+    EXPECT_EQ(Current().uid, "M2");
+    EXPECT_EQ(Current().progress, SuperBigFloat(0));
+    EXPECT_TRUE(player.IsOpen("QuestPanel"));
+    EXPECT_FALSE(player.IsVisible("smallNotificationQuest"));
+}
+
+TEST(Quests, OneThatNamesAStructureCountsOnlyThereAndSurvivesARestart) {
+    Player player = PlayerWith({Quest("M1", 0, structure_Tap_Structure, "5", "PR00")});
+    for (const char* path : {"ST00/tapArea", "PR00/tapArea"}) {
+        player.Reveal(path);
+        player.Tap(path);
+    }
+    player.Restart();
+    EXPECT_EQ(Current().progress, SuperBigFloat(1));
+
+    EXPECT_THAT(player.TextOf("QuestPanel/questDescription"), testing::StartsWith("Call 5 boats to the "));
+    engine::Terms::SetLanguage("Spanish");
+    EXPECT_THAT(player.TextOf("QuestPanel/questDescription"), testing::StartsWith("Llama a 5 barcos"));
+
+    DebugPanel::onCheatQuest();
+    EXPECT_EQ(Current().progress, SuperBigFloat(5));
+}
+
+TEST(Quests, ASavedOneThatTheDesignHasDroppedIsReplaced) {
+    Player player = PlayerWith({Quest("M1", 0, chest_Open)},
+                               [](PlayerData& save) { save.questInventory.NewQuest(Quest("D9", 1, emoji_Click)); });
+    EXPECT_EQ(Current().uid, "M1");
+}
+
+}  // namespace
+}  // namespace velmora

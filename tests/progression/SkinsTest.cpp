@@ -1,0 +1,156 @@
+#include "guests/piers/Piers.h"
+#include "guests/visitors/Visitor.h"
+#include "liveops/mail/Mail_Box_Panel.h"
+#include "progression/skins/Skins.h"
+#include "progression/skins/SkinsPanel.h"
+#include "ui/panels/UI_Panel.h"
+#include "world/SmallPark.h"
+#include "world/World.h"
+#include "world/structures/Structures.h"
+
+namespace velmora {
+namespace {
+
+SkinsInventory& Owned() {
+    return Saved().skinsInventory;
+}
+
+void OpenSkinsOf(Player& player, const std::string& uid) {
+    player.Reveal(uid + "/tapArea");
+    player.Tap("btnSkin");
+    player.Tap("selector" + uid + "/tapButton");
+    player.Step(1s);
+}
+
+// The guests who are on their way somewhere, and where each of them is now.
+class Walkers {
+public:
+    explicit Walkers(const Player& player) {
+        for (Visitor* guest : player.FindAll<Visitor>()) {
+            // Piers and platforms go on handing guests over, at half speed.
+            if (guest->GetVisitorState() != Visitor::VisitorState::move || guest->isPauseMovement) continue;
+            places.emplace_back(guest, guest->GetObject().Position());
+        }
+    }
+
+    long CountMoved() const {
+        return std::ranges::count_if(places, [](const auto& place) {
+            return glm::distance(place.first->GetObject().Position(), place.second) > 0.1f;
+        });
+    }
+
+private:
+    std::vector<std::pair<Visitor*, engine::Vec3>> places;
+};
+
+TEST(Skins, OneBoughtInMidRunIsWornAtOnceWithTheRidersStillSeated) {
+    Player player = PlayerOf({.edit = [](PlayerData& save) { save.hardCurrency.Clone(1000); }});
+    auto& ride = player.Find<Structures>("ST00");
+    const float price = Design().GetStructuresSkinData("ST0001")->data.Price;
+    const float ticket = Plain(ride.structuresData->TicketPrice());
+    ride.PrespawnVisitorInto(*player.Find<World>().piers.front());
+    const auto riders = ride.playingQueue;
+    ASSERT_FALSE(riders.empty());
+    player.Reveal("ST00/tapArea");
+    player.Tap("ST00/tapArea");
+    player.Step(1s);
+
+    OpenSkinsOf(player, "ST00");
+    const engine::Ref<engine::Object> oldModel = ride.skins->Model();
+    player.Tap("cardST0001/buyButton");
+    player.Step(30s);
+    EXPECT_FALSE(oldModel);
+    EXPECT_NEAR(Plain(player.Gems()), 1000 - price, 0.01);
+    EXPECT_EQ(Saved().inventorySaveStructures.GetSkin("ST00"), "ST0001");
+    EXPECT_TRUE(player.IsVisible("cardST0001/inUseObj"));
+    EXPECT_EQ(player.TextOf("cardST0001/desc"), "Ride ticket  x1.5");
+
+    player.Tap("cardST0000/useButton");
+    player.Step(1s);
+    EXPECT_TRUE(player.CanTap("cardST0001/useButton"));
+    EXPECT_EQ(Plain(ride.structuresData->TicketPrice()), ticket * 1.5f) << "owning it is enough";
+
+    player.Tap("skinsSelectorListPanel/closeButton");
+    EXPECT_EQ(ride.GetStructuresState(), Structures::StructuresState::action);
+    ASSERT_EQ(ride.playingQueue, riders);
+    for (const auto& rider : riders) EXPECT_TRUE(rider->GetObject().IsWithin(*ride.skins->Model()));
+    EXPECT_TRUE(player.StepUntil([&] { return ride.playingQueue.empty(); }, 10s));
+}
+
+TEST(Skins, TheParkStandsStillUnderThePickerAndMovesHoweverItIsClosed) {
+    Player player = Player::From("mid-game");
+    const auto back = [&] { player.Back(); };
+    const std::pair<const char*, std::vector<std::function<void()>>> ways[] = {
+        {"the list's cross", {[&] { player.Tap("skinsSelectorListPanel/closeButton"); }}},
+        {"the arrow, then done",
+         {[&] { player.Tap("backOnSkinsSelectorListButton"); }, [&] { player.Tap("SkinsPanel/closeButton"); }}},
+        {"the back key twice", {back, back}},
+        {"a rival window", {[&] { player.Find<UI_Panel>("QuestPanel").Show(); }, back}},
+    };
+    for (const auto& [name, steps] : ways) {
+        SCOPED_TRACE(name);
+        player.Step(7s);
+        player.Reveal("ST00/tapArea");
+        player.Tap("btnSkin");
+        player.Step(10s);  // riders who were getting off still do
+        const Walkers walkers(player);
+        player.Tap("selectorST00/tapButton");
+        player.Step(10s);
+        EXPECT_EQ(walkers.CountMoved(), 0);
+
+        for (const auto& step : steps) {
+            step();
+            player.Step(0.5s);
+        }
+        EXPECT_FALSE(SkinsPanel::IsSkinsSelecting());
+        EXPECT_TRUE(UI_Panel::IsNoPanelOpen()) << "or the booster button would stay dead";
+        EXPECT_GT(walkers.CountMoved(), 5);
+        EXPECT_TRUE(player.CanTap("btnUpgrade"));
+    }
+}
+
+TEST(Skins, UnlockWithTheirRideAndAreSoldOnlyForGemsInHand) {
+    Player player = PlayerOf({.coins = 500});
+    EXPECT_TRUE(Owned().IsBoughtSkin("ST0000"));
+    EXPECT_FALSE(Owned().IsHadSkin("ST0101"));
+    const int unseen = Owned().GetUnseenCount();
+    player.Reveal("ST01/PurchaseMe");
+    player.Tap("ST01/PurchaseMe");
+    player.Step(3s);
+    EXPECT_EQ(Owned().GetUnseenCount(), unseen + 1);
+
+    OpenSkinsOf(player, "ST01");
+    EXPECT_EQ(Owned().GetUnseenCount(), unseen);
+    EXPECT_TRUE(player.IsVisible("cardST0101/eventLock"));
+    EXPECT_FALSE(player.IsVisible("cardST0101/buyButton"));
+    player.Tap("skinsSelectorListPanel/closeButton");
+
+    OpenSkinsOf(player, "ST00");
+    EXPECT_TRUE(player.IsVisible("cardST0001/readyToBuyNotEnoughObj"));
+    EXPECT_FALSE(player.IsVisible("cardST0001/buyButton"));
+    player.Tap("cardST0001/readyToBuyNotEnoughObj");
+    EXPECT_FALSE(Owned().IsBoughtSkin("ST0001"));
+}
+
+TEST(Skins, AGiftForTheIslandsIsAnnouncedAndCanThenBePutOn) {
+    Player player = PlayerOf({});
+    Mail_Box_Panel::onGotSkin("WD9999");
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("New_Skin_Pop_Up"));
+
+    Owned().BoughtSkin("WD0001");
+    Mail_Box_Panel::onGotSkin("WD0001");
+    player.Step(1s);
+    EXPECT_TRUE(player.Sees("Candy Isles"));
+    EXPECT_TRUE(player.IsVisible("New_Skin_Pop_Up/objIsland"));
+    player.Tap("New_Skin_Pop_Up/okButton");
+
+    player.Tap("btnSkin");
+    player.Tap("islandSkinsSelector");
+    player.Tap("cardWD0001/useButton");
+    EXPECT_EQ(Saved().currentIslandSkin, "WD0001");
+    EXPECT_TRUE(player.CanTap("cardWD0000/useButton"));
+}
+
+}  // namespace
+}  // namespace velmora
