@@ -4,8 +4,8 @@
 namespace velmora::rides {
 namespace {
 
-constexpr Vec3 kPivot{0, 6.9f, 0.3f};
-constexpr float kHang = 5.1f;  // from the pivot down to the middle of the deck
+constexpr Vec3 kPivot{0, 7.9f, 0.3f};
+constexpr float kHang = 6.1f;  // from the pivot down to the middle of the deck
 constexpr int kRows = 6;
 constexpr float kRowPitch = 0.78f;
 
@@ -36,15 +36,15 @@ MeshPtr Frame(Look look) {
                classic ? Stripes(kWater, kWater.Darker(0.06f)) : Stripes(kTeal.Lighter(0.3f), kTeal.Lighter(0.4f)));
     mesh.At(0, 0, kPivot.z).MirrorZ([&] {
         mesh.MirrorX([&] {
-            const Vec3 foot{3, kDeck, 2.3f}, top{0, kPivot.y, 1.45f};
+            const Vec3 foot{3.5f, kDeck, 1.9f}, top{0, kPivot.y, 1.2f};
             Points leg;
             for (int i = 0; i <= 6; ++i) leg.push_back(glm::mix(foot, top, i / 6.0f));
             mesh.Tube(leg, 0.2f, classic ? Bands(kRed, kCream) : Bands(kLime, kLeaf), 5)
                 .At(foot)
                 .Taper(0.55f, 0.4f, 0.4f, classic ? kGold : kWood, 6);
         });
-        mesh.At(0, kPivot.y, 1.4f).RotX(90).Cylinder(0.5f, 0.3f, classic ? kGold : kCocoa, 8);
-        });
+        mesh.At(0, kPivot.y, 1.2f).RotX(90).Cylinder(0.42f, 0.3f, classic ? kGold : kCocoa, 8);
+    });
     // The crest stands on the far legs, where it hides nothing.
     mesh.At(kPivot).At(0, 0.5f, 1.7f).Group([&] {
         if (classic) return Helm(mesh);
@@ -55,7 +55,7 @@ MeshPtr Frame(Look look) {
         mesh.Box({1.7f, 0.85f - 0.11f * i, 0.46f}, Topped(kWood, kBiscuit));
     });
     if (classic) {
-        mesh.MirrorX([&] { Flag(mesh.At(3.9f, kDeck, 2.6f), 3.2f, kRed); });
+        mesh.MirrorX([&] { Flag(mesh.At(3, kDeck, 3.6f), 3.2f, kRed); });
         Barrel(mesh.At(1.5f, kDeck, -3.6f));
         Barrel(mesh.At(2.3f, kDeck, -3.2f));
         mesh.At(0, kDeck, 3.7f)
@@ -68,7 +68,7 @@ MeshPtr Frame(Look look) {
         for (const float degrees : {-25, 25, 150}) Bush(mesh.At(Polar(degrees, 4.2f, kDeck)), 0.7f);
         for (const float degrees : {130, 165, 245}) Flower(mesh.At(Polar(degrees, 4.3f, kDeck)), 0.7f, 0.5f, kRed);
     }
-    if (classic) Palm(mesh.At(-1.3f, kDeck, 3.9f).RotY(180), 2.8f);
+
     return mesh.Build();
 }
 
@@ -138,7 +138,7 @@ MeshPtr Boat(Look look) {
             mesh.At(back, Sheer(back), 0).Box({0.12f, 0.62f, 1.35f}, classic ? kCocoa : Nth(kBrights, 2 * row));
         }
         mesh.MirrorZ([&] {
-            mesh.MirrorX([&] { mesh.Rod({0, kHang, 0.9f}, {2.4f, 0.6f, 0.8f}, 0.08f, classic ? kCream : kLeaf, 4); });
+            mesh.MirrorX([&] { mesh.Rod({0, kHang, 0.6f}, {2.5f, 0.6f, 0.75f}, 0.06f, classic ? kCocoa : kLeaf, 4); });
         });
     });
     return mesh.Build();
@@ -157,7 +157,7 @@ ObjectPtr SwingingShip(Look look) {
         }
     }
 
-    ride.Animate([&boat](float t) { boat.SetLocalRotation(Euler(0, 0, 46 * Aloft(t) * ease::Wave(3 * t))); });
+    ride.Animate([&boat](float t) { boat.SetLocalRotation(Euler(0, 0, 38 * Aloft(t) * ease::Wave(3 * t))); });
     return ride.Finish();
 }
 
