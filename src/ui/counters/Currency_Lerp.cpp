@@ -29,8 +29,13 @@ SuperBigFloat Currency_Lerp_Helper::GetLastestCurrency(CurrencyType currencyType
 void Currency_Lerp::SetUICoinFlyEffect(UI_Coin_Fly_Effect& effect) {
     if (uiCoinFlyEffect) return;
     uiCoinFlyEffect = effect;
-    effect.onFirstUICoinFlyEffectArrived.Add(
-        this, [this](const SuperBigFloat& amount, bool isDouble) { Increase(amount.Multiply(isDouble ? 2 : 1)); });
+    effect.onFirstUICoinFlyEffectArrived.Add(this, [this](const SuperBigFloat& amount, bool isDouble) {
+        const SuperBigFloat reward = amount.Multiply(isDouble ? 2 : 1);
+        if (!currency_Lerp_Helper) return Increase(reward);
+        // The counter may have settled on the paid balance already, while the coins waited to fly.
+        const SuperBigFloat balance = Currency_Lerp_Helper::GetLastestCurrency(uiCoinFlyEffect->GetCurrencyType());
+        Increase(balance > targetAmount ? std::min(reward, balance.Minus(targetAmount)) : 0);
+    });
     effect.onLastUICoinFlyEffectArrived.Add(this, &Currency_Lerp::Settle);
 }
 
