@@ -105,16 +105,16 @@ TEST(CoinBoosters, AddUpAndShowTheOneThatEndsFirst) {
 
     IAPPanel::onBoosterMultiplerBought("BC03", 2);
     EXPECT_EQ(TimerOf("BC03"), CoinBoosterInventory::kPermanent);
-    EXPECT_TRUE(player.Sees("Tickets pay 2x for ever!"));
+    EXPECT_TRUE(player.Sees("Your 2x boost lasts for ever!"));
 
     IAPPanel::onBoosterMultiplerBought("BC05", 1);
     IAPPanel::onBoosterMultiplerBought("BC04", 2);
     IAPPanel::onBoosterMultiplerBought("BS01", 1);
     EXPECT_THAT(TimerOf("BC04"), IsAbout(2 * 3600 * staffFactor));
-    EXPECT_TRUE(player.Sees("Tickets pay 10x for 2h"));
+    EXPECT_TRUE(player.Sees("Your 10x boost lasts for 2h"));
 
     player.Away(24h);
-    EXPECT_TRUE(player.Sees("Tickets pay 2x for ever!"));
+    EXPECT_TRUE(player.Sees("Your 2x boost lasts for ever!"));
     EXPECT_EQ(Saved().coinBoosterInventory.data.size(), 1u);
 }
 

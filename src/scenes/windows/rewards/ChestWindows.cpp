@@ -38,14 +38,16 @@ void BuildPrompt(Screen& screen) {
 }
 
 void BuildCollectWindow(Screen& screen) {
-    const Window window = AddRewardWindow(screen, "FloatingChestBoxPanel_Boost", "FloatingChest/title_opened", Tone::Gold);
+    const Window window =
+        AddRewardWindow(screen, "FloatingChestBoxPanel_Boost", "FloatingChest/title_opened", Tone::Gold);
     auto& panel = window.Add<FloatingChestBoxPanel_Boost>();
     panel.uiPanel = window.Panel();
     panel.closeButtons = {window.CloseWith(window.AddCross("closeButton"))};
     FlyRewardsFrom(screen, FloatingChestBoxPanel::onRewardSendPosition);
 
     const Widget body = window.Body();
-    const Widget stage = body.Showcase("picture", "chest_wood_open", 400).Size(300, 300).Anchor(engine::anchor::kBottom).Parent();
+    const Widget stage =
+        body.Showcase("picture", "treasure_open", 400).Size(300, 300).Anchor(engine::anchor::kBottom).Parent();
     panel.icons = {stage.Icon({}, 250).Anchor(engine::anchor::kTop, {0, -10}).Bob()};
 
     const Widget prompt = body.Column("prompt").Hidden();

@@ -17,7 +17,7 @@ void AddEmojiPrizes(const Widget& page, std::span<engine::Ref<engine::Object>> o
     for (size_t kind = 0; kind < EmojiPanel::kKindCount; ++kind) {
         const Widget text = AddPrize(page, "rewardText", kEmojiRewardIcons[kind]);
         // A booster is a sentence, not a figure.
-        if (kind >= static_cast<size_t>(EmojiOrder::Reward::coinBooster)) text.FontSize(54).Wrap();
+        if (kind >= static_cast<size_t>(EmojiOrder::Reward::coinBooster)) text.FontSize(48).Wrap();
         objects[kind] = text.Parent();
         texts[kind] = text;
     }
@@ -33,7 +33,7 @@ void AddDailyDeals(Screen& screen) {
     FlyRewardsFrom(screen, DailyRewardPanel::onRewardSendPosition);
 
     const Widget body = window.Body();
-    body.Showcase("picture", "chest_silver_open", 300).Bob();
+    body.Showcase("picture", "daily_gift", 270).Bob();
     body.Text("message", "txt_panel_daily_deal_body");
     daily.txtDayBig = body.Value("txtDayBig", TextStyle::Heading).Wrap();
     daily.softCurrencyLine = AddRewardLine(body, "txtSoftCurrencyReward", IconOf(CurrencyType::soft));
