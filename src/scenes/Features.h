@@ -33,6 +33,9 @@ void AddEmojiRewards(Screen& screen);
 void AddAdPierWindow(Screen& screen);
 
 // The shop
+void AddShop(Screen& screen);
+void AddOffers(Screen& screen);
+void AddPurchaseFlow(Screen& screen);
 void AddServiceDialog(Screen& screen);
 
 // Live events and mail

@@ -36,6 +36,9 @@ engine::ObjectPtr BuildGameScene() {
     AddAdPierWindow(screen);
 
     // The shop
+    AddShop(screen);
+    AddOffers(screen);
+    AddPurchaseFlow(screen);
     AddServiceDialog(screen);
 
     // Live events and mail

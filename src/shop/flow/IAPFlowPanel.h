@@ -14,6 +14,7 @@ namespace velmora {
 
 class UI_Panel;
 struct IAPContentData;
+struct ObjectData;
 
 // Carries each purchase from the store's blocker through the thank-you, the reveal, its loot box and its daily deal to
 // the flying rewards. Purchases take turns, in the order they came. It grants nothing: the shop does, on Collect.
@@ -34,7 +35,7 @@ public:
     engine::Ref<UI_Panel> uiPanel_IAP_Inprogress, uiPanel_IAP_Success, uiPanel_IAP_NewStaffOrStructures;
     engine::Ref<UI_Panel> uiPanel_IAP_RestoreFound, uiPanel_IAP_RestoreNotFound;
     engine::Ref<UI_Panel> lootBoxWindow, dailyDealWindow;  // a purchase that opens one waits until it closes
-    engine::Ref<engine::Button> btnRestore, btnNothingToRestore, btnCollect, btnXCollect, btnThirdPhase;
+    engine::Ref<engine::Button> btnRestore, btnCollect, btnXCollect;
     engine::Ref<engine::Label> txtProduct, txtTitle, txtDesc;
     engine::Ref<engine::Image> imgProduct, imgIcon;
     std::vector<engine::Ref<engine::Object>> objsStaff, objsStructures;
@@ -47,10 +48,10 @@ private:
     engine::Routine TakeTurns();
     engine::Routine Purchase(std::shared_ptr<IAPContentData> row);
     engine::Routine EventPurchase(int eventRewardId);
-    engine::Routine ThankYou(std::string name, std::string icon);
+    void ThankYou(std::string_view name, std::string_view icon);
     engine::Routine Reveal(std::shared_ptr<IAPContentData> row);
     engine::Routine RevealStaff(std::string uid);
-    engine::Routine ShowReveal(std::string name, std::string description, std::string icon, bool isStaff);
+    void ShowReveal(const ObjectData& prize, std::string_view description, std::string_view icon, bool isStaff);
     engine::Routine CelebrateRestore();
     void OnCollectTap(const engine::Button& button);
     void HideBlocker();

@@ -11,7 +11,7 @@ class Label;
 namespace velmora {
 
 struct IAPContentData;
-struct RewardLine;
+struct ProductReward;
 
 // One thing that a product gives: a small slot on a tile, or a full line in the offer pop-up.
 // Any of its widgets may be missing from a layout.
@@ -27,7 +27,7 @@ public:
     std::vector<engine::Ref<engine::Object>> objsCoinBoosterTier;
     engine::Ref<engine::Button> btnStaffInfo, btnLootBoxInfo;
 
-    void Initialize(const RewardLine& reward);
+    void Initialize(const ProductReward& reward);
     // Gives the line its info button, unless the chest is one that a video pays for.
     void ShowLootBoxType(std::shared_ptr<IAPContentData> chest, std::string price);
     void TurnOff() { GetObject().SetActive(false); }

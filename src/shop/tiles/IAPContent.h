@@ -37,13 +37,13 @@ public:
 
     engine::Ref<engine::Button> buy, btnInfo;
     engine::Ref<engine::Image> imgIcon, imgOutlineColor;
-    engine::Ref<engine::Label> txtName, txtDesc, txtNewPrice, txtAmountLeft, txtGemAmount, txtTimesValue;
+    engine::Ref<engine::Label> txtName, txtDesc, txtNewPrice, txtAmountLeft, txtAmount, txtTimesValue;
     engine::Ref<engine::Label> txtCountdownTimer, txtCooldownTimer, txtBoosterMultiplier, txtBoosterDescription;
-    engine::Ref<engine::Label> txtTotalDailyReward, txtDailyRewardCooldown, txtDailyDealDayProgress;
+    engine::Ref<engine::Label> txtDailyRewardCooldown, txtDailyDealDayProgress;
     engine::Ref<engine::Object> objDescription, objCurrencyIcon, objInfo, objBuy, objPurchased, objAmountLeft;
     engine::Ref<engine::Object> objCommon, objRare, objEpic, objHot, objOneTimeDeal, objMostPopular, objTimesValue;
     engine::Ref<engine::Object> countdownObj, objCooldown;
-    engine::Ref<engine::Object> objTotalDailyReward, objDailyDealDayProgress;
+    engine::Ref<engine::Object> objDailyDealDayProgress;
     engine::Ref<engine::Object> objDailyRewardCooldown, objDailyRewardReadyToCollect;
     std::vector<engine::Ref<engine::Object>> objsAds;
     std::vector<engine::Ref<engine::Object>> objsShownByInfoPanel;       // what a pop-up around the tile says itself
@@ -56,10 +56,11 @@ public:
     void Initialize(std::shared_ptr<IAPContentData> iapContentData, IAPController* controller, World* parkWorld);
     const std::shared_ptr<IAPContentData>& GetIAPContentData() const { return m_IAPContentData; }
     std::string GetPriceString() const;
+    static std::string PriceText(const IAPContentData& row, const IAPController* controller);
     int GetAmountLeft() const;
 
     void RefreshPrice();
-    // The timers, the purchases left and a coin pack's figure.
+    // The timers, the purchases left, the bought state and a coin pack's figure.
     void RefreshAll();
 
     void OnBuyTap();
@@ -75,8 +76,6 @@ private:
     void ShowRewards();
     void ShowOwnership();
     void OnCountdown(const std::string& uid, float sec);
-    void OnCooldownFinish(const std::string& uid);
-    void ShowDailyWait(float seconds);
 
     std::shared_ptr<IAPContentData> m_IAPContentData;
     engine::Ref<IAPController> iapController;

@@ -7,12 +7,22 @@
 
 namespace velmora {
 
+class IAPAdditionalDescription;
 class IAPContent;
 
-// Upright, a third of the shop wide: name, picture, amount and price. It suits any row.
-IAPContent& AsSmallTile(const Widget& root, Tone tone);
+// What stands between a small tile's picture and its price.
+enum class TileDetail { Amount, Booster, Chest };
+
+// Upright, a third of the shop wide: name, picture, detail and price.
+IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail = TileDetail::Amount);
 
 // As wide as a window: the picture on the left; name, description, rewards and price on the right.
-IAPContent& AsBannerTile(const Widget& root, Tone tone);
+IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton = true);
+
+// A reward's picture, or for a booster its multiplier on a disc in its tier's colour.
+void AddRewardPicture(const Widget& parent, IAPAdditionalDescription& line, float size);
+
+// A capsule with a clock. Returns its text; the capsule is the parent.
+Widget AddTimerPill(const Widget& parent, std::string name, std::string textName);
 
 }  // namespace velmora

@@ -1,0 +1,86 @@
+#include "scenes/Features.h"
+#include "scenes/sounds/Sounds.h"
+#include "scenes/theme/Screen.h"
+#include "shop/flow/IAPFlowPanel.h"
+#include "ui/audio/SfxController.h"
+
+namespace velmora {
+namespace {
+
+// A purchase lies over whichever window it was made in, and leaves that window open.
+Window FlowWindow(Screen& screen, std::string name, Shape shape, std::string_view title = {}, Tone tone = Tone::Teal) {
+    return screen.Window(std::move(name), {.title = title,
+                                           .tone = tone,
+                                           .layer = Layer::Free,
+                                           .shape = shape,
+                                           .hasCloseButton = false,
+                                           .forceToTap = true,
+                                           .prewarm = false});
+}
+
+void BuildBlocker(Screen& screen, IAPFlowPanel& flow) {
+    const Window window = FlowWindow(screen, "uiPanel_IAP_Inprogress", Shape::Stage);
+    flow.uiPanel_IAP_Inprogress = window.Panel();
+    window.Body().Showcase("picture", "gem", 180).Bob();
+    window.Body().Text("message", "txt_shop_waiting", TextStyle::Amount);
+}
+
+void BuildThankYou(Screen& screen, IAPFlowPanel& flow) {
+    const Window window = FlowWindow(screen, "uiPanel_IAP_Success", Shape::Dialog, "txt_shop_thanks_title", Tone::Gold);
+    flow.uiPanel_IAP_Success = window.Panel();
+    flow.btnXCollect = window.AddCross("btnXCollect");
+    flow.imgProduct = window.Body().Showcase("imgProduct", {}, 340).Bob();
+    flow.txtProduct = window.Body().Value("txtProduct", TextStyle::Heading).FontSize(62);
+    window.Body().Text("message", "txt_shop_thanks_body");
+    flow.btnCollect = window.Body().PrimaryButton("btnCollect", "txt_shop_collect");
+    AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
+}
+
+void BuildReveal(Screen& screen, IAPFlowPanel& flow) {
+    const Window window = FlowWindow(screen, "uiPanel_IAP_NewStaffOrStructures", Shape::Stage);
+    flow.uiPanel_IAP_NewStaffOrStructures = window.Panel();
+    const Widget body = window.Body();
+    const auto headline = [&](std::string name, std::string_view term) {
+        return body.Text(std::move(name), term, TextStyle::Big).Tint(theme::ShadesOf(Tone::Gold).light);
+    };
+    flow.objsStaff = {headline("newStaff", "txt_shop_new_staff")};
+    flow.objsStructures = {headline("newRide", "txt_shop_new_ride")};
+    flow.imgIcon = body.Showcase("imgIcon", {}, 500).Bob();
+    flow.txtTitle = body.Value("txtTitle", TextStyle::Title);
+    flow.txtDesc = body.Value("txtDesc").FontSize(44).Wrap();
+    window.CloseWith(body.Row().PrimaryButton("btnThirdPhase", "txt_shop_continue").Width(520));
+    AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
+}
+
+void BuildRestoreOutcomes(Screen& screen, IAPFlowPanel& flow) {
+    const Window found = FlowWindow(screen, "uiPanel_IAP_RestoreFound", Shape::Dialog, "txt_shop_restored_title");
+    flow.uiPanel_IAP_RestoreFound = found.Panel();
+    found.Body().Showcase("picture", "emoji:🎁").Bob();
+    found.Body().Text("message", "txt_shop_restored_body");
+    flow.btnRestore = found.CloseWith(found.Body().PrimaryButton("btnRestore", "txt_shop_continue"));
+
+    const Window none = FlowWindow(screen, "uiPanel_IAP_RestoreNotFound", Shape::Dialog, "txt_shop_not_restored_title");
+    flow.uiPanel_IAP_RestoreNotFound = none.Panel();
+    none.Body().Row("picture").Icon("emoji:🔍", 190).Bob();
+    none.Body().Text("message", "txt_shop_not_restored_body");
+    none.CloseWith(none.Body().PrimaryButton("btnNothingToRestore", "txt_shop_continue"));
+}
+
+}  // namespace
+
+void AddPurchaseFlow(Screen& screen) {
+    const Widget overlay = screen.Canvas("IAPFlowPanel", order::kFreeWindows + 1);
+    auto& flow = overlay.Add<IAPFlowPanel>();
+    screen.LinkPanel(flow.lootBoxWindow, "LootBoxPanel");
+    screen.LinkPanel(flow.dailyDealWindow, "DailyRewardPanel");
+    BuildBlocker(screen, flow);
+    BuildThankYou(screen, flow);
+    BuildReveal(screen, flow);
+    BuildRestoreOutcomes(screen, flow);
+    for (const auto& window : {flow.uiPanel_IAP_Inprogress, flow.uiPanel_IAP_Success, flow.uiPanel_IAP_NewStaffOrStructures,
+                               flow.uiPanel_IAP_RestoreFound, flow.uiPanel_IAP_RestoreNotFound}) {
+        window->GetObject().SetParent(overlay.Object(), false);
+    }
+}
+
+}  // namespace velmora

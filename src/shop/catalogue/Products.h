@@ -1,0 +1,42 @@
+#pragma once
+
+// The catalogue rows that the game knows by name, and where each row stands for this player.
+
+#include "shop/catalogue/IAPData.h"
+
+namespace velmora::products {
+
+using StoreType = IAPContentRewardData::StoreType;
+using BundleType = IAPContentRewardData::BundleType;
+using PurchaseType = IAPContentRewardData::PurchaseType;
+
+inline constexpr std::string_view kCoinPackPrefix = "SP01";
+inline constexpr const char* kStaffPack = "SP0200";
+inline constexpr const char* kStarterPack = "SP0202";
+inline constexpr const char* kFollowUpPack = "SP0205";
+inline constexpr const char* kPermanentBooster = "SP0300";
+inline constexpr const char* kVideoChest = "SP0602";
+inline constexpr const char* kBigChest = "SP0605";
+inline constexpr const char* kEventPack = "SP8000";
+inline constexpr const char* kTimedNoAds = "SP9998";
+inline constexpr const char* kPreRegistration = "SP9999";
+
+inline constexpr int kDailyDealDays = 30;
+
+const Rows<IAPContentData>& All();
+std::shared_ptr<IAPContentData> Find(std::string_view uid);
+
+// An empty price reads as 0.
+float CostOf(const IAPContentData& row);
+bool IsDailyDeal(const IAPContentData& row);
+
+// A one-time product that the player has, or whose structure or no-ads they have by other means.
+bool IsOwned(const IAPContentData& row);
+// What shows the "purchased" mark: a bought bundle, or a daily deal that is still paying.
+bool IsPurchased(const IAPContentData& row);
+bool IsExpired(const IAPContentData& row);
+// Seconds; 0 when that clock is not running.
+float OfferTimeLeft(std::string_view uid);
+float CooldownLeft(std::string_view uid);
+
+}  // namespace velmora::products

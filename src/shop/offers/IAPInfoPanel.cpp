@@ -1,0 +1,116 @@
+#include "shop/offers/IAPInfoPanel.h"
+
+#include "core/design/Database.h"
+#include "core/save/PlayerSave.h"
+#include "platform/scene/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "shop/catalogue/Products.h"
+#include "shop/panel/IAPPanel.h"
+#include "shop/store/Checkout.h"
+#include "shop/store/IAPController.h"
+#include "shop/tiles/IAPAdditionalDescription.h"
+#include "shop/tiles/IAPContent.h"
+#include "shop/tiles/ProductReward.h"
+#include "ui/panels/UI_Panel.h"
+#include "ui/text/GetTimerTextBySecond.h"
+
+namespace velmora {
+
+void IAPInfoPanel::Awake() {
+    if (!specificPack.empty()) specialPacks.push_back(specificPack);
+    btnShop->onClick.Add(this, &IAPInfoPanel::OnShopTap);
+    btnClose->onClick.Add(this, &IAPInfoPanel::OnCloseButtonTap);
+    uiPanel->OnTurnOff.Add(this, [] { onHide(); });
+    IAPPanel::onInitialized.Add(this, [this](IAPController& bridge, IAPPanel& shop) {
+        iapController = bridge;
+        iapPanel = shop;
+    });
+    IAPCountdownInventory::onCountDown.Add(this, [this](const std::string& uid, float sec) {
+        if (Shows(uid)) sec > 0 ? ShowTimers() : uiPanel->Hide();
+    });
+    IAPCooldownInventory::onCooldown.Add(this, [this](const std::string& uid, float) {
+        if (Shows(uid)) ShowTimers();
+    });
+    ListenForRequests();
+}
+
+bool IAPInfoPanel::Shows(std::string_view uid) const {
+    return uiPanel->IsShown() && iapContentData && iapContentData->UID == uid;
+}
+
+void IAPInfoPanel::RefreshData() {
+    const IAPContentData& row = *iapContentData;
+    txtHeader->SetText(row.m_Name());
+    PlaceTile();
+    ShowRewardLines();
+    ShowTimers();
+    txtRealPrice->SetText(iapContent->GetPriceString());
+    objCurrencyIcon->SetActive(row.PurchaseType == products::PurchaseType::Gem);
+    objBuy->SetActive(!products::IsPurchased(row));
+    objPurchased->SetActive(products::IsPurchased(row));
+}
+
+void IAPInfoPanel::PlaceTile() {
+    if (iapContent) {
+        iapContent->GetObject().SetActive(false);
+        iapContent->GetObject().Destroy();
+    }
+    iapContent = engine::Instantiate<IAPContent>(iapPanel->TemplateFor(*iapContentData), *toParentIAPContent);
+    iapContent->IsFromInfoPanel = true;
+    iapContent->Initialize(iapContentData, iapController.Get(), nullptr);
+    iapContent->onTap.Add(this, &IAPInfoPanel::OnShopTap);
+}
+
+void IAPInfoPanel::ShowRewardLines() {
+    const auto rewards = RewardsOf(*iapContentData);
+    const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(iapContentData->ChestReward);
+    const IAPContent* chestTile = chest && chest != iapContentData ? iapPanel->FindTile(chest->UID) : nullptr;
+
+    for (const auto& line : iapAdditionalDescriptions) line->TurnOff();
+    for (size_t index = 0; index < std::min(rewards.size(), iapAdditionalDescriptions.size()); ++index) {
+        IAPAdditionalDescription& line = *iapAdditionalDescriptions[index];
+        line.Initialize(rewards[index]);
+        if (rewards[index].kind == ProductReward::Kind::LootBox && chestTile)
+            line.ShowLootBoxType(chest, chestTile->GetPriceString());
+    }
+}
+
+void IAPInfoPanel::ShowTimers() {
+    const float timeLeft = products::OfferTimeLeft(iapContentData->UID);
+    objCountdown->SetActive(timeLeft > 0);
+    expireCountdownTimer->SetText(TermOr("Game/txt_expires_in", "Expires in:") + " " +
+                                  GetTimerTextBySecond::ToStringFullMin(timeLeft));
+
+    const float cooldown = products::CooldownLeft(iapContentData->UID);
+    objCooldown->SetActive(cooldown > 0);
+    txtCooldownTimer->SetText(GetTimerTextBySecond::ToStringFullMin(cooldown));
+}
+
+void IAPInfoPanel::ReportImpression() const {
+    (isForceShow ? onForceImpression : onUserImpression)(iapContentData->UID);
+    IAPController::isForceToBuyIAP = isForceShow;
+    onIAPEventPrompt(iapContentData->Sku, IAPController::TriggerType());
+}
+
+void IAPInfoPanel::OnShopTap() {
+    const auto row = iapContentData;
+    if (!row || products::CooldownLeft(row->UID) > 0) return;
+    (isForceShow ? onForceTry : onUserTry)(row->UID);
+
+    const auto onPaid = [row, isForce = isForceShow, position = btnShop->GetObject().Position(),
+                         popUp = engine::Ref(this)](Checkout::Tender tender) {
+        if (tender == Checkout::Tender::Money) {
+            (isForce ? onForceSuccess : onUserSuccess)(row->UID);
+        } else {
+            engine::Log::Info("OnBuyTap >> {} Success: {}",
+                              tender == Checkout::Tender::Gems ? "Hard Currency Paid" : "Rewarded Video Watched",
+                              row->m_Name());
+        }
+        onBought(*row, position);
+        if (popUp && popUp->Shows(row->UID)) popUp->uiPanel->Hide();
+    };
+    Checkout{.onPaid = onPaid}.Charge(*row, iapController.Get());
+}
+
+}  // namespace velmora

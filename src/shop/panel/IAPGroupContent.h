@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace velmora {
+
+// One section of the shop. It lays its small tiles out in rows of three, and is shown only while it holds a tile.
+class IAPGroupContent : public engine::Component {
+public:
+    engine::Ref<engine::Object> parentTo;
+
+    void Clear();
+    void ShowUnlessEmpty() { GetObject().SetActive(!isEmpty); }
+    // The object that the next tile goes under: the section itself, or a row with room in it.
+    engine::Object& PlaceAlone();
+    engine::Object& PlaceInRow(const engine::Template& contentRow, bool closesRow);
+
+private:
+    engine::Ref<engine::Object> openRow;
+    bool isEmpty = true;
+};
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#include "shop/store/Checkout.h"
+
+#include "core/network/No_Internet_Panel.h"
+#include "core/save/PlayerSave.h"
+#include "platform/host/Device.h"
+#include "platform/scene/Log.h"
+#include "rewards/ads/AdManager.h"
+#include "shop/catalogue/Products.h"
+#include "shop/store/IAPController.h"
+
+namespace velmora {
+namespace {
+
+using products::PurchaseType;
+
+bool CanPay(PurchaseType type, const IAPController* bridge) {
+    if (!bridge) return false;
+    if (type == PurchaseType::Gem) return true;
+    return engine::Device::IsOnline() && (type == PurchaseType::WatchVideo || bridge->IsInitialized());
+}
+
+}  // namespace
+
+void Checkout::Charge(const IAPContentData& row, IAPController* bridge) const {
+    if (Tuning().isAlwaysSkipIAP) {
+        engine::Log::Info("Always success IAP.");
+        return onPaid(Tender::Money);
+    }
+    if (!CanPay(row.PurchaseType, bridge)) return No_Internet_Panel::Instance->OnNoInternet();
+
+    switch (row.PurchaseType) {
+        case PurchaseType::IAP: return bridge->BuyProductID(row.Sku, [paid = onPaid] { paid(Tender::Money); });
+        case PurchaseType::Gem:
+            return Saved().hardCurrency.Spend(products::CostOf(row)) ? onPaid(Tender::Gems) : onTooFewGems();
+        case PurchaseType::WatchVideo:
+            if (AdManager::Instance->IsPending()) return;
+            AdManager::Instance->ShowRewardedVideo([*this](bool isSuccess) {
+                if (isSuccess) onPaid(Tender::Video);
+                onVideoClosed();
+            });
+            return onVideoStarted();
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora {
+
+class IAPController;
+struct IAPContentData;
+
+// Takes payment for a catalogue row in whichever way it is sold. A store or a video answers later, when whoever asked
+// may be gone, so the callbacks must hold what they need by value.
+struct Checkout {
+    enum class Tender { Money, Gems, Video };
+
+    std::function<void(Tender)> onPaid;
+    std::function<void()> onTooFewGems = [] {};
+    std::function<void()> onVideoStarted = [] {};
+    std::function<void()> onVideoClosed = [] {};
+
+    // Opens the no-internet window instead when the payment needs a connection or a store that is not there.
+    void Charge(const IAPContentData& row, IAPController* bridge) const;
+};
+
+}  // namespace velmora

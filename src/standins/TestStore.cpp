@@ -1,0 +1,136 @@
+#include "standins/TestStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/support/Lists.h"
+#include "platform/host/Clock.h"
+#include "platform/host/Device.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/Dialogs.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Record.h"
+#include "platform/storage/Settings.h"
+#include "platform/text/Terms.h"
+
+namespace velmora {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view kLedgerFile = "test-store.json";
+constexpr const char* kBuyButton = "buyButton";
+
+TestStore::Behaviour BehaviourOf(std::string_view setting) {
+    const std::string name = Settings::Text(setting);
+    if (name == "fail") return TestStore::Behaviour::Fail;
+    return name == "silent" ? TestStore::Behaviour::Silent : TestStore::Behaviour::Answer;
+}
+
+std::string ReceiptOf(const std::string& transactionId, const std::string& productId) {
+    const Json order{{"orderId", transactionId}, {"packageName", Device::bundleId}, {"productId", productId}};
+    const Json payload{{"json", JsonText(order)}, {"signature", "test"}};
+    return JsonText({{"TransactionID", transactionId}, {"Payload", JsonText(payload)}});
+}
+
+}  // namespace
+
+TestStore::TestStore() : atStart(BehaviourOf("store.start")), atPurchase(BehaviourOf("store.purchase")) {
+    const auto file = Files::DataPath(kLedgerFile);
+    if (const auto text = Files::Read(file); text && !FromJson(*text, ledger)) Files::SetAside(file);
+}
+
+void TestStore::Later(std::function<void()> answer) const {
+    if (owner) Stage::Defer(owner.Get(), std::move(answer));
+}
+
+void TestStore::Initialize(std::vector<StoreListing> listings, StoreListener& newListener, Referable& newOwner) {
+    listener = &newListener;
+    owner = newOwner;
+    products.clear();
+    for (const StoreListing& listing : listings) {
+        products.push_back({listing.id, listing.title, fmt::format("${:.2f}", listing.price), listing.price, "USD"});
+        if (!listing.isConsumable) AddOnce(nonConsumables, listing.id);
+    }
+
+    if (atStart == Behaviour::Fail) Later([this] { listener->OnInitializeFailed("PurchasingUnavailable"); });
+    if (atStart != Behaviour::Answer) return;
+    Later([this] { listener->OnInitialized(); });
+    DeliverUnconfirmed();
+}
+
+void TestStore::Purchase(const StoreProduct& product) {
+    const auto onAnswer = [this, product](const std::string& button) {
+        button == kBuyButton ? Pay(product) : Fail(product, "UserCancelled");
+    };
+    Dialogs::Show({.title = Term("txt_test_store_title"),
+                   .text = Term("txt_test_store_text",
+                                {{"PRODUCT", product.localizedTitle}, {"PRICE", product.localizedPriceString}}),
+                   .buttons = {{kBuyButton, Term("txt_test_store_buy")}, {"cancelButton", Term("txt_test_store_cancel")}},
+                   .onAnswer = onAnswer,
+                   .picture = "emoji:🧾"});
+}
+
+void TestStore::Fail(const StoreProduct& product, std::string reason) const {
+    Later([this, product, reason] { listener->OnPurchaseFailed(product, reason); });
+}
+
+void TestStore::Pay(const StoreProduct& product) {
+    if (atPurchase == Behaviour::Fail || !Device::IsOnline()) return Fail(product, "PaymentDeclined");
+
+    const Ledger before = ledger;
+    const Transaction paid{fmt::format("test-{}-{}", Clock::UnixNow(), ++ledger.sold), product.id};
+    ledger.unconfirmed.push_back(paid);
+    if (Contains(nonConsumables, product.id) && !FindBy(ledger.owned, &Transaction::productId, product.id))
+        ledger.owned.push_back(paid);
+    if (!WriteLedger()) {
+        ledger = before;
+        return Fail(product, "Unknown");
+    }
+
+    if (atPurchase == Behaviour::Answer) return Deliver(paid, false);
+    // All that the game hears of a sheet that closes without a word is that it has the focus again.
+    Later([] { Stage::SendFocus(true); });
+}
+
+void TestStore::Deliver(const Transaction& transaction, bool isRestored) const {
+    const StoreProduct* listed = FindBy(products, &StoreProduct::id, transaction.productId);
+    StorePurchase purchase{listed ? *listed : StoreProduct{}, ReceiptOf(transaction.id, transaction.productId),
+                           transaction.id, isRestored};
+    purchase.product.id = transaction.productId;
+    Later([this, purchase] { listener->ProcessPurchase(purchase); });
+}
+
+void TestStore::DeliverUnconfirmed() {
+    for (const Transaction& transaction : ledger.unconfirmed) Deliver(transaction, false);
+}
+
+void TestStore::Confirm(const std::string& transactionId) {
+    RemoveBy(ledger.unconfirmed, &Transaction::id, transactionId);
+    WriteLedger();
+}
+
+void TestStore::Restore(std::function<void(bool)> done) {
+    const bool canRestore = Device::IsIos() && Device::IsOnline();
+    if (canRestore) {
+        for (const Transaction& transaction : ledger.owned) Deliver(transaction, true);
+    }
+    Later([done, canRestore] { done(canRestore); });
+}
+
+bool TestStore::WriteLedger() const {
+    return Files::Write(Files::DataPath(kLedgerFile), ToJson(ledger));
+}
+
+void TestStore::Transaction::Fields(Record& r) {
+    r("id", id);
+    r("productId", productId);
+}
+
+void TestStore::Ledger::Fields(Record& r) {
+    r("sold", sold);
+    r("unconfirmed", unconfirmed);
+    r("owned", owned);
+}
+
+}  // namespace velmora
