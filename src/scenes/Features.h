@@ -18,6 +18,7 @@ void AddNotices(Screen& screen);
 
 // Progression
 void AddTutorial(Screen& screen);
+void AddStaffWindows(Screen& screen);
 void AddUpgradeWindow(Screen& screen);
 void AddQuests(Screen& screen);
 void AddSkins(Screen& screen);
@@ -31,6 +32,7 @@ void AddDailyDeals(Screen& screen);
 void AddChestWindows(Screen& screen);
 void AddEmojiRewards(Screen& screen);
 void AddAdPierWindow(Screen& screen);
+void AddLootBoxWindows(Screen& screen);
 
 // The shop
 void AddShop(Screen& screen);

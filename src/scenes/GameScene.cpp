@@ -21,6 +21,7 @@ engine::ObjectPtr BuildGameScene() {
 
     // Progression
     AddTutorial(screen);
+    AddStaffWindows(screen);
     AddUpgradeWindow(screen);
     AddQuests(screen);
     AddSkins(screen);
@@ -34,6 +35,7 @@ engine::ObjectPtr BuildGameScene() {
     AddChestWindows(screen);
     AddEmojiRewards(screen);
     AddAdPierWindow(screen);
+    AddLootBoxWindows(screen);
 
     // The shop
     AddShop(screen);

@@ -14,7 +14,6 @@ class Image;
 
 namespace velmora {
 
-class CannotBuyFixedIAPContent;
 class IAPContent;
 class IAPController;
 class UI_Panel;
@@ -31,7 +30,6 @@ public:
     std::vector<engine::Ref<engine::Object>> objsNeedStaffCards, objsNeedHearts;
     engine::Ref<engine::Button> btnGoToIAP;
     engine::Ref<IAPContent> iapContent;
-    engine::Ref<CannotBuyFixedIAPContent> fixedIAPContent;
 
     void OnShow(const std::shared_ptr<StaffData>& staff);
     void OnGoToIAPTap();
@@ -42,7 +40,6 @@ private:
     void ShowWhatIsMissing(const StaffData& staff);
 
     engine::Ref<IAPController> iapController;
-    bool hasOffer = false;
 };
 
 }  // namespace velmora

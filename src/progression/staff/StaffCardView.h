@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "core/numbers/SuperBigFloat.h"
@@ -46,8 +46,9 @@ protected:
 
     void ShowPortrait();
     void ShowLevel(int lv);
-    // Without a next level the bar is full and reads `topLevelText`.
-    void ShowCardBar(const std::optional<CardProgress>& cards, std::string_view topLevelText);
+    // Without a next level the bar is full and says so.
+    void ShowCardBar(const std::optional<CardProgress>& cards);
+    static std::string TopLevelText();
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -23,6 +24,8 @@ public:
     static inline engine::Event<const StaffData&> onSuccess;
 
     engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Image> imgIcon;
+    engine::Ref<engine::Label> txtName;
     std::array<engine::Ref<engine::Object>, 5> rewardsCollect;  // coins, gems, hearts, coin booster, fireworks
     engine::Ref<engine::Label> txtSoftCurrencyRewardCollect, txtHardCurrencyRewardCollect,
         txtHeartCurrencyRewardCollect, txtCashBoosterTimerCollect, txtSpeedBoosterTimerCollect;

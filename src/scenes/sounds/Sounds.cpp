@@ -82,6 +82,21 @@ void Reward(Synth& synth) {
     synth.Reverb(0.4f);
 }
 
+// Something knocking inside a chest, faster and faster.
+void Rattle(Synth& synth) {
+    float pitch = 220;
+    for (float knock : {0.0f, 0.16f, 0.29f, 0.4f, 0.49f, 0.56f, 0.62f}) {
+        synth.Slide(pitch, pitch / 2, knock, 0.08f, 1);
+        synth.Noise(3000, 800, knock, 0.04f, 0.7f);
+        pitch *= 1.12f;
+    }
+}
+
+void Flip(Synth& synth) {
+    synth.Noise(800, 6000, 0, 0.16f, 0.6f);
+    Run(synth, kCelesta, {"C6", "F6"}, 0.14f, 0.07f, 0.2f, 0.6f);
+}
+
 struct Effect {
     Sound sound;
     const char* name;
@@ -102,6 +117,8 @@ constexpr Effect kEffects[] = {
     {Sound::Horn, "Horn", Horn, 1.7f, 0.2f, 25},
     {Sound::Fireworks, "Fireworks", Fireworks, 1.6f, 0.3f, 0.3f, 0.15f},
     {Sound::Reward, "Reward", Reward, 1.6f, 0.5f, 0.4f},
+    {Sound::Rattle, "Rattle", Rattle, 0.8f, 0.5f, 0},
+    {Sound::Flip, "Flip", Flip, 0.8f, 0.4f, 0},
 };
 
 void SetUpEffect(SfxController& controller, const Effect& effect) {

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-enum class Sound { Click, Pop, Window, Coin, Build, LevelUp, Horn, Fireworks, Reward, Music };
+enum class Sound { Click, Pop, Window, Coin, Build, LevelUp, Horn, Fireworks, Reward, Rattle, Flip, Music };
 
 // A controller for that sound on the object, mixed and paced to sit well with the rest. Wire it to a field, call its
 // Play, or set `playOnEnable` to hear it whenever the object appears.
