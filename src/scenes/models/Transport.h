@@ -2,7 +2,7 @@
 
 #include "platform/scene/Object.h"
 
-// Boats and the monorail. The sizes named here are in scenes/park/Layout.h.
+// Boats, piers, bridges and the monorail. The sizes named here are in scenes/park/Layout.h.
 
 namespace velmora {
 
@@ -21,5 +21,9 @@ engine::ObjectPtr MonorailTrackModel(float length);
 // Round the standing train, with +z towards the other station. Guests walk at x = 1.9 and x = -1.9: up a ramp from
 // z = -5.7 to z = -2.8, then along a platform at kPlatformHeight to the doors at z = 0.
 engine::ObjectPtr StationModel();
+void RegisterMonorailPicture();
+
+// Their skins; see RideModel.h.
+void RegisterPiersAndBridges();
 
 }  // namespace velmora

@@ -262,6 +262,14 @@ const std::vector<Walkway>& Walkways() {
     return ParkSurvey().walkways;
 }
 
+const std::vector<Trail>& Lots() {
+    return ParkSurvey().lots;
+}
+
+const std::vector<glm::vec3>& FigureSpots() {
+    return ParkSurvey().figures;
+}
+
 float RoomAt(glm::vec3 point) {
     const Survey& park = ParkSurvey();
     float room = std::numeric_limits<float>::max();

@@ -79,6 +79,9 @@ struct Walkway {
 
 // Everything walked on in the whole park, decks and ramps included.
 const std::vector<Walkway>& Walkways();
+// The edges of the lots and stations, and where managers and staff stand.
+const std::vector<Trail>& Lots();
+const std::vector<glm::vec3>& FigureSpots();
 // How far a point is from the nearest walkway, lot, station or standing figure; negative inside one.
 float RoomAt(glm::vec3 point);
 

@@ -66,7 +66,7 @@ struct IslandLayout {
     IslandTheme theme = IslandTheme::Harbour;
     glm::vec3 centre{};
     glm::vec3 focus{};  // where the camera looks by default
-    Trail outline{};    // the edge of the level ground; beaches and cliffs may reach 1.5 beyond it
+    Trail outline{};    // the edge of the level ground; beaches and cliffs may reach 3 beyond it
     Trail promenade{};  // the middle of the main street, from roundabout to roundabout
     std::vector<RideSpot> rides{};
     std::vector<PierSpot> piers{};

@@ -10,6 +10,7 @@
 #include "platform/storage/Assets.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "scenes/models/Scenery.h"
+#include "scenes/models/Transport.h"
 #include "scenes/park/Lots.h"
 #include "scenes/park/Population.h"
 #include "ui/camera/CenterPointFocus.h"
@@ -52,7 +53,8 @@ void BuildIsland(World& world, Site* before, Site& site) {
         island.structures.emplace_back(world.bridges.emplace_back(BridgeLot(*before, site, *site.layout.bridge)));
     }
 
-    for (const glm::vec3 spot : site.layout.chestSpots) world.floatingChestBoxes.emplace_back(AddChest(site.island, spot));
+    for (const glm::vec3 spot : site.layout.chestSpots)
+        world.floatingChestBoxes.emplace_back(AddChest(site.island, spot));
 }
 
 // Any member can be hired on the first day, so those who are tapped for a reward take the spots on the first island.
@@ -92,6 +94,9 @@ engine::ObjectPtr BuildPark() {
 void RegisterPark() {
     engine::Assets::Register(GameController::GetCurrentPlayingWorldName(), BuildPark);
     RegisterPopulation();
+    RegisterIslandPictures();
+    RegisterPiersAndBridges();
+    RegisterMonorailPicture();
 }
 
 }  // namespace velmora::park

@@ -54,7 +54,7 @@ SkinsSelect& AddIslandSelector(const Widget& parent) {
     const Widget button = parent.Button("islandSkinsSelector", Tone::Teal).Size(470, 150);
     auto& selector = button.Add<SkinsSelect>();
     selector.tapButton = button;
-    selector.unlockObj = button.Icon("island_sunny", 104).Named("unlockObj");
+    selector.unlockObj = button.Icon("model:WD0000", 104).Named("unlockObj");
     selector.lockObj = button.Icon("lock").Named("lockObj");
     button.Caption("caption", "txt_panel_skin_island_header_00");
     selector.notificationObj = AddDot(button);
