@@ -5,6 +5,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/ui/Button.h"
 #include "progression/staff/StaffSpecificPanel.h"
+#include "shop/notenough/CannotBuyPanel.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
@@ -33,7 +34,7 @@ void StaffCannotUpgradePanel::OnShow(const std::shared_ptr<StaffData>& staff) {
 }
 
 void StaffCannotUpgradePanel::ShowOffer() {
-    const auto product = Design().data.iapData.GetIAPContentData(Tuning().uidIAPOfferInCannotBuyPanels);
+    const auto product = Design().data.iapData.GetIAPContentData(CannotBuyFixedIAPContent::FixedUID());
     if (iapController && product) iapContent->Initialize(product, &*iapController, nullptr);
     iapContent->GetObject().SetActive(iapContent->GetIAPContentData() != nullptr);
 }

@@ -184,10 +184,11 @@ void AddSummaryPage(const Window& window, LootBoxPanel& panel) {
     show.pieces.push_back(buttons);
 }
 
-// It is a free window: a paid box must not be closed by anything that opens meanwhile.
+// It is a free window: a paid box must not be closed or covered by anything that opens meanwhile.
 void AddRevealWindow(Screen& screen) {
-    const Window window =
-        screen.Window("LootBoxPanel", {.layer = Layer::Free, .shape = Shape::Bare, .forceToTap = true});
+    const Window window = screen.Window(
+        "LootBoxPanel",
+        {.layer = Layer::Free, .shape = Shape::Bare, .forceToTap = true, .sortingOrder = order::kToasts + 1});
     auto& panel = window.Add<LootBoxPanel>();
     panel.uiPanel = window.Panel();
     window.Body().Ground(kCardBackdrop);

@@ -171,6 +171,29 @@ void AddLevelUpWindow(Screen& screen) {
     });
 }
 
+Widget AddShortage(const Widget& parent, std::string name, engine::Sprite icon, const std::string& term) {
+    const Widget message = parent.Column(std::move(name)).Flex().Gap(8).Hidden();
+    const Widget heading = message.Row().Left().Gap(theme::kSmallGap);
+    heading.Icon(std::move(icon));
+    heading.Text("heading", term, TextStyle::Heading);
+    message.Text("hint", term + "_hint", TextStyle::Small).FontSize(38).Left();
+    return message;
+}
+
+void AddCannotUpgradeWindow(Screen& screen) {
+    const Window window = screen.Window("StaffCannotUpgradePanel",
+                                        {.title = "txt_staff_cannot_title", .tone = Tone::Orange, .layer = Layer::Top});
+    auto& panel = window.Add<StaffCannotUpgradePanel>();
+    panel.uiPanel = window.Panel();
+
+    const Widget top = window.Body().Row("top");
+    panel.imgIcon = AddStaffPortrait(top, 240);
+    panel.objsNeedStaffCards = {AddShortage(top, "needCards", "card", "txt_staff_need_cards")};
+    panel.objsNeedHearts = {AddShortage(top, "needHearts", "heart", "txt_staff_need_hearts")};
+    panel.iapContent = AsBannerTile(window.Body().Child("iapContent"), Tone::Violet, false);
+    panel.btnGoToIAP = window.Body().Button("btnGoToIAP", Tone::Green, "txt_staff_go_to_chests", "chest_royal");
+}
+
 void AddRewardWindow(Screen& screen) {
     const Window window = screen.Window("StaffRewardCollectPanel",
                                         {.title = "txt_staff_gift_title", .tone = Tone::Pink, .hasCloseButton = false});
@@ -207,6 +230,7 @@ void AddStaffWindows(Screen& screen) {
     AddDetailWindow(screen);
     AddLevelsWindow(screen);
     AddLevelUpWindow(screen);
+    AddCannotUpgradeWindow(screen);
     AddRewardWindow(screen);
 }
 
