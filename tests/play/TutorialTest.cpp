@@ -45,10 +45,28 @@ TEST(Tutorial, IsFinishedByItsArrowsAloneAndLeadsOnToTheOfferAndTheStaff) {
     EXPECT_THAT(log.steps, ElementsAre(1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11));
     player.Tap("CoinBoosterPanel/closeButton");
     player.Tap("IAPInfoPanel/btnClose");
+    player.Step(1s);
+    player.Tap("IAPInfoPanel/btnClose");  // the staff window brings its own offer, once
     player.Tap("StaffPanel/closeButton");
     for (const auto* button : {"btnUpgrade", "btnIAP", "btnSkin", "btnStaff", "btnCoinBooster"}) {
         EXPECT_TRUE(player.CanTap(button)) << button;
     }
+}
+
+TEST(Tutorial, KeepsTheStaffBackUntilAPurchasedStarterPackIsCollected) {
+    Player player = Player::New();
+    FinishTutorial(player.Drive());
+    player.Tap("CoinBoosterPanel/closeButton");
+
+    player.Tap("IAPInfoPanel/btnShop");
+    player.Tap("ServiceDialog/buyButton");
+    player.Step(3s);
+    EXPECT_FALSE(player.IsOpen("StaffPanel"));
+
+    player.Tap("IAPFlowPanel/btnCollect");
+    player.Tap("btnThirdPhase");
+    EXPECT_TRUE(player.StepUntil([&] { return player.IsOpen("StaffPanel"); }, 10s))
+        << testing::PrintToString(player.Drive().Windows());
 }
 
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {

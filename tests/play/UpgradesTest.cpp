@@ -144,6 +144,18 @@ TEST(Upgrades, AFirstBuildPricedInGemsGoesByTheGems) {
     EXPECT_EQ(player.Coins(), SuperBigFloat(1, 3));
 }
 
+TEST(Upgrades, CardsLeadToTheManagerAndToTheShopsOffer) {
+    Player player = OwnerOf({1, 1});
+    OpenUpgrades(player);
+    player.Tap("cardST00/btnUpgradeManager");
+    player.Tap("Structure_Manager/btnEnough");
+    EXPECT_TRUE(player.IsVisible("cardST00/objHired"));
+
+    player.Reveal("cardST14");
+    player.Tap("cardST14/btnRepair");
+    EXPECT_TRUE(player.IsOpen("IAPInfoPanel"));
+}
+
 TEST(Investments, ComeTierByTierForWhatIsBuiltAndLast) {
     Player player = OwnerOf(0);
     const auto& rows = Design().data.investmentData.data;

@@ -101,9 +101,10 @@ void UpgradeButton::ShowMilestone() {
     const StructuresData& data = *structuresData;
     const Reward type = data.GetNextTargetLevelRewardType();
     const bool isTicket = type == Reward::TicketPrice;
-    expGainSlider->fillAmount = data.GetNextLevel() ? data.GetNextBoostLevelFillAmount() : 0;
+    objMilestone->SetActive(data.GetNextLevel() != nullptr);
+    expGainSlider->fillAmount = data.GetNextBoostLevelFillAmount();
     objRewardAtLevel->SetActive(type != Reward::None);
-    rewardAtLevelText->SetText(data.GetNextLevel() ? LevelText(data.GetNextRewardAtLevel()) : "");
+    rewardAtLevelText->SetText(LevelText(data.GetNextRewardAtLevel()));
     rewardText->SetText((isTicket ? "x" : "") + FormatNumber(data.GetNextTargetLevelRewardAmount()));
     imgTargetLevelReward->sprite = MilestoneIcon(type);
 

@@ -90,6 +90,7 @@ void AddStats(UpgradeButton& card, const Widget& column) {
 void AddMilestone(UpgradeButton& card, const Widget& column) {
     const Widget row = column.Row("milestone").Gap(10).Height(60);
     const Widget fill = row.Bar("expGainSlider", Tone::Blue, 42);
+    card.objMilestone = row;
     card.expGainSlider = fill;
     card.rewardAtLevelText =
         fill.Parent().Flex().Value("rewardAtLevelText", TextStyle::Tag).FontSize(28).Anchor(anchor::kRight, {-16, 1});
