@@ -148,8 +148,8 @@ void QuestPanel::NewQuest() {
     Quests().NewQuest(ChooseNextQuest());
     Refresh();
 
-    // The window pops in afresh, unless that would close the loot box that the last quest has just paid.
-    if (!UI_Prewarm::isPrewarming && uiPanel->IsShown() && UI_Panel::allActivePanels.back() == uiPanel.Get()) {
+    // The window pops in afresh for the new quest.
+    if (!UI_Prewarm::isPrewarming && uiPanel->IsShown()) {
         uiPanel->Hide();
         uiPanel->Show();
     }
