@@ -41,6 +41,8 @@ void AddPurchaseFlow(Screen& screen);
 void AddServiceDialog(Screen& screen);
 
 // Live events and mail
+void AddLiveEvents(Screen& screen);
+void AddMailBox(Screen& screen);
 
 // Social features and the app's own windows
 void AddLanguageWindow(Screen& screen);

@@ -44,6 +44,8 @@ engine::ObjectPtr BuildGameScene() {
     AddServiceDialog(screen);
 
     // Live events and mail
+    AddLiveEvents(screen);
+    AddMailBox(screen);
 
     // Social features and the app's own windows
     AddLanguageWindow(screen);

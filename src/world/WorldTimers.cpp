@@ -122,7 +122,8 @@ bool World::TryShowEmoji(const EmojiKind& kind, EmojiTimer& timer) {
 }
 
 void World::EventFreeLolipopInitialize() {
-    Restart(lolipopRoutine, CountFreeLolipop());
+    // This is asked for at every token earned, and a restart would lose the second under way.
+    if (!lolipopRoutine) Restart(lolipopRoutine, CountFreeLolipop());
 }
 
 engine::Routine World::CountFreeLolipop() {

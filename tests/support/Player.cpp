@@ -39,6 +39,7 @@ std::string SettingsText(const PlayerOptions& options) {
     Json settings = options.settings.empty() ? Json::object() : ParseJson(options.settings);
     if (!settings.is_object()) throw DriveError("the settings are not one JSON object: " + options.settings);
     if (!options.platform.empty()) settings["app"]["platform"] = options.platform;
+    settings["standIns"]["liveOps"] = options.liveOps;
     return JsonText(settings);
 }
 

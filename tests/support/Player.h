@@ -29,6 +29,7 @@ struct PlayerOptions {
     std::string platform;  // "iOS"; empty for the default
     std::string deviceLanguage = "en";
     bool online = true;
+    bool liveOps = false;  // the stand-in services offer their event and their mail
     // Changes the stored save before the first start.
     std::function<void(PlayerData&)> editSave;
     // Runs at every start, when the services are there and no frame has run yet.

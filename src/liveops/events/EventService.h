@@ -41,6 +41,7 @@ private:
     static constexpr double WAIT_NEXT_UPDATE_TIME = 1800;
 
     void Awake() override { Instance = this; }
+    void OnAppPause(bool isPaused) override;
     void Decode(std::string_view text);
 
     std::string _gameCode;
@@ -49,6 +50,7 @@ private:
     std::vector<ServerEventInfo> _activeEventInfo;
     std::int64_t _serverTime = 0;
     double _lastGetServerTime = 0;
+    std::optional<std::int64_t> pausedAt;
 };
 
 }  // namespace velmora

@@ -22,6 +22,8 @@ public:
 
     // The first announced event that has not ended.
     std::optional<ServerEventInfo> RunningEvent() const;
+    // Points a window's current event at that one; with none running the window keeps what it had.
+    static void Choose(std::optional<ServerEventInfo>& currentEvent);
     // Whether the event windows answer the HUD's button at all.
     static bool IsEventSystemOn();
 

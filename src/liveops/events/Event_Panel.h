@@ -1,6 +1,5 @@
 #pragma once
 
-#include "liveops/events/Event_Achievements_Data.h"
 #include "liveops/events/ServerEventInfo.h"
 #include "platform/scene/Component.h"
 
@@ -61,7 +60,7 @@ private:
     void Awake() override;
     void Event_Controller_onEventInit(const std::vector<ServerEventInfo>& events);
     void RefreshEventInfo();
-    void ShowTimes();
+    void ShowTimeLeft();
     engine::Routine CountTimeLeft();
 
     void OpenIfLive();
@@ -69,14 +68,16 @@ private:
     void ChooseTab(Tab tab);
     void ShowTab(Tab tab);
     void UiPanel_OnTurnOff();
+    void Event_Shop_Content_onClaim();
     void RefreshNotificationCount();
 
+    // The cards: Event_PanelContent.cpp
     void CreateContent();
     void CreateAchievementsContent();
     void CreateShopContent();
     void CreateBundleTile();
     engine::Object& AddShopRow(engine::Object& parent);
-    void Event_Shop_Content_onClaim();
+    void RedrawShop();
 
     std::optional<ServerEventInfo> currentEvent;
     float totalTimeLeft = 0;

@@ -39,30 +39,31 @@ public:
     engine::Ref<engine::Object> objsMax, objCoinBooster, objSpeedBooster;
 
     void ParseData(std::shared_ptr<Event_Shop_Data::Data> item);
+    void RemoveDelegate();
     void VisualizeAll();
 
 private:
     void Awake() override;
     void OnClaimButtonTap();
     void IAPFlowPanel_onThankYouTapEvent(int id);
-    void World_onEventFreeLolipopCooldownCount(int id, float timer);
+    void World_onEventFreeLolipopCooldownCount(int id, float secondsLeft);
     void GiveReward();
     void PayOut() const;
 
+    void ResetIfRested();
     int LevelsBought() const;
     bool HasBoughtEveryLevel() const;
+    bool IsBuyAble() const;
     std::string BadgeKey() const;
 
     std::string Title() const;
     std::string RewardLine() const;
     void VisualizeImage();
     void VisualizeProgress();
-    void VisualizeCooldown();
 
     std::shared_ptr<Event_Shop_Data::Data> data;
     std::shared_ptr<Event_Shop_Level_Data::Data> shopData;  // the level on offer, or the last one
     bool isMaxLv = false;
-    bool isBuyAble = false;
     VideoOffer offer{*this};
 };
 

@@ -18,6 +18,8 @@ public:
     // True when it was opened on the way into the event, not from the info button.
     static inline engine::Event<bool> onEventTutorialClose;
 
+    Event_Tutorial_Panel();
+
     engine::Ref<UI_Panel> uiPanel;
     std::vector<engine::Ref<engine::Button>> btnToTap;
 

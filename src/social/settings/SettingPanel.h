@@ -7,7 +7,7 @@ namespace velmora {
 // The settings window: the two sound switches and the buttons that lead elsewhere.
 class SettingPanel : public engine::Component {
 public:
-    static inline engine::Event<> onLanguageBtnTap;
+    static inline engine::Event<> onLanguageBtnTap, onMailBoxBtnTap, onEmailUsBtnTap;
     static inline engine::Event<bool> onRestoreIAPTap;
 };
 

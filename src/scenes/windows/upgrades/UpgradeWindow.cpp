@@ -4,6 +4,7 @@
 #include "scenes/Features.h"
 #include "scenes/theme/Badge.h"
 #include "scenes/theme/Screen.h"
+#include "scenes/theme/Tab.h"
 #include "scenes/theme/Toast.h"
 #include "scenes/windows/upgrades/UpgradeCards.h"
 #include "ui/hud/SmallNotification.h"
@@ -11,19 +12,12 @@
 namespace velmora {
 namespace {
 
-Widget AddTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon, std::string_view term) {
-    const Widget tab = bar.Overlay(std::move(name)).Flex().Height(theme::kTapSize).AsButton();
+Widget AddPageTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon, std::string_view term) {
+    const TabWidgets tab = AddTab(bar, std::move(name), Tone::Teal, std::move(icon), term);
     const int page = static_cast<int>(panel.tabs.size() / 2);
-    tab.Get<engine::Button>().onClick.Add(&panel, [&panel, page] { panel.SwitchTab(page); });
-
-    const Widget selected = tab.Row("selected").Ground(theme::ButtonBox(Tone::Teal)).Gap(14).Pad({24, 4, 24, 16});
-    selected.Icon(icon, 64);
-    selected.Caption("caption", term).FontSize(44);
-    const Widget unselected = tab.Row("unselected").Ground(theme::WellBox()).Gap(14).Pad({24, 4});
-    unselected.Icon(icon, 56);
-    unselected.Text("caption", term, TextStyle::Heading).FontSize(42).Tint(theme::kSoftInk);
-    panel.tabs.insert(panel.tabs.end(), {selected, unselected});
-    return tab;
+    tab.button.Get<engine::Button>().onClick.Add(&panel, [&panel, page] { panel.SwitchTab(page); });
+    panel.tabs.insert(panel.tabs.end(), {tab.selected, tab.unselected});
+    return tab.button;
 }
 
 void AddStructuresPage(UpgradePanel& panel, const Widget& body) {
@@ -83,9 +77,9 @@ void AddUpgradeWindow(Screen& screen) {
     panel.uiPanel = window.Panel();
 
     const Widget bar = window.Body().Row("tabs").Gap(16);
-    AddTab(panel, bar, "structuresTab", "emoji:🎡", "txt_upgrade_tab_structures");
+    AddPageTab(panel, bar, "structuresTab", "emoji:🎡", "txt_upgrade_tab_structures");
     panel.investNotification =
-        AddBadge(AddTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
+        AddBadge(AddPageTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
     // Clear of the window's cross.
     Widget(panel.investNotification->GetObject()).Anchor(engine::anchor::kRight, {-18, 4});
     AddStructuresPage(panel, window.Body());

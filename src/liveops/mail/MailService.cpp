@@ -1,0 +1,142 @@
+#include "liveops/mail/MailService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/support/Lists.h"
+#include "liveops/WebService.h"
+#include "platform/scene/Log.h"
+
+namespace velmora {
+namespace {
+
+using engine::HttpReply;
+using engine::Json;
+namespace Log = engine::Log;
+
+constexpr const char* kGameCode = "zqt";
+
+// Whether a reply arrived.
+bool LogOutcome(const HttpReply& reply) {
+    if (reply.state == HttpReply::State::Error) Log::Error(web::ErrorLine(reply));
+    if (reply.IsFinished()) Log::Info(web::FinishedLine(reply));
+    return reply.IsFinished();
+}
+
+bool ConfirmsRemoval(const HttpReply& reply) {
+    const Json answer = engine::ParseJson(reply.body);
+    return answer.is_object() && answer.value("error_code", Json()) == 0;
+}
+
+std::vector<MailRewardInfo> RewardsOf(const Json& holder) {
+    std::vector<MailRewardInfo> rewards;
+    if (!holder.is_object() || !web::Find(holder, "reward_detail")) return rewards;
+    for (const Json& reward : web::ListOf(holder, "reward_detail")) {
+        if (!reward.is_object()) continue;
+        rewards.push_back({web::TextOf(reward, "type"), web::LongOf(reward, "value", 0), web::TextOf(reward, "icon")});
+    }
+    return rewards;
+}
+
+UserServerMail RowOf(const Json& mail) {
+    const int id = web::IntOf(mail, "mail_id");
+    // Read now only to be judged, while the reply can still be rejected whole.
+    RewardsOf(mail);
+    return {.MailId = id,
+            .ServerMailId = id,
+            .Title = web::TextOf(mail, "title"),
+            .Message = web::TextOf(mail, "message"),
+            .MailType = web::TextOf(mail, "mail_type"),
+            .DisplayIcon = web::TextOf(mail, "display_icon"),
+            .SenderInfo = web::TextOf(mail, "sender_info"),
+            .Reward = engine::JsonText({{"reward_detail", mail.value("reward_detail", Json())}})};
+}
+
+}  // namespace
+
+void MailService::Init(std::shared_ptr<MailDatabase> connection, std::string userId, std::function<void(bool)> cb) {
+    _userId = std::move(userId);
+    if (connection) {
+        Run(InitDB(std::move(connection), std::move(cb)));
+    } else if (cb) {
+        cb(false);
+    }
+}
+
+engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, std::function<void(bool)> cb) {
+    try {
+        connection->CreateTable();
+        co_await engine::EndOfFrame();
+        for (const UserServerMail& row : connection->ReadAll()) Remember(row);
+    } catch (const std::runtime_error& fault) {
+        Log::Warning("The mail database cannot be read: {}", fault.what());
+        co_return;
+    }
+    if (cb) cb(true);
+}
+
+engine::HttpRequest MailService::Request(const std::string& link, int mailId) const {
+    return web::Post(web::Endpoint(link, Version),
+                     {{"game_code", kGameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", web::kPlatform}});
+}
+
+void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
+    if (!forceUpdate && _lastGetMailTime && engine::Time::Now() - *_lastGetMailTime < WAIT_NEXT_UPDATE_TIME) {
+        if (cb) cb(_mailInfoList);
+        return;
+    }
+    _lastGetMailTime = engine::Time::Now();
+
+    const engine::HttpRequest request = Request(GetMailApiLink, _maxMailId);
+    Log::Info(request.body);
+    engine::Http::Send(this, request, [this, cb = std::move(cb)](const HttpReply& reply) {
+        if (LogOutcome(reply)) DecodeGetMailDataStr(reply.body);
+        if (cb) cb(_mailInfoList);
+    });
+}
+
+void MailService::DecodeGetMailDataStr(std::string_view dataStr) {
+    const Json reply = engine::ParseJson(dataStr);
+    if (!reply.is_object()) return Log::Error("Mail service dict is null");
+
+    std::vector<UserServerMail> rows;
+    try {
+        if (const std::int64_t code = web::LongOf(reply, "error_code", 0); code > 0) {
+            return Log::Error("Mail service get mail error code:{}", code);
+        }
+        if (!web::Find(reply, "data")) return;
+        for (const Json& mail : web::ListOf(reply, "data")) rows.push_back(RowOf(mail));
+    } catch (const web::Malformed& fault) {
+        return Log::Error("Mail service reply is unreadable: {}", fault.what());
+    }
+
+    const auto serverIdOf = [](const auto& entry) { return entry.second.ServerMailId; };
+    for (const UserServerMail& row : rows) {
+        if (!FindBy(_userServerMailDictionary, serverIdOf, row.ServerMailId)) Remember(row);
+    }
+}
+
+void MailService::Remember(const UserServerMail& row) {
+    if (!FindBy(_mailInfoList, &MailInfo::MailId, row.MailId)) {
+        _mailInfoList.push_back(std::make_shared<MailInfo>(MailInfo{row.MailId, row.ServerMailId, row.Title, row.Message,
+                                                                    row.MailType, row.DisplayIcon, row.SenderInfo,
+                                                                    RewardsOf(engine::ParseJson(row.Reward))}));
+    }
+    _userServerMailDictionary[row.MailId] = row;
+    _maxMailId = std::max(_maxMailId, row.ServerMailId);
+}
+
+void MailService::RemoveMail(int mailId, std::function<void()> cb) {
+    const auto row = _userServerMailDictionary.find(mailId);
+    if (row == _userServerMailDictionary.end() || row->second.ServerMailId == 0) {
+        _userServerMailDictionary.erase(mailId);
+        if (cb) cb();
+        return;
+    }
+    engine::Http::Send(this, Request(RemoveMailApiLink, row->second.ServerMailId),
+                       [this, mailId, cb = std::move(cb)](const HttpReply& reply) {
+                           if (LogOutcome(reply) && ConfirmsRemoval(reply)) _userServerMailDictionary.erase(mailId);
+                           if (cb) cb();
+                       });
+}
+
+}  // namespace velmora

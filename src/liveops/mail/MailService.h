@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "liveops/mail/MailDatabase.h"
+#include "liveops/mail/MailInfo.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+struct HttpRequest;
+}
+
+namespace velmora {
+
+class IMailService {
+public:
+    using MailList = std::vector<std::shared_ptr<MailInfo>>;
+    using ListCallback = std::function<void(const MailList&)>;
+
+    virtual void Init(std::shared_ptr<MailDatabase> connection, std::string userId, std::function<void(bool)> cb) = 0;
+    virtual void GetMailList(ListCallback cb, bool forceUpdate) = 0;
+    virtual void RemoveMail(int mailId, std::function<void()> cb) = 0;
+
+protected:
+    ~IMailService() = default;
+};
+
+// The client of the mail service. Its list holds every mail heard of in this run, from the local database or from a
+// reply, and never shrinks. Callers always hear back, however a request ends; nothing is retried.
+class MailService : public engine::Component, public IMailService {
+public:
+    static inline engine::Ref<MailService> Instance;
+
+    std::string GetMailApiLink;
+    std::string RemoveMailApiLink;
+    std::string Version = "1_0_0";
+
+    // Without a database it reports false, but fetching still works.
+    void Init(std::shared_ptr<MailDatabase> connection, std::string userId, std::function<void(bool)> cb) override;
+    // Unless forced, a list fetched in the last half minute is handed over at once.
+    void GetMailList(ListCallback cb, bool forceUpdate) override;
+    void RemoveMail(int mailId, std::function<void()> cb = {}) override;
+
+private:
+    static constexpr double WAIT_NEXT_UPDATE_TIME = 30;
+
+    void Awake() override { Instance = this; }
+    engine::Routine InitDB(std::shared_ptr<MailDatabase> connection, std::function<void(bool)> cb);
+    engine::HttpRequest Request(const std::string& link, int mailId) const;
+    void DecodeGetMailDataStr(std::string_view dataStr);
+    void Remember(const UserServerMail& row);
+
+    std::string _userId;
+    int _maxMailId = 0;
+    std::optional<double> _lastGetMailTime;
+    std::map<int, UserServerMail> _userServerMailDictionary;  // by MailId: those not yet removed
+    MailList _mailInfoList;
+};
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#include "standins/LiveOpsStandIns.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/support/Lists.h"
+#include "liveops/ServiceLinks.h"
+#include "liveops/WebService.h"
+#include "platform/host/Clock.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Terms.h"
+
+namespace velmora {
+namespace {
+
+using engine::Files;
+using engine::Json;
+
+constexpr std::int64_t kDay = 86'400;
+constexpr const char* kRemovedMailFile = "removed-mail.json";
+
+Json ReadList(const std::filesystem::path& file) {
+    Json list = engine::ParseJson(Files::Read(file).value_or(""));
+    return list.is_array() ? list : Json::array();
+}
+
+Json Offered(std::string_view name) {
+    if (!engine::Settings::Flag("standIns.liveOps", true)) return Json::array();
+    return ReadList(Files::AssetPath("standins") / name);
+}
+
+// The run that is live, or else the next one. Each is announced as soon as the one before it has ended.
+Json CurrentRun(const Json& calendar, std::int64_t now) {
+    const std::int64_t period = web::LongOf(calendar, "every_days") * kDay;
+    const std::int64_t length = web::LongOf(calendar, "live_days") * kDay;
+    const std::int64_t firstEnd = web::LongOf(calendar, "first_start") + length;
+    const std::int64_t sinceLastEnd = ((now - firstEnd) % period + period) % period;
+    const std::int64_t end = now - sinceLastEnd + period;
+    return {{"event_id", web::IntOf(calendar, "event_id")},
+            {"start_time", end - period},
+            {"start_buy_time", end - length},
+            {"end_time", end},
+            {"iap", 1}};
+}
+
+Json ListEvents(const Json&) {
+    const std::int64_t now = engine::Clock::UnixNow();
+    Json events = Json::array();
+    for (const Json& calendar : Offered("events.json")) events.push_back(CurrentRun(calendar, now));
+    return {{"server_time", now}, {"event_list", events}};
+}
+
+// In the file a mail's title and message are terms.
+Json ListMail(const Json&) {
+    const Json removed = ReadList(Files::DataPath(kRemovedMailFile));
+    Json mails = Json::array();
+    for (Json& mail : Offered("mail.json")) {
+        if (Contains(removed, mail["mail_id"])) continue;
+        for (const char* key : {"title", "message"}) mail[key] = engine::Term(web::TextOf(mail, key));
+        mails.push_back(std::move(mail));
+    }
+    return mails;
+}
+
+Json RemoveMail(const Json& request) {
+    Json removed = ReadList(Files::DataPath(kRemovedMailFile));
+    AddOnce(removed, Json(web::IntOf(request, "mail_id")));
+    Files::Write(Files::DataPath(kRemovedMailFile), engine::JsonText(removed));
+    return nullptr;
+}
+
+void Serve(const ServiceLink& link, Json (*answer)(const Json& request)) {
+    engine::Http::Serve(std::string(link.local), [answer](const engine::HttpRequest& request) {
+        try {
+            const Json inner = engine::ParseJson(web::TextOf(engine::ParseJson(request.body), "data"));
+            return engine::HttpReply{.body = engine::JsonText({{"error_code", 0}, {"data", answer(inner)}})};
+        } catch (const web::Malformed& fault) {
+            return engine::HttpReply{.body = engine::JsonText({{"error_code", 1}, {"message", fault.what()}})};
+        }
+    });
+}
+
+}  // namespace
+
+void InstallLiveOpsStandIns() {
+    Serve(kEventsLink, ListEvents);
+    Serve(kGetMailLink, ListMail);
+    Serve(kRemoveMailLink, RemoveMail);
+}
+
+}  // namespace velmora

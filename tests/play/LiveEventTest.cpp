@@ -1,0 +1,249 @@
+#include "core/design/Database.h"
+#include "core/numbers/AmountText.h"
+#include "core/save/PlayerSave.h"
+#include "liveops/ServiceLinks.h"
+#include "liveops/events/Event_Panel.h"
+#include "platform/services/Http.h"
+#include "progression/tutorial/Start_Game_Sequence.h"
+#include "support/Player.h"
+#include "world/World.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kDay = 24h;
+constexpr std::int64_t kDayBeforeTheFestival = 1'749'643'200;  // 2025/06/11 12:00; it runs from the 12th to the 24th
+
+Player DuringTheFestival(float tokens, const std::function<void(PlayerData&)>& edit = {}) {
+    PlayerOptions options;
+    options.liveOps = true;
+    options.editSave = [=](PlayerData& save) {
+        save.eventCurrency.Earn(tokens);
+        if (edit) edit(save);
+    };
+    return Player::From("mid-game", options);
+}
+
+float Tokens() {
+    return SuperBigFloat::ToFloat(Saved().eventCurrency);
+}
+
+void OpenShop(Player& player) {
+    player.Tap("btnEvent");
+    player.Tap("btnEvtShop");
+    player.Step(0.5s);
+}
+
+void TapItem(Player& player, int id) {
+    const std::string button = fmt::format("Event_Panel/item{}/btnClaim", id);
+    player.Reveal(button);
+    player.Tap(button);
+}
+
+void Buy(Player& player, int id) {
+    TapItem(player, id);
+    player.Tap("uiPanel_IAP_Success/btnCollect");
+    player.Step(0.5s);
+}
+
+// Answers the pop-ups that greet a returning player, up to the event's own.
+void PassGreetings(Player& player) {
+    for (const char* button : {"Whats_New_Panel/closeButton", "OfflinePanel/freeButton"}) {
+        player.Step(1s);
+        if (player.CanTap(button)) player.Tap(button);
+    }
+    player.Step(1s);
+}
+
+TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
+    PlayerOptions options;
+    options.liveOps = true;
+    options.now = kDayBeforeTheFestival;
+    options.editSave = [](PlayerData& save) { save.isSeenEventTutorial = false; };
+    Player player = Player::From("mid-game", options);
+
+    player.Tap("btnEvent");
+    player.Step(0.5s);
+    EXPECT_TRUE(player.Sees("Coming soon!"));
+    EXPECT_THAT(player.TextOf("txtEventPeriod"), testing::MatchesRegex("Jun.* 12 .* Jun.* 24"));
+    player.Tap("Event_News_Panel/playButton");
+    EXPECT_THAT(player.Drive().Windows(), testing::IsEmpty());
+    EXPECT_FALSE(Event_Panel::isInEventTime);
+    EXPECT_EQ(Saved().dtEventEnd, "");
+
+    // It has begun.
+    player.Restart(kDay);
+    PassGreetings(player);
+    if (!player.IsOpen("Event_Tutorial_Panel")) player.Tap("btnEvent");
+    player.Tap("Event_Tutorial_Panel/playButton");
+    player.Step(0.5s);
+    EXPECT_TRUE(player.IsVisible("item100"));
+    EXPECT_EQ(Saved().dtEventEnd, "2025/06/24 00:00:00");
+    player.Tap("Event_Panel/closeButton");
+
+    // VIP boats bring tokens, bubbles to tap, and progress.
+    const auto& rows = Saved().eventInventory.achievementsDatas;
+    ASSERT_EQ(rows.size(), 5u);
+    const auto tapBubble = [&] {
+        if (!player.StepUntil([&] { return player.CanTap("vipEmoji"); }, 20min)) return false;
+        player.Tap("vipEmoji");
+        return true;
+    };
+    ASSERT_TRUE(tapBubble());
+    EXPECT_EQ(rows[4].progress, 1);
+    ASSERT_TRUE(player.StepUntil([&] { return rows[1].isComplete && Tokens() >= 100; }, 60min));
+    for (const auto& row : rows) EXPECT_GT(row.progress, 0) << "group " << row.groupId;
+
+    player.Tap("btnEvent");
+    Tuning().eventVisitorEventReward = 0;
+    const float beforeClaim = Tokens();
+    const int reward = Design().data.event_Achievements_Data.GetData(2, rows[1].lv)->EventRewardAmount;
+    player.Tap("achievement2/btnClaim");
+    player.StepFrames(2);
+    EXPECT_EQ(Tokens(), beforeClaim + static_cast<float>(reward));
+    EXPECT_FALSE(player.IsVisible("achievement2/btnClaim"));
+
+    player.Tap("btnEvtShop");
+    Buy(player, 1);
+    EXPECT_EQ(Tokens(), beforeClaim + static_cast<float>(reward) - 100);
+    EXPECT_GT(Design().GetStructureGiveVipCoinBuff(100), 100);
+
+    // The next day the claimed goal starts anew and the others carry on.
+    player.Restart(kDay);
+    PassGreetings(player);
+    EXPECT_FALSE(Saved().eventInventory.GetAchievementsData(2, 1)->isClaim);
+    EXPECT_EQ(Saved().eventInventory.GetAchievementsData(2, 1)->progress, 0);
+    EXPECT_EQ(Saved().eventInventory.GetAchievementsData(5, 1)->progress, 1);
+
+    // It is over.
+    player.Restart(11 * kDay);
+    player.Step(1s);
+    ASSERT_TRUE(player.IsOpen("Event_End_Panel"));
+    const SuperBigFloat offered =
+        player.Find<World>().GetIdleEarning(true).Multiply(Tuning().eventEndConvertRate).Multiply(Tokens());
+    EXPECT_EQ(player.TextOf("txtSoftCurrency"), AmountText(offered));
+    const SuperBigFloat coins = player.Coins();
+    player.Tap("Event_End_Panel/btnContinue");
+    EXPECT_GE(player.Coins().Minus(coins), offered.Percent(99));
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Saved().dtEventEnd, "");
+    EXPECT_EQ(player.TextOf("currencyLerpEvent"), "0");
+
+    player.Restart();
+    EXPECT_FALSE(player.IsOpen("Event_End_Panel"));
+}
+
+TEST(LiveEvent, TheFirstTapOpensOnlyTheTutorialAndInfoReturnsToItsTab) {
+    Player player = DuringTheFestival(0, [](PlayerData& save) { save.isSeenEventTutorial = false; });
+    player.Tap("btnEvent");
+    EXPECT_THAT(player.Drive().Windows(), testing::ElementsAre("Event_Tutorial_Panel"));
+    player.Tap("Event_Tutorial_Panel/playButton");
+
+    for (const auto& [tab, card] : {std::pair("btnEvtAchievements", "achievement1"), {"btnEvtShop", "item100"}}) {
+        player.Tap(tab);
+        player.Tap("header/btnInfo");
+        player.Tap("Event_Tutorial_Panel/playButton");
+        player.Step(0.5s);
+        EXPECT_TRUE(player.IsVisible(card));
+    }
+}
+
+TEST(LiveEvent, NewsOfALiveEventLeadsIntoThePass) {
+    Player player = DuringTheFestival(0);
+    player.Step(1s);
+    Start_Game_Sequence::onEventNewsTrigger();
+    player.Tap("objsInEventTime/playButton");
+    EXPECT_THAT(player.Drive().Windows(), testing::ElementsAre("Event_Panel"));
+}
+
+TEST(LiveEvent, AnEventNotYetAnnouncedIsNoNews) {
+    PlayerOptions options;
+    options.beforeBoot = [] {
+        engine::Http::Serve(std::string(kEventsLink.local), [](const engine::HttpRequest&) {
+            return engine::HttpReply{.body = R"({"data": {"server_time": 100, "event_list": [
+                {"event_id": 1, "start_time": 500, "start_buy_time": 600, "end_time": 700}]}})"};
+        });
+    };
+    Player player = Player::From("mid-game", options);
+    player.Step(1s);
+    ASSERT_EQ(Event_Panel::eventId, "1");
+    Start_Game_Sequence::onEventNewsTrigger();
+    EXPECT_THAT(player.Drive().Windows(), testing::IsEmpty());
+}
+
+TEST(EventShop, TakesTokensAtCollectAndPaysEachKindOfItem) {
+    Player player = DuringTheFestival(2500);
+    Tuning().eventVisitorEventReward = 0;
+    OpenShop(player);
+
+    TapItem(player, 20);
+    EXPECT_EQ(Tokens(), 2500);
+    player.Tap("uiPanel_IAP_Success/btnCollect");
+    player.Step(0.5s);
+    EXPECT_NEAR(Tokens(), 2300, 0.01);
+    EXPECT_EQ(player.Gems(), 170);
+
+    for (int level = 0; level < 3; ++level) Buy(player, 21);
+    EXPECT_GT(Saved().speedBoosterTimer, 0);
+    TapItem(player, 21);
+    player.Step(0.5s);
+    EXPECT_FALSE(player.IsOpen("uiPanel_IAP_Success"));
+    EXPECT_TRUE(player.IsVisible("item21/txtMax"));
+
+    Buy(player, 22);
+    EXPECT_EQ(Save().GetActiveCoinBoosterMultiplier(), 2);
+    Buy(player, 30);
+    EXPECT_TRUE(Saved().skinsInventory.IsBoughtSkin("ST0101"));
+    player.Tap("New_Skin_Pop_Up/closeButton");
+
+    TapItem(player, 31);
+    EXPECT_TRUE(player.IsOpen("Cannot_Buy_Event_Currency_Panel"));
+    EXPECT_NEAR(Tokens(), 950, 0.01);
+}
+
+TEST(EventShop, TheVipPassDoublesGoalsAndWhatTheyPayCanBeSpentAtOnce) {
+    Player player = DuringTheFestival(0, [](PlayerData& save) {
+        save.iapBundleBoughtInventory.AddBoughtBundle(Event_Panel::kVipBundle);
+        save.eventInventory.UpdateAchievementsProgress(1, 1, 1, 10);
+    });
+    player.Tap("btnEvent");
+    player.Tap("achievement1/btnClaim");
+    EXPECT_EQ(Tokens(), 60);
+
+    player.Tap("btnEvtShop");
+    player.Step(0.5s);
+    EXPECT_FALSE(player.Sees("VIP Pass"));
+    Buy(player, 21);
+    EXPECT_EQ(Tokens(), 0);
+}
+
+TEST(EventShop, TheVideoItemRestsOnTimeHoweverOftenTokensCome) {
+    Player player = DuringTheFestival(0);
+    Tuning().isAlwaysSkipWatchAds = true;
+    Tuning().eventFreeLolipopCooldown = 10;
+    OpenShop(player);
+    for (int video = 0; video < 4; ++video) TapItem(player, 100);
+    EXPECT_EQ(Tokens(), 100);
+    EXPECT_TRUE(player.IsVisible("item100/txtCooldown"));
+
+    for (int token = 0; token < 22; ++token) {
+        Save().GiveMeEventCurrency(1);
+        player.Step(0.5s);
+    }
+    EXPECT_FALSE(player.IsVisible("item100/txtCooldown"));
+    EXPECT_EQ(player.TextOf("item100/txtAdsAmount"), "3");
+}
+
+TEST(EventShop, AVideoItemOfOneLevelRestsAfterItsFirstVideo) {
+    Player player = DuringTheFestival(0);
+    Tuning().isAlwaysSkipWatchAds = true;
+    std::erase_if(Design().data.event_Shop_Level_Data.datas,
+                  [](const auto& level) { return level->RequireAd && level->RewardLevel > 1; });
+    OpenShop(player);
+    TapItem(player, 100);
+    TapItem(player, 100);
+    EXPECT_EQ(Tokens(), 20);
+}
+
+}  // namespace
+}  // namespace velmora
