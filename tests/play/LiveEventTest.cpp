@@ -1,6 +1,7 @@
 #include "core/design/Database.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
+#include "guests/emoji/Emoji.h"
 #include "liveops/ServiceLinks.h"
 #include "liveops/events/Event_Panel.h"
 #include "platform/services/Http.h"
@@ -46,6 +47,19 @@ void Buy(Player& player, int id) {
     player.Step(0.5s);
 }
 
+bool TapAVipBubble(Player& player) {
+    for (auto waited = 0s; waited < 10min; waited += 2s) {
+        player.Step(2s);
+        if (std::ranges::none_of(player.FindAll<Emoji>(), [](Emoji* bubble) { return bubble->vipEmoji->IsActive(); }))
+            continue;
+        player.Reveal("vipEmoji");
+        if (!player.CanTap("vipEmoji")) continue;
+        player.Tap("vipEmoji");
+        return true;
+    }
+    return false;
+}
+
 // Answers the pop-ups that greet a returning player, up to the event's own.
 void PassGreetings(Player& player) {
     for (const char* button : {"Whats_New_Panel/closeButton", "OfflinePanel/freeButton"}) {
@@ -84,14 +98,10 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
     // VIP boats bring tokens, bubbles to tap, and progress.
     const auto& rows = Saved().eventInventory.achievementsDatas;
     ASSERT_EQ(rows.size(), 5u);
-    const auto tapBubble = [&] {
-        if (!player.StepUntil([&] { return player.CanTap("vipEmoji"); }, 20min)) return false;
-        player.Tap("vipEmoji");
-        return true;
-    };
-    ASSERT_TRUE(tapBubble());
+    ASSERT_TRUE(TapAVipBubble(player));
     EXPECT_EQ(rows[4].progress, 1);
-    ASSERT_TRUE(player.StepUntil([&] { return rows[1].isComplete && Tokens() >= 100; }, 60min));
+    ASSERT_TRUE(player.StepUntil([&] { return rows[1].isComplete && Tokens() >= 100; }, 20min));
+    std::cerr << "T " << engine::Time::Now() << " tokens " << Tokens() << "\n";
     for (const auto& row : rows) EXPECT_GT(row.progress, 0) << "group " << row.groupId;
 
     player.Tap("btnEvent");

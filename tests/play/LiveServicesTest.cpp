@@ -31,6 +31,7 @@ protected:
             requests.push_back(request.path + " " + request.body);
             response.set_content(request.path.starts_with("/events") ? eventReply : mailReply, "application/json");
         });
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -170,7 +171,9 @@ TEST_F(LiveServices, ABadReplyChangesNothing) {
                            R"({{"event_id":2,"start_buy_time":1,"end_time":9}},{}]}}}})",
                            second);
     };
-    const auto mails = [](std::string_view second) { return fmt::format(R"({{"data":[{{"mail_id":20}},{}]}})", second); };
+    const auto mails = [](std::string_view second) {
+        return fmt::format(R"({{"data":[{{"mail_id":20}},{}]}})", second);
+    };
     const std::string padding(8 << 20, ' '), nested = std::string(50'000, '[') + std::string(50'000, ']');
     const std::pair<std::string, std::string> replies[] = {
         {R"({"error_code":3,"data":{"server_time":5,"event_list":[]}})", R"({"error_code":3,"data":[{"mail_id":20}]})"},
@@ -192,7 +195,8 @@ TEST_F(LiveServices, ABadReplyChangesNothing) {
         SCOPED_TRACE(eventText.substr(0, 200));
         Answer(eventText, mailText);
         Fetch(player);
-        EXPECT_THAT(EventService::Instance->ActiveEventInfo(), ElementsAre(testing::Field(&ServerEventInfo::EventId, 1)));
+        EXPECT_THAT(EventService::Instance->ActiveEventInfo(),
+                    ElementsAre(testing::Field(&ServerEventInfo::EventId, 1)));
         EXPECT_GE(EventService::Instance->GetNowServerTime(), 1000);
         EXPECT_EQ(KnownMails(), 2u);
     }

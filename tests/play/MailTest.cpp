@@ -67,11 +67,11 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
     OpenMailBox(player);
     player.Tap("mail5/btnClaim");
 
-    player.Tap("New_Skin_Pop_Up/closeButton");
     for (int pair = 0; pair < 2; ++pair) {
         player.Tap("uiPanel_IAP_Success/btnCollect");
         player.Tap("btnThirdPhase");
     }
+    player.Tap("New_Skin_Pop_Up/closeButton");
     player.Step(1s);
 
     const auto expectPaidOnce = [&] {

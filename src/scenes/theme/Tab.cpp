@@ -4,6 +4,7 @@ namespace velmora {
 
 TabWidgets AddTab(const Widget& bar, std::string name, Tone tone, engine::Sprite icon, std::string_view term) {
     const Widget tab = bar.Overlay(std::move(name)).Flex().Height(theme::kTapSize).AsButton();
+    tab.AlignY(engine::Align::Stretch);
 
     const Widget selected = tab.Row("selected").Ground(theme::ButtonBox(tone)).Gap(14).Pad({24, 4, 24, 16});
     selected.Icon(icon, 64);

@@ -35,7 +35,8 @@ void AddLevelStars(Event_Achievements_Content& card, const Widget& tile) {
 void AddAchievementStates(Event_Achievements_Content& card, const Widget& slot) {
     const auto addReward = [&](const Widget& parent, TextStyle style) {
         parent.Icon("token", 62);
-        card.txtsReward.push_back(style == TextStyle::Amount ? parent.Caption("reward") : parent.Value("reward", style));
+        card.txtsReward.push_back(style == TextStyle::Amount ? parent.Caption("reward")
+                                                             : parent.Value("reward", style));
     };
 
     const Widget pending = slot.Well("objNotComplete").AsRow(8).Pad({12, 0});
@@ -49,7 +50,7 @@ void AddAchievementStates(Event_Achievements_Content& card, const Widget& slot) 
     card.objsComplete = {claim};
 
     const Widget claimed = slot.Row("objClaimed");
-    claimed.Chip("done", Tone::Green).Size(104, 104).Pad({0}).Icon("check", 66);
+    claimed.Icon("check", 104);
     card.objsClaimed = {claimed};
 }
 
@@ -71,7 +72,7 @@ void AddShopPictures(Event_Shop_Content& card, const Widget& tile) {
 
 // The faces lie over each other in the order in which they win: price, video, sold out, resting.
 void AddShopButton(Event_Shop_Content& card, const Widget& root) {
-    const Widget button = root.Overlay("btnClaim").Height(theme::kTapSize).AsButton();
+    const Widget button = root.Overlay("btnClaim").Height(theme::kTapSize).AlignY(engine::Align::Stretch).AsButton();
     card.btnClaim = button;
     const auto addFace = [&](std::string name, Tone tone, engine::Sprite icon) {
         const Widget face = button.Row(std::move(name)).Ground(theme::ButtonBox(tone)).Gap(8).Pad({14, 4, 14, 16});
@@ -102,7 +103,7 @@ void AddShopButton(Event_Shop_Content& card, const Widget& root) {
 void BuildEventAchievementCard(Widget root) {
     auto& card = root.AsCard().AsRow(20).Add<Event_Achievements_Content>();
 
-    const Widget tile = AddTile(root, Tone::Pink).Size(156, 156);
+    const Widget tile = AddTile(root, Tone::Blue).Size(156, 156);
     card.imgAchievement = AddPicture(tile, "ticket").Named("imgAchievement");
     AddLevelStars(card, tile);
 
@@ -112,14 +113,14 @@ void BuildEventAchievementCard(Widget root) {
     card.imgProgress = bar;
     card.txtProgress = bar.Parent().Value("txtProgress", TextStyle::Tag).Fill();
 
-    AddAchievementStates(card, root.Overlay("state").Size(220, 140));
+    AddAchievementStates(card, root.Overlay("state").Size(220, 140).AlignY(engine::Align::Stretch));
 }
 
 void BuildEventShopCard(Widget root, Category category) {
     auto& card = root.AsCard().Pad({14, 14, 14, 22}).Gap(8).Flex().Add<Event_Shop_Content>();
     const bool isSkin = category == Category::skins;
 
-    const Widget tile = AddTile(root, kShopTones.at(static_cast<size_t>(category))).Height(isSkin ? 260 : 180);
+    const Widget tile = AddTile(root, kShopTones.at(static_cast<size_t>(category))).Height(isSkin ? 260 : 210);
     AddShopPictures(card, tile);
     const Widget level = tile.Pill("level").Pad({16, 2}).Anchor(anchor::kTopLeft, {10, -10});
     card.txtLv = level.Value("txtLv", TextStyle::Tag).FontSize(28);

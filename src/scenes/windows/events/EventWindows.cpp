@@ -35,7 +35,7 @@ void AddEventService(Screen& screen) {
 
 void AddPassHeader(Screen& screen, Event_Panel& pass, const Widget& body) {
     const Widget header = body.Card("header", Tone::Pink).AsRow(20).Pad({28, 12, 20, 20});
-    header.Icon("festival_boat", 150).Bob();
+    header.Chip("picture", Tone::Blue).Size(156, 156).Pad({0}).Icon("festival_boat", 116);
 
     const Widget time = header.Column("time").Flex().Gap(0);
     time.Caption("caption", "txt_event_ends_in", TextStyle::Tag).Left();
@@ -66,10 +66,10 @@ void AddShopPage(Screen& screen, Event_Panel& pass, const Widget& body) {
         Widget::Template("bundle", [](Widget tile) { AsBannerTile(tile.Flex(), Tone::Violet); });
     screen.Link(pass.iapController);
 
-    for (const auto& [category, term] : {std::pair(Category::popular, "txt_event_shop_popular"),
-                                         std::pair(Category::buffs, "txt_event_shop_buffs"),
-                                         std::pair(Category::consumable, "txt_event_shop_boosters"),
-                                         std::pair(Category::skins, "txt_event_shop_skins")}) {
+    for (const auto& [category, term] :
+         {std::pair(Category::popular, "txt_event_shop_popular"), std::pair(Category::buffs, "txt_event_shop_buffs"),
+          std::pair(Category::consumable, "txt_event_shop_boosters"),
+          std::pair(Category::skins, "txt_event_shop_skins")}) {
         list.Section("section", term);
         pass.shopSections.at(static_cast<size_t>(category)) = {
             Widget::Template("item", [kind = category](Widget card) { BuildEventShopCard(card, kind); }),
@@ -102,11 +102,11 @@ void AddEventPass(Screen& screen) {
 
 // The festival boat among drifting lollipops.
 void AddPoster(const Widget& body) {
-    const Widget poster = body.Card("poster", Tone::Blue).Pad({20, 0, 20, 10});
-    poster.Add<engine::Clip>();
-    poster.Showcase("boat", "festival_boat", 330).Bob();
+    const Widget poster = body.Card("poster", Tone::Blue).Pad({20, 4, 20, 12});
+    const Widget boat = poster.Showcase("boat", "festival_boat", 330).Bob();
+    boat.Parent().Add<engine::Clip>();
     poster.Icon("token", 120).Anchor(anchor::kLeft, {50, 60}).Tilt(20);
-    poster.Icon("token", 84).Anchor(anchor::kBottomLeft, {120, 36}).Tilt(-50);
+    poster.Icon("token", 84).Anchor(anchor::kBottomLeft, {130, 60}).Tilt(-50);
     poster.Icon("token", 130).Anchor(anchor::kRight, {-40, -50}).Tilt(-70);
     poster.Icon("star", 70).Anchor(anchor::kTopRight, {-110, -40}).Pulse();
 }
@@ -163,9 +163,12 @@ void AddTutorialWindow(Screen& screen) {
 }
 
 void AddEndWindow(Screen& screen) {
-    const auto window = screen.Window(
-        "Event_End_Panel",
-        {.title = "txt_event_end_title", .tone = Tone::Pink, .hasCloseButton = false, .forceToTap = true});
+    // It opens in the very frame of the prewarm, which would close it again.
+    const auto window = screen.Window("Event_End_Panel", {.title = "txt_event_end_title",
+                                                          .tone = Tone::Pink,
+                                                          .hasCloseButton = false,
+                                                          .forceToTap = true,
+                                                          .prewarm = false});
     auto& end = window.Add<Event_End_Panel>();
     end.uiPanel = window.Panel();
     AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
