@@ -396,6 +396,18 @@ TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
     EXPECT_TRUE(player.Find<IAPPanel>().FindTile("SP9997"));
 }
 
+TEST(Shop, WearsABadgeUntilItIsOpenedAndOpensAtTheSectionAskedFor) {
+    Player player = Shopper();
+    EXPECT_TRUE(player.IsVisible("smallNotificationIAP/dot"));
+    player.Tap("btnIAP");
+    player.Tap("IAPPanel/closeButton");
+    EXPECT_FALSE(player.IsVisible("smallNotificationIAP/dot"));
+
+    player.Find<IAPPanel>().OnIAPShopChestTap();
+    player.Step(1s);
+    EXPECT_TRUE(player.CanTap("IAPPanel/SP0603/buy"));
+}
+
 TEST(Shop, OffersAPackThatCoversThePriceWhenGemsAreShort) {
     Player player = Shopper();
     Saved().hardCurrency.Spend(kGems);

@@ -182,16 +182,20 @@ void IAPPanel::RefreshLayout() {
         tile->RefreshPrice();
         tile->RefreshAll();
     }
+    // A build behind a closed window leaves the badge for the player to find.
+    if (IsOnView()) Saved().unseenInventory.notificationsIAP.SeenAll();
     Restart(refreshLayoutCoroutine, RefreshLayoutCoroutine());
+}
+
+bool IAPPanel::IsOnView() const {
+    return uiPanel->IsShown() && !UI_Prewarm::isPrewarming;
 }
 
 engine::Routine IAPPanel::RefreshLayoutCoroutine() {
     co_await engine::EndOfFrame();
     const bool followsPurchase = std::exchange(isStillOnPanel, false);
-    // A build behind a closed window leaves the badge for the player to find.
-    if (UI_Prewarm::isPrewarming || !uiPanel->IsShown()) co_return;
+    if (!IsOnView()) co_return;
 
-    Saved().unseenInventory.notificationsIAP.SeenAll();
     if (const auto section = std::exchange(targetToSnap, nullptr)) scrollRect->ScrollTo(section->GetObject());
     if (followsPurchase) co_return;
     for (const auto& tile : iapContents) {

@@ -76,6 +76,7 @@ private:
     // The window and its clocks: IAPPanel.cpp
     void OnWorldSpawned(World& spawned);
     void OnOpened();
+    bool IsOnView() const;
     void OnCooldownFinish(const std::string& uid);
     void OnTimeAway(float seconds);
     std::array<IAPGroupContent*, 9> Sections() const;

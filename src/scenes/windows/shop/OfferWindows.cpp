@@ -89,6 +89,7 @@ void AddOfferButtons(Screen& screen) {
         auto& offer = group.AlignX(engine::Align::Center).Gap(14).Add<IAPOfferContent>();
         offer.iapUID = std::move(uid);
         const Widget button = AddHudButton(group, "btnTap", tone, std::move(icon), term);
+        button.Find("caption").MaxSize(172);
         offer.btnTap = button;
         offer.smallNotification = AddBadge(button, "smallNotification");
         const Widget timer = AddHudTimer(group, "txtTimer");
@@ -116,9 +117,9 @@ void BuildNotEnoughGemsWindow(Screen& screen) {
 }
 
 void BuildNotEnoughTokensWindow(Screen& screen) {
-    auto window =
-        screen.Window("Cannot_Buy_Event_Currency_Panel",
-                      {.title = "txt_shop_need_tokens_title", .tone = Tone::Pink, .layer = Layer::Top, .prewarm = false});
+    auto window = screen.Window(
+        "Cannot_Buy_Event_Currency_Panel",
+        {.title = "txt_shop_need_tokens_title", .tone = Tone::Pink, .layer = Layer::Top, .prewarm = false});
     auto& panel = window.Add<Cannot_Buy_Event_Currency_Panel>();
     panel.uiPanel = window.Panel();
     screen.Link(panel.iapController);
