@@ -8,6 +8,7 @@
 #include "scenes/models/islands/Catalogue.h"
 #include "scenes/models/islands/Landscaper.h"
 #include "scenes/models/islands/Paving.h"
+#include "scenes/models/islands/Weather.h"
 
 namespace velmora {
 namespace {
@@ -93,6 +94,7 @@ void AddParkScenery(Object& world) {
             std::ranges::transform(coast, std::back_inserter(sea.shores.emplace_back()), &CoastPoint::Waterline);
         }
     }
+    AddWeather(world.AddChild("Weather"));
     Object& looks = world.AddChild("IslandSkins");
     for (const IslandSkin& skin : kSkins) {
         Object& look = looks.AddChild(skin.uid);

@@ -4,9 +4,8 @@ namespace velmora::models {
 
 void LollipopTree(MeshBuilder& mesh, Color swirl) {
     Post(mesh, 0.09, 2, kWhite, 3);
-    mesh.Up(2.3).RotX(-65).Group([&] {
-        Shell(mesh, {{0, -0.2}, {0.95, -0.1}, {0.95, 0.1}, {0, 0.2}}, Stripes(swirl, kWhite), 10);
-    });
+    Shell(mesh.Up(2.4).RotX(-75), {{0, -0.2}, {0.85, -0.1}, {0.85, 0.1}, {0.6, 0.16}, {0.38, 0.19}, {0, 0.2}},
+          Bands(swirl, kWhite), 9);
 }
 
 void FlossTree(MeshBuilder& mesh, Color floss) {

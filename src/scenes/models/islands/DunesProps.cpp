@@ -16,7 +16,7 @@ void Pyramid(MeshBuilder& mesh, Color stone) {
     for (int i = 0; i < kCourses; ++i) {
         const float width = 6.4 - 0.88 * i;
         mesh.Up(0.62 * i).TaperedBox({width, 0.62, width}, Vec2(width - 0.62),
-                                     Topped(stone.Darker(0.06 * (i % 2)), kCream));
+                                     Topped(stone.Lighter(0.14 * (i % 2)), stone.Lighter(0.45)));
     }
     mesh.Up(0.62 * kCourses).TaperedBox({1.25, 1, 1.25}, {0, 0}, Glow(Stripes(kGold, kLemon)));
     mesh.At(0, 0, -2.75).TaperedBox({1.6, 1.5, 1.2}, {1.3, 1.1}, Topped(kCream, kTeal));

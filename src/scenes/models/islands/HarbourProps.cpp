@@ -69,14 +69,13 @@ void AnchorStatue(MeshBuilder& mesh, Color iron) {
 
 void CoconutPalm(MeshBuilder& mesh, Color fronds) {
     const Vec3 crown{0.35, 2.9, 0};
-    mesh.Tube({{0, -0.1, 0}, {0.02, 1, 0}, {0.14, 2, 0}, crown}, 0.16, Bands(kBiscuit, kWood), 4);
-    mesh.At(crown).Around(7, [&](int i) {
-        const Vec3 arch{0, 0.42, 0.75}, tip{0, -0.3, 1.55}, edge{0.34, 0.18, 0.75};
+    mesh.Tube({{0, -0.1, 0}, {0.05, 1.4, 0}, crown}, 0.16, Bands(kBiscuit, kWood), 4);
+    mesh.At(crown).Around(6, [&](int i) {
+        const Vec3 arch{0, 0.42, 0.75}, tip{0, -0.3, 1.55}, edge{0.4, 0.18, 0.75};
         mesh.RotX(i % 2 * 14).MirrorX([&] {
             mesh.Triangle({}, arch, edge, fronds).Triangle(arch, tip, edge, fronds.Mixed(kLemon, 0.22));
         });
     });
-    Gem(mesh.At(crown + Vec3{-0.1, -0.2, -0.2}), 0.19, kCocoa);
 }
 
 void RoundTree(MeshBuilder& mesh, Color leaves) {

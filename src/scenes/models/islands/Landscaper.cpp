@@ -8,6 +8,7 @@ namespace velmora::models {
 namespace {
 
 constexpr float kFigureRadius = 0.9;
+constexpr float kBackdrop = 0.8;    // kept plain behind a figure, or a parasol there looks like its hat
 constexpr float kKneeHeight = 0.9;  // what is lower hides nobody
 
 }  // namespace
@@ -46,7 +47,7 @@ void Landscaper::PlaceLandmarks() {
 }
 
 void Landscaper::HangBunting() {
-    constexpr float kLineHeight = 2.9, kLeastGap = 9;
+    constexpr float kLineHeight = 2.9, kLeastGap = 11;
     const park::Trail& street = terrain.island.promenade;
     const auto poleBeside = [&](float along, float side) -> std::optional<Vec3> {
         for (float out = 2.2; out < 4; out += 0.3f) {
@@ -89,10 +90,10 @@ void Landscaper::DressCoast(const Coast& coast) {
     for (const CoastPoint& point : coast) {
         const Vec2 surf = point.Waterline() + point.seaward * dice.Between(-0.1, 0.5);
         const auto isClear = [&](Vec2 at) { return terrain.walked.At(at) > 2 && taken.At(at) > 0.6f; };
-        if (point.beach > 1.6f && isClear(OnMap(point.MidBeach())) && dice.Chance(0.5)) {
+        if (point.beach > 1.6f && isClear(OnMap(point.MidBeach())) && dice.Chance(0.35)) {
             Put(dice.OneOf(theme.onBeach), point.MidBeach(), dice.Between(-40, 40));
             taken.AddDisc(OnMap(point.MidBeach()), 1);
-        } else if (point.beach < 0.9f && isClear(surf) && terrain.sailed.At(surf) > 1.7f && dice.Chance(0.5)) {
+        } else if (point.beach < 0.9f && isClear(surf) && terrain.sailed.At(surf) > 1.7f && dice.Chance(0.4)) {
             const Prop& rock = dice.OneOf(theme.inSurf);
             const float yaw = dice.Between(0, 360);
             Put(rock, AtHeight(surf, park::kWaterLevel), yaw, dice.Between(0.7, 1.5));
@@ -101,22 +102,25 @@ void Landscaper::DressCoast(const Coast& coast) {
 }
 
 void Landscaper::FenceCliffs(const Coast& coast) {
-    std::optional<Vec3> last;
+    constexpr size_t kFewestPosts = 4;
+    std::vector<Points> runs(1);
     for (const CoastPoint& point : coast) {
         const Vec2 at = point.Out(-0.2);
-        if (point.beach > 0.9f || terrain.walked.At(at) < 2 || taken.At(at) < 0) {
-            last.reset();
-            continue;
+        if (point.beach < 0.9f && terrain.walked.At(at) > 2 && taken.At(at) > 0) {
+            runs.back().push_back(AtHeight(at));
+        } else {
+            runs.emplace_back();
         }
-        const Vec3 foot = AtHeight(at);
-        Shell(mesh.At(foot), {{0.11, 0}, {0.11, 0.6}, {0, 0.72}}, theme.fence, 3);
-        if (last) mesh.Up(0.42).Rod(*last, foot, 0.07, theme.fence, 3);
-        last = foot;
+    }
+    for (const Points& run : runs) {
+        if (run.size() < kFewestPosts) continue;
+        for (const Vec3 foot : run) Shell(mesh.At(foot), {{0.11, 0}, {0.11, 0.6}, {0, 0.72}}, theme.fence, 3);
+        mesh.Up(0.42).Tube(run, 0.07, theme.fence, 3);
     }
 }
 
 void Landscaper::PlaceFeatures() {
-    constexpr float kLeastGap = 5;
+    constexpr float kLeastGap = 6.5;
     std::vector<Vec2> placed;
     for (const Vec2 at : Spots(1)) {
         const auto isNear = [&](Vec2 other) { return glm::distance(at, other) < kLeastGap; };
@@ -128,29 +132,31 @@ void Landscaper::PlaceFeatures() {
 }
 
 void Landscaper::PlantTrees() {
+    for (const Islet& islet : IsletsOf(terrain.island.theme)) {
+        TryPlace(theme.trees.front(), OnMap(terrain.island.centre) + islet.at, dice.Between(0, 360), 1.1, 0.6);
+    }
     // Tall ones first, then saplings where those would hide too much.
-    for (const float size : {1.1f, 0.75f}) {
-        for (const Vec2 at : Spots(1.3)) {
+    for (const float size : {1.2f, 0.85f}) {
+        for (const Vec2 at : Spots(1.5)) {
             const Prop& tree = dice.OneOf(theme.trees);
             const float scale = size * dice.Between(0.85, 1.15);
-            if (dice.Chance(theme.woodedness)) TryPlace(tree, at, dice.Between(-50, 50), scale, 0.85f * scale);
+            if (dice.Chance(theme.woodedness)) TryPlace(tree, at, dice.Between(-50, 50), scale, 0.9f * scale);
         }
     }
 }
 
 void Landscaper::PlantShrubs() {
-    for (const Vec2 at : Spots(1.35)) {
+    for (const Vec2 at : Spots(1.9)) {
         const Prop& shrub = dice.OneOf(theme.shrubs);
         const float scale = dice.Between(0.75, 1.15);
-        if (dice.Chance(0.7)) TryPlace(shrub, at, dice.Between(0, 360), scale, shrub.Radius() * scale * 0.8f);
+        if (dice.Chance(0.6)) TryPlace(shrub, at, dice.Between(0, 360), scale, shrub.Radius() * scale * 0.8f);
     }
 }
 
 void Landscaper::StrewLitter() {
-    for (const Vec2 at : Spots(1.25)) {
-        if (terrain.walked.At(at) < 0.8f || taken.At(at) < -0.1f || terrain.Inland(at) < 0.5f) continue;
+    for (const Vec2 at : Spots(1.8)) {
         const Prop& litter = dice.OneOf(theme.litter);
-        Put(litter, AtHeight(at), dice.Between(0, 360));
+        TryPlace(litter, at, dice.Between(0, 360), 1, 0.3);
     }
 }
 
@@ -173,7 +179,8 @@ bool Landscaper::Fits(Vec2 at, float radius, float height) const {
     const float covered = std::max(0.0f, height - kKneeHeight);
     if (radius > 0.5f && terrain.walked.At(at + Vec2{0, covered * 0.6f}) < 0) return false;
     return std::ranges::none_of(park::FigureSpots(), [&](Vec3 figure) {
-        return outline::DistanceToSegment(at, at + Vec2{0, covered}, OnMap(figure)) < radius + kFigureRadius;
+        const Vec2 behind = at - Vec2{0, covered > 0 ? kBackdrop : 0};
+        return outline::DistanceToSegment(behind, at + Vec2{0, covered}, OnMap(figure)) < radius + kFigureRadius;
     });
 }
 

@@ -4,7 +4,7 @@ namespace velmora::models {
 namespace {
 
 void Bloom(MeshBuilder& mesh, float radius, Color petals) {
-    Shell(mesh, {{radius, 0}, {0, radius * 0.6}}, Glow(Gradient(petals, petals.Lighter(0.45))), 5);
+    mesh.Up(radius * 0.3).Disc(radius, Glow(petals.Lighter(0.12)), 5);
 }
 
 }  // namespace
@@ -113,17 +113,17 @@ void FlowerBed(MeshBuilder& mesh, Color petals) {
 }
 
 void Shrub(MeshBuilder& mesh, Color leaves) {
-    Shell(mesh, {{0.45, 0}, {0.58, 0.3}, {0.36, 0.66}, {0, 0.76}}, Gradient(leaves.Darker(0.1), leaves.Lighter(0.18)),
-          5);
+    Shell(mesh, {{0.45, 0}, {0.58, 0.3}, {0.36, 0.66}, {0, 0.76}},
+          Gradient(leaves, leaves.Mixed(kLemon, 0.3).Lighter(0.08)), 5);
 }
 
 void FloweringShrub(MeshBuilder& mesh, Color petals) {
     Shrub(mesh, kLeaf);
-    mesh.Around(3, [&](int i) { Bloom(mesh.Up(0.2).RotX(22 + 16 * i).Up(0.52), 0.17, petals); });
+    mesh.Around(3, [&](int i) { Bloom(mesh.Up(0.2).RotX(22 + 16 * i).Up(0.52), 0.21, petals); });
 }
 
 void Blossoms(MeshBuilder& mesh, Color petals) {
-    mesh.Around(3, [&](int i) { Bloom(mesh.At(0, 0.01, 0.16 + 0.1 * i), 0.14, petals); });
+    mesh.Around(3, [&](int i) { Bloom(mesh.At(0, 0.01, 0.16 + 0.1 * i), 0.17, petals); });
 }
 
 void Tuft(MeshBuilder& mesh, Color blades) {

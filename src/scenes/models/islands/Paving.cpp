@@ -66,10 +66,10 @@ void AddRopes(MeshBuilder& mesh, const park::Trail& queue, const Theme& theme) {
             last.reset();
             continue;
         }
-        Shell(mesh.At(foot), {{0.07, 0}, {0.11, kRopeHeight + 0.1f}, {0, kRopeHeight + 0.22f}}, kGold, 3);
+        Shell(mesh.At(foot), {{0.07, 0}, {0.11, kRopeHeight + 0.1f}, {0, kRopeHeight + 0.22f}}, theme.lamp.accent, 3);
         const Vec3 knot = foot + engine::kUp * kRopeHeight;
         if (last && glm::distance(*last, knot) < kPostSpacing * 1.3f) {
-            mesh.Ribbon({*last, (*last + knot) / 2.0f - engine::kUp * 0.14f, knot}, 0.1, theme.carpet.Mixed(kRed, 0.8));
+            mesh.Ribbon({*last, (*last + knot) / 2.0f - engine::kUp * 0.14f, knot}, 0.1, kRed);
         }
         last = knot;
     }
@@ -85,7 +85,7 @@ void AddPaving(MeshBuilder& mesh, const Terrain& terrain, const Theme& theme) {
 
     for (const Walkway& way : park::Walkways()) {
         const bool isQueue = way.kind == Walkway::Kind::Queue && terrain.Inland(OnMap(way.trail.End())) > 0;
-        for (const Points& line : OnGround(way.trail, terrain, way.kind == Walkway::Kind::Street ? 1.2 : 0.7)) {
+        for (const Points& line : OnGround(way.trail, terrain, way.kind == Walkway::Kind::Street ? 1.5 : 0.9)) {
             Pave(mesh, line, way.width + (way.kind == Walkway::Kind::Street ? 0 : 0.2f), theme);
             if (isQueue) mesh.Up(kCarpetLayer).Ribbon(line, 0.8, theme.carpet);
         }

@@ -9,7 +9,7 @@ namespace {
 using park::kWaterLevel;
 
 constexpr Vec2 kHalfMap{34, 56};
-constexpr float kCoastStep = 1.4;
+constexpr float kCoastStep = 1.6;
 constexpr float kBankWidth = 0.45;
 constexpr float kWidestBeach = 2.5;
 constexpr float kBeachRise = 0.45;  // of the widest
@@ -121,7 +121,7 @@ void AddShores(MeshBuilder& mesh, const Coast& coast, const Theme& theme) {
 }
 
 void AddGroundPatches(MeshBuilder& mesh, const Terrain& terrain, const Theme& theme) {
-    constexpr float kSpacing = 3.2;
+    constexpr float kSpacing = 3.6;
     Dice dice(3);
     for (float z = terrain.from.y; z < terrain.to.y; z += kSpacing) {
         for (float x = terrain.from.x; x < terrain.to.x; x += kSpacing) {

@@ -7,6 +7,7 @@ namespace {
 
 using park::IslandTheme;
 
+constexpr Color kTerracotta = Rgb(0xF0923E);
 constexpr Color kSpruce = Rgb(0x238B57), kMoss = Rgb(0x6BBE4E), kFrostedPine = Rgb(0x2E9C8A), kRock = Rgb(0xA7A9B8);
 
 // clang-format off
@@ -14,15 +15,16 @@ Theme Harbour() {
     return {
         .ground = Rgb(0x8AD355), .lightPatch = Rgb(0x9FDD60), .darkPatch = Rgb(0x78C74E), .cliff = Rgb(0xC98F5A),
         .beach = Rgb(0xFCE7AC), .paving = Rgb(0xFBEBCB), .kerb = Rgb(0xDDB27E), .carpet = Rgb(0xF7A08C), .fence = kWhite,
-        .lamp = {Lamp, kNavy}, .bench = {Bench, kBlue}, .centrepiece = {AnchorStatue, kGold},
+        .lamp = {Lamp, kNavy}, .bench = {Bench, kBlue}, .centrepiece = {AnchorStatue, kBlue},
         .trees = {{CoconutPalm, kLeaf}, {CoconutPalm, Rgb(0x4FBE4A)}, {CoconutPalm, kLeaf}, {RoundTree, Rgb(0x4DB648)},
                   {RoundTree, Rgb(0xFF9CC2)}},
         .features = {{FlowerBed, kPink}, {CafeTable, kRed}, {FlowerBed, kViolet}, {BalloonCart, kBlue}, {CafeTable, kTeal}},
         .borders = {{Hedge, kLeaf}, {FloweringShrub, kPink}, {FloweringShrub, kGold}},
-        .shrubs = {{Shrub, kLeaf}, {Shrub, kMoss}, {FloweringShrub, kRed}, {FloweringShrub, kWhite}},
-        .litter = {{Blossoms, kWhite}, {Blossoms, kGold}, {Blossoms, kPink}, {Tuft, kMoss}},
+        .shrubs = {{Shrub, kLeaf}, {FloweringShrub, kPink}, {FloweringShrub, kRed}, {FloweringShrub, kWhite}},
+        .litter = {{Blossoms, kWhite}, {Blossoms, kGold}, {Blossoms, kPink}, {Tuft, kLeaf}},
         .onBeach = {{Parasol, kRed}, {Starfish, kOrange}, {Parasol, kBlue}, {Starfish, kPink}, {Parasol, kGold}},
         .inSurf = {{Boulder, kRock}},
+        .woodedness = 0.55,
     };
 }
 
@@ -55,7 +57,7 @@ Theme Dunes() {
         .litter = {{Tuft, Rgb(0xB5B548)}, {Pebbles, kClay}, {Tuft, kMoss}},
         .onBeach = {{Parasol, kViolet}, {Starfish, kRed}, {Parasol, kTeal}, {Pebbles, kClay}},
         .inSurf = {{Boulder, kClay}, {Boulder, kBiscuit}},
-        .woodedness = 0.25,
+        .woodedness = 0.2,
     };
 }
 
@@ -77,7 +79,7 @@ Theme Frost() {
 Theme Candy(Color icing) {
     return {
         .ground = icing, .lightPatch = icing.Lighter(0.4), .darkPatch = icing.Mixed(kPink, 0.2), .cliff = kCocoa,
-        .beach = kCream, .paving = Rgb(0xA9683E), .kerb = kWhite, .carpet = kRose, .fence = kPink,
+        .beach = kCream, .paving = Rgb(0xC4875A), .kerb = kWhite, .carpet = kRose, .fence = kPink,
         .lamp = {Lamp, kPink}, .bench = {Bench, kWater}, .centrepiece = {Cupcake, kPink},
         .trees = {{LollipopTree, kRed}, {FlossTree, kPink}, {LollipopTree, kViolet}, {FlossTree, kWater},
                   {CandyCane, kRed}, {LollipopTree, kOrange}},
@@ -97,6 +99,7 @@ std::vector<Landmark> PlainLandmarks(IslandTheme island) {
             {{Cottage, kOrange}, {-13.2, -0.6}, -15}, {{Stall, kRed}, {-6.6, 2}, -20}, {{BeachHut, kBlue}, {11.5, -10.2}, 10},
             {{BeachHut, kPink}, {13.6, -8.8}, 20}, {{Kiosk, kPink}, {11.4, 4.2}}, {{Cottage, kTeal}, {7.8, 34.6}, 10},
             {{Cottage, kRed}, {13.4, 30.6}, 25}, {{Windmill, kBlue}, {12.6, 36.4}, 10}, {{Stall, kBlue}, {4.8, 30.4}, 25},
+            {{FlowerBed, kRed}, {6, -12}}, {{FlowerBed, kGold}, {9, -11.2}}, {{CoconutPalm, kLeaf}, {13.8, -5}, 20, 1.2},
             {{Dinghy, kRed}, {3, -18.2}, 15}, {{Dinghy, kGold}, {4.9, -18}, -10}, {{Dinghy, kBlue}, {-17.6, -15.4}, 60},
             {{Sailboat, kRed}, {15.6, -17.4}, 70}, {{Sailboat, kGold}, {3, -29}, -80}, {{Sailboat, kPink}, {27, 22}, 50},
             {{Buoy, kRed}, {-5, -25.6}}, {{Buoy, kLeaf}, {7, -25.8}}, {{Buoy, kRed}, {21.4, 12}}, {{Buoy, kLeaf}, {-21.4, 22}}};
@@ -105,10 +108,10 @@ std::vector<Landmark> PlainLandmarks(IslandTheme island) {
             {{Campfire, kOrange}, {10.4, 6.8}}, {{Lookout, kRed}, {15.6, -1.4}}, {{Pond, kSand}, {-10.6, 23.4}},
             {{Cabin, kTeal}, {-14, 18.4}, -25}, {{Crag, kMoss}, {-7, 44.2}}, {{Crag, kMoss}, {8.4, 42.6}, 150, 0.85},
             {{Stall, kLeaf}, {-8, -2.4}, -30}, {{Tent, kGold}, {3.4, -25}, 15}, {{Kiosk, kOrange}, {7, 30.4}},
-            {{Dinghy, kOrange}, {7.4, -31.4}, 70}, {{Sailboat, kOrange}, {23, -22}, 30},
+            {{Dinghy, kOrange}, {8.4, -32.6}, 70}, {{Sailboat, kOrange}, {23, -22}, 30},
             {{Buoy, kRed}, {-22, -9}}, {{Buoy, kGold}, {-22, 26}}};
         case IslandTheme::Dunes: return {
-            {{Pyramid, kSandstone}, {-11.8, -5.8}, -20}, {{Pyramid, kSandstone}, {-17, -13.4}, -20, 0.55},
+            {{Pyramid, kTerracotta}, {-11.8, -5.8}, -20}, {{Pyramid, kTerracotta}, {-17, -13.4}, -20, 0.55},
             {{Pond, kLime}, {-10.8, 16.6}}, {{CoconutPalm, kLeaf}, {-14.2, 17}, 30, 1.2}, {{BazaarTent, kViolet}, {6.6, -29}},
             {{BazaarTent, kRed}, {11, -28.6}, 20}, {{BazaarTent, kTeal}, {6.4, -34}, -15}, {{DomedHouse, kTeal}, {12, -23.8}, 15},
             {{DomedHouse, kGold}, {-16.6, -20.4}, -20}, {{DomedHouse, kBlue}, {-15, -26.6}, -10, 0.85},
@@ -119,7 +122,7 @@ std::vector<Landmark> PlainLandmarks(IslandTheme island) {
             {{Rink, kRed}, {-8, 5.6}}, {{IceCastle, kBlue}, {-14.2, 6.6}, -15}, {{Igloo, kRed}, {10.8, 17}, 25},
             {{Igloo, kGold}, {12.6, 23}, 10}, {{Cabin, kSnow}, {-11.6, -18.4}, -20}, {{Igloo, kViolet}, {-8, -25.4}, -20},
             {{Mountain, kSlate.Lighter(0.25)}, {-10.4, 27.4}}, {{Stall, kBlue}, {5, -26.2}, 20},
-            {{Snowman, kLeaf}, {7.6, 22}, 10, 1.3}, {{Iceberg, kIce}, {-23, -10}}, {{Iceberg, kIce}, {9, -35}, 40},
+            {{Snowman, kLeaf}, {7.6, 22}, 10, 1.3}, {{Iceberg, kIce}, {-24, 6}}, {{Iceberg, kIce}, {9, -35}, 40},
             {{Iceberg, kIce}, {23, 30}, -30, 1.3}, {{Iceberg, kIce}, {-13, -36}, 0, 0.8}, {{Buoy, kRed}, {21.6, -4}}};
     }
     return {};

@@ -15,10 +15,10 @@ struct Theme {
     std::vector<Prop> features;  // a few of these, beside the streets
     std::vector<Prop> borders;   // in rows along the streets
     std::vector<Prop> shrubs;
-    std::vector<Prop> litter;  // low enough to stand in
+    std::vector<Prop> litter;  // ankle-high
     std::vector<Prop> onBeach;
     std::vector<Prop> inSurf;
-    float woodedness = 0.5;  // the odds of a tree where one would fit
+    float woodedness = 0.42;  // the odds of a tree where one would fit
 };
 
 // Placed by hand, in (x, z) from the island's centre: on the ground, or afloat where there is none.
