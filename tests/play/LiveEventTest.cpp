@@ -1,3 +1,4 @@
+#include "app/drive/Target.h"
 #include "core/design/Database.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
@@ -50,11 +51,13 @@ void Buy(Player& player, int id) {
 bool TapAVipBubble(Player& player) {
     for (auto waited = 0s; waited < 10min; waited += 2s) {
         player.Step(2s);
-        if (std::ranges::none_of(player.FindAll<Emoji>(), [](Emoji* bubble) { return bubble->vipEmoji->IsActive(); }))
-            continue;
-        player.Reveal("vipEmoji");
-        if (!player.CanTap("vipEmoji")) continue;
-        player.Tap("vipEmoji");
+        for (Emoji* bubble : player.FindAll<Emoji>()) {
+            if (bubble->vipEmoji->IsActive()) bubble->GetObject().name = "vipBubble";
+        }
+        if (!target::Find("vipBubble")) continue;
+        player.Reveal("vipBubble");
+        if (!player.CanTap("vipBubble")) continue;
+        player.Tap("vipBubble");
         return true;
     }
     return false;
@@ -101,7 +104,6 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
     ASSERT_TRUE(TapAVipBubble(player));
     EXPECT_EQ(rows[4].progress, 1);
     ASSERT_TRUE(player.StepUntil([&] { return rows[1].isComplete && Tokens() >= 100; }, 20min));
-    std::cerr << "T " << engine::Time::Now() << " tokens " << Tokens() << "\n";
     for (const auto& row : rows) EXPECT_GT(row.progress, 0) << "group " << row.groupId;
 
     player.Tap("btnEvent");
@@ -118,7 +120,7 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
     EXPECT_EQ(Tokens(), beforeClaim + static_cast<float>(reward) - 100);
     EXPECT_GT(Design().GetStructureGiveVipCoinBuff(100), 100);
 
-    // The next day the claimed goal starts anew and the others carry on.
+    // The next day the claimed achievement starts anew and the others carry on.
     player.Restart(kDay);
     PassGreetings(player);
     EXPECT_FALSE(Saved().eventInventory.GetAchievementsData(2, 1)->isClaim);
@@ -211,12 +213,14 @@ TEST(EventShop, TakesTokensAtCollectAndPaysEachKindOfItem) {
     EXPECT_NEAR(Tokens(), 950, 0.01);
 }
 
-TEST(EventShop, TheVipPassDoublesGoalsAndWhatTheyPayCanBeSpentAtOnce) {
-    Player player = DuringTheFestival(0, [](PlayerData& save) {
-        save.iapBundleBoughtInventory.AddBoughtBundle(Event_Panel::kVipBundle);
-        save.eventInventory.UpdateAchievementsProgress(1, 1, 1, 10);
-    });
-    player.Tap("btnEvent");
+TEST(EventShop, TheVipPassDoublesAchievementsAndWhatTheyPayCanBeSpentAtOnce) {
+    Player player =
+        DuringTheFestival(0, [](PlayerData& save) { save.eventInventory.UpdateAchievementsProgress(1, 1, 1, 10); });
+    OpenShop(player);
+    player.Tap("Event_Panel/buy");
+    player.Tap("ServiceDialog/buyButton");
+    player.Tap("uiPanel_IAP_Success/btnCollect");
+    player.Tap("btnEvtAchievements");
     player.Tap("achievement1/btnClaim");
     EXPECT_EQ(Tokens(), 60);
 

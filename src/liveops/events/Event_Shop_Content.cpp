@@ -154,7 +154,6 @@ void Event_Shop_Content::VisualizeAll() {
     txtTitle->SetText(Title());
     txtLv->SetText(fmt::format("{} {}", Term("txt_panel_staff_content_level_00"), LevelsBought() + 1));
     for (const auto& text : txtsReward) text->SetText(RewardLine());
-    objsMax->SetActive(isMaxLv);
     txtMax->SetText(Term(shopData->RewardType == StructureSkins ? "txt_panel_iap_content_purchased_00"
                                                                 : "txt_panel_staff_specific_max_lv_00"));
     VisualizeImage();
@@ -210,8 +209,9 @@ void Event_Shop_Content::VisualizeImage() {
 void Event_Shop_Content::VisualizeProgress() {
     const bool isVideo = shopData->RequireAd;
     const bool isResting = isVideo && isMaxLv;
-    SetAllActive(objsClaimAble, !isVideo || isMaxLv);
-    SetAllActive(objsAds, isVideo);
+    SetAllActive(objsClaimAble, !isVideo && !isMaxLv);
+    SetAllActive(objsAds, isVideo && !isMaxLv);
+    objsMax->SetActive(!isVideo && isMaxLv);
     SetAllActive(objsCooldown, isResting);
     txtProgressFinish->SetText(AmountText(static_cast<float>(shopData->RequireEventToken)));
     if (isVideo) {

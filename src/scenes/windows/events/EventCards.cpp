@@ -12,7 +12,7 @@ using Category = Event_Shop_Data::Category;
 constexpr int kAchievementLevels = 3;
 constexpr float kPictureSize = 132;
 // By category: the ground behind a shop card's picture.
-constexpr std::array kShopTones{Tone::Pink, Tone::Gold, Tone::Teal, Tone::Violet};
+constexpr std::array kShopTones{Tone::Pink, Tone::Blue, Tone::Teal, Tone::Violet};
 
 Widget AddTile(const Widget& parent, Tone tone) {
     const Widget tile = parent.Overlay("tile").Ground(theme::ChipBox(tone));
@@ -55,12 +55,12 @@ void AddAchievementStates(Event_Achievements_Content& card, const Widget& slot) 
 }
 
 void AddShopPictures(Event_Shop_Content& card, const Widget& tile) {
-    const Widget buff = AddPicture(tile, {}, 116);
+    const Widget buff = AddPicture(tile, {});
     const Widget skin = AddPicture(tile, {}, 250);
     card.imgsDynamic = {buff, skin};
     card.objsBuff = {buff};
     card.objsSkin = {skin};
-    card.objsAdditionalVIPGuest = {AddPicture(tile, "emoji:🤩", 116)};
+    card.objsAdditionalVIPGuest = {AddPicture(tile, "emoji:🤩")};
     card.objsEventToken = {AddPicture(tile, "token")};
     card.objsGem = {AddPicture(tile, "gem")};
 
@@ -70,7 +70,7 @@ void AddShopPictures(Event_Shop_Content& card, const Widget& tile) {
     card.objSpeedBooster = AddPicture(boost, "firework02_circle");
 }
 
-// The faces lie over each other in the order in which they win: price, video, sold out, resting.
+// One button with four faces: price, video, sold out, resting.
 void AddShopButton(Event_Shop_Content& card, const Widget& root) {
     const Widget button = root.Overlay("btnClaim").Height(theme::kTapSize).AlignY(engine::Align::Stretch).AsButton();
     card.btnClaim = button;

@@ -50,8 +50,11 @@ void AddMailBox(Screen& screen) {
     const Widget view = window.Body().Well("view").Height(kViewHeight).Pad({14, 8});
     const Widget list = view.List("mails");
     box.objHadMail = list.Parent().Hidden();
-    box.contentParent = list;
+    box.contentParent = list.Column("rows").Gap(16);
     box.contentPrefab = Widget::Template("mail", BuildMailRow);
+    const Widget foot = list.Column("foot").Gap(6).Pad({0, 36});
+    foot.Row().Icon("emoji:💌", 96);
+    foot.Text("text", "txt_mail_no_more", TextStyle::Small).FontSize(36);
 
     const Widget empty = view.Column("objNotHadMail").Flex().Pad({60, 0});
     empty.Row().Icon("emoji:📭", 220).Bob();
