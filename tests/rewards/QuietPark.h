@@ -5,6 +5,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/ui/Button.h"
 #include "rewards/ads/VideoOffer.h"
+#include "shop/catalogue/Products.h"
 #include "support/Player.h"
 #include "world/World.h"
 
@@ -18,7 +19,7 @@ inline Player QuietPark(std::function<void(PlayerData&)> edit = {}, std::functio
         save.staffInventory = {};
         save.prewarmVisitor = false;
         save.isStartGameInstagramShow = true;
-        save.unseenInventory.forceShowIAPInfoData.Add(Database::NO_AD_PACK_ID);
+        save.unseenInventory.forceShowIAPInfoData.Add(products::kTimedNoAds);
         if (edit) edit(save);
     };
     options.beforeBoot = [beforeBoot] {
