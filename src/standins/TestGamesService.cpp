@@ -1,5 +1,6 @@
 #include "standins/TestGamesService.h"
 
+#include "core/loading/LoadingController.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Dialogs.h"
 #include "platform/storage/Preferences.h"
@@ -32,7 +33,9 @@ void Tell(std::string text) {
 }  // namespace
 
 TestGamesService::TestGamesService()
-    : behaviour(engine::Settings::Text("gamesService.test")), isSignedIn(behaviour.empty()) {}
+    : behaviour(engine::Settings::Text("gamesService.test")), isSignedIn(behaviour.empty()) {
+    LoadingController::onLoadingCompleted.Add(this, [this] { hasBeenAsked = false; });
+}
 
 // The game's first request comes by itself at the end of loading, and is answered without troubling the player.
 void TestGamesService::Authenticate(std::function<void(SignInStatus)> done) {
