@@ -36,7 +36,7 @@ void ExpectFinished() {
 }
 
 TEST(Tutorial, IsFinishedByItsArrowsAloneAndLeadsOnToTheOfferAndTheStaff) {
-    Player player = Player::New();
+    Player player = Player::New({.liveOps = true});
     StepLog log;
 
     RecordProperty("seconds", static_cast<int>(FinishTutorial(player.Drive())));
@@ -115,7 +115,7 @@ TEST(Tutorial, ShowsTheWayBackToAWindowThatWasClosed) {
 TEST(Tutorial, SurvivesStrayTapsDragsAndTheBackKey) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        Player player = Player::New({.seed = seed});
+        Player player = Player::New({.seed = seed, .liveOps = true});
         std::mt19937 random(seed);
         const auto anywhere = [&] { return engine::Vec2{random() % 540, random() % 960}; };
 

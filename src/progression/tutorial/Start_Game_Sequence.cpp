@@ -2,7 +2,6 @@
 
 #include "core/save/PlayerSave.h"
 #include "core/support/Utils.h"
-#include "liveops/events/EventService.h"
 #include "liveops/events/Event_Controller.h"
 #include "liveops/events/Event_End_Panel.h"
 #include "platform/scene/Log.h"
@@ -25,13 +24,6 @@ bool IsReturning() {
 // A stamp that cannot be read names no ended event.
 bool HasTokensOfEndedEvent() {
     return Utils::SecondsSince(Saved().dtEventEnd).value_or(0) > 0 && Saved().eventCurrency.IsGreater(0);
-}
-
-bool IsEventRunning() {
-    if (!Event_Controller::Instance || !Event_Controller::Instance->serverEventInfo) return false;
-    const auto now = EventService::Instance->GetNowServerTime();
-    return std::ranges::any_of(*Event_Controller::Instance->serverEventInfo,
-                               [now](const ServerEventInfo& event) { return event.EndTime > now; });
 }
 
 }  // namespace
@@ -81,7 +73,8 @@ void Start_Game_Sequence::OnInviteClosed() {
 
 void Start_Game_Sequence::ShowEventPanel(bool isForce) {
     if (isInit && !isForce) return;
-    if (IsEventRunning() && !Tuning().isNotUseEventSystem && !TutorialManager::isShowingIAPPiers) {
+    if (Event_Controller::Instance->RunningEvent() && !Tuning().isNotUseEventSystem &&
+        !TutorialManager::isShowingIAPPiers) {
         const bool wasExplained = std::exchange(Saved().isFirstTimeSeenEventPass, true);
         (wasExplained ? onEventNewsTrigger : onEventTutorialTrigger)();
     }
