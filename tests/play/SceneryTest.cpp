@@ -14,17 +14,6 @@ namespace {
 
 using namespace models;
 
-std::vector<park::Trail> BoatRoutes() {
-    std::vector<park::Trail> routes;
-    for (const park::IslandLayout& island : park::Islands()) {
-        for (const park::PierSpot& pier : island.piers) {
-            const park::PierLanes lanes = park::LanesOf(island, pier);
-            routes.push_back(lanes.boatIn.Then(lanes.boatOut));
-        }
-    }
-    return routes;
-}
-
 // Where the island's props reach into a layer of the air, thinned out to one point in each small square of the map.
 Points PropsBetween(float low, float high, const Terrain& terrain, Flavour flavour) {
     std::map<std::pair<int, int>, Vec3> squares;
@@ -54,14 +43,13 @@ TEST(Scenery, NoGuestWalksThroughAProp) {
 }
 
 TEST(Scenery, NoBoatRunsAgroundOrIntoAnything) {
-    const std::vector<park::Trail> routes = BoatRoutes();
     for (const Terrain& terrain : Terrains()) {
         Points obstacles = PropsBetween(park::kWaterLevel - 0.01f, -0.05, terrain, Flavour::Plain);
         for (const Coast& coast : terrain.coasts) {
             for (const CoastPoint& point : coast) obstacles.push_back(AtHeight(point.Waterline()));
         }
         for (const Vec3 point : obstacles) {
-            for (const park::Trail& route : routes) {
+            for (const park::Trail& route : park::BoatRoutes()) {
                 EXPECT_GT(route.DistanceTo(point), park::kBoatWidth / 2) << "at " << point.x << ", " << point.z;
             }
         }

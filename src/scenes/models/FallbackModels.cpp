@@ -2,7 +2,6 @@
 #include "core/design/Database.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ModelPicture.h"
 #include "platform/storage/Assets.h"
 #include "scenes/models/RideModel.h"
 #include "scenes/park/Layout.h"
@@ -108,9 +107,6 @@ void RegisterFallbackModels() {
             if (structure->uniqueID == kCoasterUID && !Assets::Has(cart)) {
                 Assets::Register(cart, [=] { return Carriage(color, {1, 0.55f, kCartLength}); });
             }
-        }
-        if (structure->isMonorail && !Sprite(structure->icon).Exists()) {
-            RegisterModelSprite(structure->icon, [] { return Carriage(kColors[1], {park::kTrainWidth, 2, 5}); });
         }
     }
 }

@@ -34,4 +34,10 @@ ObjectPtr Showing(std::string name, MeshPtr mesh) {
     return root;
 }
 
+ObjectPtr Figure(MeshPtr mesh) {
+    ObjectPtr figure = Showing("figure", std::move(mesh));
+    figure->Get<MeshRenderer>()->castsShadow = false;
+    return figure;
+}
+
 }  // namespace velmora::models

@@ -19,5 +19,7 @@ void Pane(MeshBuilder& mesh, Vec2 size, const Paint& paint);
 
 // An object that shows one mesh.
 ObjectPtr Showing(std::string name, MeshPtr mesh);
+// The same without a true shadow, which saves drawing a small figure twice.
+ObjectPtr Figure(MeshPtr mesh);
 
 }  // namespace velmora::models

@@ -110,6 +110,7 @@ StationLanes Station(const Trail& ring, glm::vec3 position, glm::vec3 otherStati
 struct Survey {
     std::vector<Walkway> walkways;
     std::vector<Trail> lots;
+    std::vector<Trail> boatRoutes;
     std::vector<glm::vec3> figures;
 
     void Lane(const Trail& trail) { walkways.push_back({Walkway::Kind::Lane, trail, kLaneWidth}); }
@@ -140,6 +141,7 @@ struct Survey {
             Lane(lanes.toGate);
             Queue(lanes.leaving);
             Lane(lanes.arrival);
+            boatRoutes.push_back(lanes.boatIn.Then(lanes.boatOut));
             figures.push_back(ManagerSpot(pier));
         }
         if (island.bridge) {
@@ -268,6 +270,10 @@ const std::vector<Trail>& Lots() {
 
 const std::vector<glm::vec3>& FigureSpots() {
     return ParkSurvey().figures;
+}
+
+const std::vector<Trail>& BoatRoutes() {
+    return ParkSurvey().boatRoutes;
 }
 
 float RoomAt(glm::vec3 point) {

@@ -82,6 +82,8 @@ const std::vector<Walkway>& Walkways();
 // The edges of the lots and stations, and where managers and staff stand.
 const std::vector<Trail>& Lots();
 const std::vector<glm::vec3>& FigureSpots();
+// Each from horizon to horizon, by way of its dock.
+const std::vector<Trail>& BoatRoutes();
 // How far a point is from the nearest walkway, lot, station or standing figure; negative inside one.
 float RoomAt(glm::vec3 point);
 

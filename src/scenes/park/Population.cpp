@@ -243,6 +243,7 @@ void AddStaffFigure(Object& parent, std::shared_ptr<StaffData> member, Vec3 posi
     root.tag = "Staff";
     auto& staff = root.Add<Staff>();
     staff.m_Collider = root.Add<Collider>(Vec3{2.6f, 5, 2.6f}, Vec3{0, 2.5f, 0});
+    root.Add<BlobShadow>(0.7f);
     Object& figure = root.AddChild("figure");
     figure.Adopt(StaffModel(member->uniqueID));
     staff.animator = figure.Add<Animator>(StaffMoves());

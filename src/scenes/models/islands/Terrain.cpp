@@ -82,10 +82,7 @@ Terrain::Terrain(const park::IslandLayout& island)
     for (const park::Trail& lot : park::Lots()) {
         if (isHere(lot)) walked.AddArea(OutlineOf(lot, 1.5));
     }
-    for (const park::PierSpot& pier : island.piers) {
-        const park::PierLanes lanes = park::LanesOf(island, pier);
-        AddTrail(sailed, lanes.boatIn.Then(lanes.boatOut), park::kBoatWidth / 2, 4);
-    }
+    for (const park::Trail& route : park::BoatRoutes()) AddTrail(sailed, route, park::kBoatWidth / 2, 4);
     for (const Vec3 chest : island.chestSpots) sailed.AddDisc(OnMap(chest), 1.4);
 
     coasts.push_back(CoastOf(edge, sailed, kWidestBeach));

@@ -1,7 +1,6 @@
 #include "scenes/models/islands/Weather.h"
 
 #include "platform/motion/Animator.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
 #include "scenes/models/Shapes.h"
 #include "scenes/park/Layout.h"
@@ -35,7 +34,7 @@ void Circle(Object& flock, float t) {
 void AddGulls(Object& sky, Vec3 over) {
     static const MeshPtr gull = Gull();
     Object& flock = sky.AddChild("gulls", over + engine::kUp * 4.0f);
-    for (int i = 0; i < 3; ++i) AddPart(flock, "gull", gull).Get<MeshRenderer>()->castsShadow = false;
+    for (int i = 0; i < 3; ++i) flock.Adopt(Figure(gull));
     flock.Add<Animator>(AnimationClip{"Circle", 13, true, Circle});
 }
 

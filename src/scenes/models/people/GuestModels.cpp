@@ -1,4 +1,3 @@
-#include "platform/render/MeshRenderer.h"
 #include "scenes/models/Figures.h"
 #include "scenes/models/Shapes.h"
 #include "scenes/models/people/Complexions.h"
@@ -123,12 +122,6 @@ std::vector<MeshPtr> Crowd(std::span<const Guest> guests) {
     std::vector<MeshPtr> meshes;
     std::ranges::transform(guests, std::back_inserter(meshes), Dressed);
     return meshes;
-}
-
-ObjectPtr Figure(MeshPtr mesh) {
-    ObjectPtr figure = Showing("figure", std::move(mesh));
-    figure->Get<MeshRenderer>()->castsShadow = false;
-    return figure;
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ MeshPtr MeshOf(std::string_view uid) {
 namespace velmora {
 
 engine::ObjectPtr StaffModel(std::string_view uid) {
-    return models::Showing("figure", models::doll::MeshOf(uid));
+    return models::Figure(models::doll::MeshOf(uid));
 }
 
 void RegisterStaffPortraits() {
