@@ -26,6 +26,8 @@ void ShowOnly(const TutorialManager::Objects& objects, int index) {
 }  // namespace
 
 void TutorialManager::Awake() {
+    // A reload may have cut the last scene's tutorial short.
+    inTutorial = firstPier = managerAvailable = isShowingIAPPiers = lockCamera = canUpdateCamera = false;
     GameController::onWorldSpawned.Add(this, &TutorialManager::OnWorldSpawned);
     engine::Terms::onLanguageChanged.Add(this, &TutorialManager::NameTower);
 }
