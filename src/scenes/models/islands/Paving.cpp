@@ -11,11 +11,11 @@ using park::Walkway;
 constexpr float kKerbLayer = 0.011, kPavingLayer = 0.015, kInlayLayer = 0.019, kCarpetLayer = 0.022;
 constexpr float kPlazaRadius = park::kRoundaboutRadius + park::kStreetWidth / 2 + 0.1f;
 
-// The stretches of a trail that lie on this island's ground, and not on a deck or a ramp.
+// The stretches of a trail that lie on this island's ground, running a little way in under decks and ramps.
 std::vector<Points> OnGround(const park::Trail& trail, const Terrain& terrain, float spacing) {
     std::vector<Points> stretches(1);
     for (const Vec3 point : Sampled(trail, spacing)) {
-        if (point.y < 0.05f && terrain.Inland(OnMap(point)) > 0.1f) {
+        if (point.y < 0.35f && terrain.Inland(OnMap(point)) > -0.05f) {
             stretches.back().push_back(AtHeight(OnMap(point)));
         } else if (!stretches.back().empty()) {
             stretches.emplace_back();
@@ -37,6 +37,15 @@ void AddPlaza(MeshBuilder& mesh, Vec3 centre, const Theme& theme) {
         mesh.Up(kInlayLayer).Floor(outline::Star(2.5, 1.5, 8), theme.paving.Mixed(theme.carpet, 0.7));
         mesh.Up(kInlayLayer).Ring(2.6, 2.85, Stripes(theme.kerb, theme.paving.Mixed(theme.kerb, 0.4)), 24);
     });
+}
+
+// Fills the wedge between a queue and the street, which would otherwise be left as a sliver of kerb.
+void AddForecourt(MeshBuilder& mesh, const park::Trail& queue, const park::Trail& street, const Theme& theme) {
+    const Points line = Sampled(queue, 1.5);
+    Outline court;
+    std::ranges::transform(line, std::back_inserter(court), OnMap);
+    for (const Vec3 end : {line.back(), line.front()}) court.push_back(OnMap(street.At(street.Closest(end))));
+    mesh.Up(kPavingLayer).Floor(court, theme.paving);
 }
 
 void AddFlagstones(MeshBuilder& mesh, const park::Trail& street, const Theme& theme) {
@@ -82,6 +91,9 @@ void AddPaving(MeshBuilder& mesh, const Terrain& terrain, const Theme& theme) {
     Pave(mesh, Sampled(promenade, 1.5), park::kStreetWidth, theme);
     AddFlagstones(mesh, promenade, theme);
     for (const Vec3 end : {promenade.Start(), promenade.End()}) AddPlaza(mesh, end, theme);
+    for (const park::RideSpot& ride : terrain.island.rides) {
+        AddForecourt(mesh, park::LanesOf(terrain.island, ride).queue, promenade, theme);
+    }
 
     for (const Walkway& way : park::Walkways()) {
         const bool isQueue = way.kind == Walkway::Kind::Queue && terrain.Inland(OnMap(way.trail.End())) > 0;
