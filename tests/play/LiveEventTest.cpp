@@ -1,4 +1,5 @@
 #include "app/drive/Target.h"
+#include "app/drive/TutorialPlay.h"
 #include "core/design/Database.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
@@ -143,6 +144,18 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
 
     player.Restart();
     EXPECT_FALSE(player.IsOpen("Event_End_Panel"));
+}
+
+TEST(LiveEvent, ANewPlayerMeetsItAfterTheTutorial) {
+    PlayerOptions options;
+    options.liveOps = true;
+    Player player = Player::New(options);
+    player.Step(1s);
+    EXPECT_FALSE(player.IsVisible("btnEvent"));
+
+    FinishTutorial(player.Drive());
+    EXPECT_TRUE(player.StepUntil([&] { return player.IsVisible("btnEvent"); }, 5s));
+    EXPECT_TRUE(Event_Panel::isInEventTime);
 }
 
 TEST(LiveEvent, TheFirstTapOpensOnlyTheTutorialAndInfoReturnsToItsTab) {

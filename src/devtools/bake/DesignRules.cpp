@@ -385,9 +385,11 @@ private:
             Require(!item->USE || item->RewardId != Event_Shop_Data::kVipSpeedBuffId, subject,
                     "has no effect, so it cannot be sold");
         }
+        std::map<int, int> levelsSoFar;
         for (const auto& level : data.event_Shop_Level_Data.datas) {
             const int id = level->EventRewardId;
             const std::string subject = fmt::format("EventShop item {} level {}", id, level->RewardLevel);
+            Require(level->RewardLevel == ++levelsSoFar[id], subject, "an item's levels run 1, 2, 3 in order");
             const bool isBuff = level->RewardType <= Reward::VipGiveStructureSpeedBuff;
             Require(isBuff ? id == static_cast<int>(level->RewardType) + 1 : id > Event_Shop_Data::kVipSpeedBuffId,
                     subject, "ids 1 to 4 are the four buffs, in order");
