@@ -45,6 +45,11 @@ void AddLiveEvents(Screen& screen);
 void AddMailBox(Screen& screen);
 
 // Social features and the app's own windows
+void AddAnalytics(Screen& screen);
+void AddSettingsWindow(Screen& screen);
+void AddNewsWindows(Screen& screen);
+void AddSocialWindows(Screen& screen);
+void AddRating(Screen& screen);
 void AddLanguageWindow(Screen& screen);
 
 // Developer tools

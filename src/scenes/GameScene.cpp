@@ -48,6 +48,11 @@ engine::ObjectPtr BuildGameScene() {
     AddMailBox(screen);
 
     // Social features and the app's own windows
+    AddAnalytics(screen);
+    AddSettingsWindow(screen);
+    AddNewsWindows(screen);
+    AddSocialWindows(screen);
+    AddRating(screen);
     AddLanguageWindow(screen);
 
     // Developer tools

@@ -5,8 +5,8 @@
 namespace engine {
 
 bool Device::OpenUrl(std::string_view url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-        Log::Warning("Not opening \"{}\": only web and mail links are opened.", url);
+    if (!url.starts_with("https://") && !url.starts_with("mailto:")) {
+        Log::Warning("Not opening \"{}\": only https and mail links are opened.", url);
         return false;
     }
     openedUrls.emplace_back(url);

@@ -27,7 +27,7 @@ public:
     static bool IsOnline() { return reachability != Reachability::NotReachable; }
     static bool IsIos() { return platform == "iOS"; }
 
-    // Hands an http, https or mailto link to the system. False for any other link, or when nothing could open it.
+    // Hands an https or mailto link to the system. False for any other link, or when nothing could open it.
     static bool OpenUrl(std::string_view url);
     // Every link opened so far; the windowless host opens nothing, so this is how a test sees them.
     static inline std::vector<std::string> openedUrls;

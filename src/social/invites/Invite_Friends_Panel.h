@@ -2,12 +2,45 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
 namespace velmora {
 
-// The window for inviting friends.
+class Invite_Friends_Content;
+class UI_Panel;
+
+// The window for inviting friends, by way of a login if need be. It also gives the friends' pier at every login.
+// The cruise's cooldown, waiting guests and friend rows are shown when there are any; no rule makes them yet.
 class Invite_Friends_Panel : public engine::Component {
 public:
-    static inline engine::Event<> onExtraPiersDisable;
+    static inline engine::Event<> onExtraPiersDisable, onStartCountTimer, onFireBoat;
+    // With what to do once the login's reward has been collected.
+    static inline engine::Event<std::function<void()>> onNeedLogin;
+    // The recipients' ids, joined by ",".
+    static inline engine::Event<const std::string&> onInviteFriends_Success;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Label> txtTimer;
+    engine::Ref<engine::Button> btnInviteFriends, btnSendCruise;
+    std::vector<engine::Ref<Invite_Friends_Content>> invite_Friends_Contents;
+    std::vector<engine::Ref<engine::Object>> objCooldown;
+    engine::Ref<engine::Object> objSendCruiseAvailable, objSendCruiseNotAvailable;
+
+private:
+    void Awake() override;
+    void Open();
+    void OnInviteFriendsTap();
+    void InviteFriendsCallback(bool isSuccess, const std::vector<std::string>& ids);
+    void OnSendCruiseTap();
+    void OnCooldownFinished();
+
+    void VisualizeAll();
+    void VisualizeCooldownState();
+    void ShowTimer(float cooldown);
+    void ClearRows();
 };
 
 }  // namespace velmora

@@ -1,13 +1,36 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/counters/RewardEvent.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
 
 namespace velmora {
 
-// The invitation to the game's social page.
+class UI_Panel;
+
+// Offers gems, once a save, for following the game's photo page. After that its buttons lead straight to the page.
 class Instagram_Connect_Panel : public engine::Component {
 public:
+    static inline RewardEvent onRewardSendPosition;
+    static inline engine::Event<> onInstagramConnected;
+    // Once for each offer, however it was left.
     static inline engine::Event<> onInstagramClosed;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Button> btnConnect;
+    engine::Ref<engine::Label> txtReward;
+
+private:
+    void Awake() override;
+    void Open();
+    void OnConnectButtonTap();
+    void EndOffer();
+
+    bool isOffering = false;
 };
 
 }  // namespace velmora

@@ -2,12 +2,32 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace velmora {
 
-// Asks a happy player for a rating, and an unhappy one for feedback.
+class UI_Panel;
+
+// Asks a happy player for a rating, and an unhappy one for feedback. It answers every automatic trigger until the
+// player has given five stars, and only a few after that.
 class Rate_Us_Panel : public engine::Component {
 public:
     static inline engine::Event<> onFeedbackButtonTap;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Button> btnNotFiveStars, btnFiveStars, btnFeedback;
+    engine::Ref<engine::Object> objRate, objThanks;
+
+    void ShowRate(bool isManual);
+
+private:
+    void Awake() override;
+    void OnFiveStarsButtonTap();
+    void ShowView(bool isThanks);
+
+    bool isNotFiveStarTap = false;
 };
 
 }  // namespace velmora

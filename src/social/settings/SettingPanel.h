@@ -2,13 +2,47 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace velmora {
 
-// The settings window: the two sound switches and the buttons that lead elsewhere.
+class UI_Panel;
+
+// The settings window. It owns the two sound switches, which take effect as it wakes; its other buttons raise an event
+// that the feature concerned answers. It also decides which rating prompt is shown.
 class SettingPanel : public engine::Component {
 public:
-    static inline engine::Event<> onLanguageBtnTap, onMailBoxBtnTap, onEmailUsBtnTap;
-    static inline engine::Event<bool> onRestoreIAPTap;
+    using Objects = std::vector<engine::Ref<engine::Object>>;
+
+    // The argument says whether the player asked for it.
+    static inline engine::Event<bool> onRestoreIAPTap, onRateUsBtnTap;
+    static inline engine::Event<> onLanguageBtnTap, onEmailUsBtnTap, onMailBoxBtnTap, onOtherGamesBtnTap,
+        onKelvoraBtnTap;
+    static inline engine::Event<> onFacebookLoginBtnTap, onFollowFacebookBtnTap, onFollowInstagramBtnTap,
+        onFollowTwitterBtnTap;
+
+    engine::Ref<UI_Panel> uiPanel;
+    engine::Ref<engine::Button> btnSfx, btnBgm, btnAcheivement, btnRestoreIAP, btnGPGSSignIn, btnLanguage, btnEmailUs,
+        btnMailBox, btnRateUs, btnOtherGames, btnKelvora, btnFacebookLogin, btnFollowFacebook, btnFollowInstagram,
+        btnFollowTwitter;
+    Objects objSfxOn, objSfxOff, objBgmOn, objBgmOff;
+    engine::Ref<engine::Object> objGPGSSignIn;
+    Objects objsFBConnected, objsFBNotConnected;
+
+private:
+    void Awake() override;
+    void WireButtons();
+    // The button hides the window, raises the event and then opens the link, if there is one.
+    void Lead(engine::Button& button, engine::Event<>& event, std::string_view linkSetting = {});
+
+    void OnPanelOpen();
+    void Toggle(std::string_view preference);
+    void OnRateUsBtnTap(bool isManual);
+    void OnFollowInstagramBtnTap();
+    void RefreshVisualize();
+    void RefreshFacebookState();
 };
 
 }  // namespace velmora

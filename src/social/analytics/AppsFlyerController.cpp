@@ -1,0 +1,15 @@
+#include "social/analytics/AppsFlyerController.h"
+
+#include "core/GameDataController.h"
+#include "social/invites/Invite_Friends_Panel.h"
+
+namespace velmora {
+
+void AppsFlyerController::Awake() {
+    appsFlyerService.Init();
+    GameDataController::onIAPBought.Add(this,
+                                        [this] { appsFlyerService.ValidateIap(GameDataController::Instance->args); });
+    Invite_Friends_Panel::onInviteFriends_Success.Add(this, &AppsFlyerService::TrackInviteEvent);
+}
+
+}  // namespace velmora

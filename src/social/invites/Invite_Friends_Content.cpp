@@ -1,0 +1,58 @@
+#include "social/invites/Invite_Friends_Content.h"
+
+#include "core/save/PlayerSave.h"
+#include "core/support/TextureStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "social/network/Graph.h"
+
+namespace velmora {
+
+void Invite_Friends_Content::ParseData(std::string friendId) {
+    id = std::move(friendId);
+    VisualizeAll();
+}
+
+void Invite_Friends_Content::VisualizeAll() {
+    if (!ShowSavedPicture()) VisualizeProfilePicture();
+    if (!ShowSavedName()) VisualizeName();
+}
+
+void Invite_Friends_Content::RefreshProfilePictureOnEnable() {
+    if (std::exchange(isNeedToRefreshProfilePicture, false)) VisualizeAll();
+}
+
+void Invite_Friends_Content::VisualizeProfilePicture() {
+    const auto keep = [this, friendId = id](const std::string& image) {
+        Saved().inviteFriendsInventory.UpdateFriendsProfilePictureToSave(friendId, TextureStore::WriteTexture(image));
+        ShowSavedPicture();
+    };
+    graph::Query(*this, fmt::format("/{}/picture?type=square&height=128&width=128&redirect=false", id),
+                 "Invite_Friends_Content >> VisualizeProfilePicture", [this, keep](const std::string& reply) {
+                     isNeedToRefreshProfilePicture = !GetObject().IsActive();
+                     if (GetObject().IsActive()) graph::DownloadPicture(*this, graph::Text(reply, "/data/url"), keep);
+                 });
+}
+
+void Invite_Friends_Content::VisualizeName() {
+    graph::Query(*this, fmt::format("/{}?fields=name", id), "Invite_Friends_Content >> VisualizeName",
+                 [this](const std::string& reply) {
+                     Saved().inviteFriendsInventory.UpdateFriendsNameToSave(graph::Text(reply, "/id"),
+                                                                            graph::Text(reply, "/name"));
+                     ShowSavedName();
+                 });
+}
+
+bool Invite_Friends_Content::ShowSavedPicture() {
+    const std::string_view picture = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture(id);
+    if (!picture.empty()) imgProfilePicture->sprite = TextureStore::ReadTexture(picture);
+    return !picture.empty();
+}
+
+bool Invite_Friends_Content::ShowSavedName() {
+    const auto name = Saved().inviteFriendsInventory.GetFacebookPiersFriendsName(id);
+    if (name) txtName->SetText(*name);
+    return name.has_value();
+}
+
+}  // namespace velmora

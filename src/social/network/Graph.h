@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+// Asking the social network about people, and reading its JSON replies. A callback runs only on success, and only
+// while its owner lives.
+namespace velmora::graph {
+
+using Callback = std::function<void(const std::string& bytes)>;
+
+// `logPrefix` starts the log line of the result or the error.
+void Query(engine::Component& owner, const std::string& path, std::string logPrefix, Callback done = {});
+void DownloadPicture(engine::Component& owner, const std::string& url, Callback done);
+
+// The text at a JSON pointer ("/data/url"); empty when there is none.
+std::string Text(const std::string& reply, const char* pointer);
+// The ids in the reply to an app request, in either of its forms.
+std::vector<std::string> Recipients(const std::string& reply);
+
+}  // namespace velmora::graph
