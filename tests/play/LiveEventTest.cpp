@@ -66,7 +66,7 @@ bool TapAVipBubble(Player& player) {
 
 // Answers the pop-ups that greet a returning player, up to the event's own.
 void PassGreetings(Player& player) {
-    for (const char* button : {"Whats_New_Panel/closeButton", "OfflinePanel/freeButton"}) {
+    for (const char* button : {"btnWhatsNewsClose", "OfflinePanel/freeButton"}) {
         player.Step(1s);
         if (player.CanTap(button)) player.Tap(button);
     }
@@ -92,7 +92,6 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
     // It has begun.
     player.Restart(kDay);
     PassGreetings(player);
-    if (!player.IsOpen("Event_Tutorial_Panel")) player.Tap("btnEvent");
     player.Tap("Event_Tutorial_Panel/playButton");
     player.Step(0.5s);
     EXPECT_TRUE(player.IsVisible("item100"));

@@ -6,7 +6,8 @@
 #include "platform/host/Device.h"
 #include "platform/services/Http.h"
 #include "platform/storage/Files.h"
-#include "social/settings/SettingPanel.h"
+#include "social/news/Whats_New_Panel.h"
+#include "social/rating/Rate_Us_Panel.h"
 #include "support/Player.h"
 
 namespace velmora {
@@ -27,7 +28,11 @@ PlayerOptions QuietPark() {
 }
 
 void OpenMailBox(Player& player) {
-    SettingPanel::onMailBoxBtnTap();
+    player.Step(0.5s);
+    Tuning().isNotUseEventSystem = true;  // or the event would follow the news
+    if (player.CanTap("btnWhatsNewsClose")) player.Tap("btnWhatsNewsClose");
+    player.Tap("btnSetting");
+    player.Tap("btnMailBox");
     player.Step(0.5s);
 }
 
@@ -129,15 +134,20 @@ TEST(MailDatabase, IsMadeWhenMissingReadWhenFilledAndReplacedWhenDamaged) {
 TEST(SupportEmail, NamesThePlayerAndTheBuild) {
     Player player = Player::From("tutorial-done");
     engine::Device::model = "Phone+ é&";
-    SettingPanel::onEmailUsBtnTap();
+    player.Tap("btnSetting");
+    player.Tap("SettingPanel/btnEmailUs");
+
+    Whats_New_Panel::onEmailUsButtonTap();
+    Rate_Us_Panel::onFeedbackButtonTap();
 
     const std::string marker = "--------DO%20NOT%20DELETE%21--------";
-    EXPECT_THAT(engine::Device::openedUrls.back(),
-                testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20For%20Velmora&body=" + marker +
+    EXPECT_THAT(engine::Device::openedUrls, testing::SizeIs(3));
+    EXPECT_THAT(engine::Device::openedUrls,
+                testing::Each(testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20For%20Velmora&body=" + marker +
                                       "%0A%20%0AUTC%20Time%3A2025%2F06%2F16%2012%3A00%3A..%0AGame%3AVelmora"
                                       "%0AVersion%3A1.0.0%0AReference%20ID%3A" +
                                       engine::Device::uniqueId + "%0APhone%2B%20%C3%A9%26%0A%20%0A" + marker +
-                                      "%0ADear%20Kelvora%2C%20"));
+                                      "%0ADear%20Kelvora%2C%20")));
 }
 
 }  // namespace
