@@ -15,10 +15,11 @@ constexpr int kBadUsage = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
 
-constexpr std::array<std::pair<const char*, const char*>, 3> kPrograms{{
+constexpr std::array<std::pair<const char*, const char*>, 4> kPrograms{{
     {"velmora", "Velmora, an idle theme-park game."},
     {"velmora-drive", "Velmora without a window: one command a line in, one JSON line out."},
     {"velmora-quiz", "A small quiz that shows how to use the sheet reader."},
+    {"velmora-bot", "Plays Velmora by taps, four visits a day, and prints how far it got."},
 }};
 
 glm::ivec2 ParseSize(std::string_view text) {
@@ -37,9 +38,10 @@ void Declare(CLI::App& cli, Program program, Options& options) {
     cli.add_option("--data-dir", options.dataDir, "Folder for the save and the preferences")
         ->type_name("DIR")
         ->required(isDrive);
-    if (isDrive) {
+    if (isDrive || program == Program::Bot) {
         cli.add_option("--save", options.save, "Store this file's text as the save first")->type_name("FILE");
-        cli.add_option("--now", options.now, "Wall clock at the start (default: the real time)")
+        cli.add_option("--now", options.now,
+                       isDrive ? "Wall clock at the start (default: the real time)" : "Time of the first visit")
             ->type_name("UNIX_SECONDS");
     }
     cli.add_option("--seed", options.seed, "Seed of the random source")->type_name("N");
@@ -54,11 +56,13 @@ void Declare(CLI::App& cli, Program program, Options& options) {
 
 }  // namespace
 
-int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& run) {
+int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& run,
+               const std::function<void(CLI::App&)>& addOwnOptions) {
     const auto& [name, description] = kPrograms[static_cast<size_t>(program)];
     CLI::App cli(description, name);
     Options options;
     Declare(cli, program, options);
+    if (addOwnOptions) addOwnOptions(cli);
 
     try {
         cli.parse(argc, argv);

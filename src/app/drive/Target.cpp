@@ -41,11 +41,6 @@ bool IsUi(const Object& object) {
     return object.GetInParents<Canvas>() && !object.Get<Collider>();
 }
 
-bool IsInPark(const Object& object) {
-    const Canvas* canvas = object.GetInParents<Canvas>();
-    return !canvas || canvas->space == Canvas::Space::World;
-}
-
 const Collider* TapColliderOf(const Object& object) {
     auto colliders = object.GetAllInChildren<Collider>();
     std::erase_if(colliders, [](const Collider* collider) { return !collider->IsActiveAndEnabled(); });
@@ -122,6 +117,11 @@ Object* Find(std::string_view path) {
         return std::tuple(AimAt(*match.object).sight, match.object->IsActive(), -match.depth);
     };
     return std::ranges::max(matches, {}, rank).object;
+}
+
+bool IsInPark(const Object& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    return !canvas || canvas->space == Canvas::Space::World;
 }
 
 Aim AimAt(const Object& object) {

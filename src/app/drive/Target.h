@@ -21,6 +21,9 @@ struct Aim {
 // then the one nearest the root, then the first.
 engine::Object* Find(std::string_view path);
 
+// As opposed to the windows and the HUD. Tags and bars that stand in the park count.
+bool IsInPark(const engine::Object& object);
+
 // In the park the aim is the object's tap collider: its own, else the "Boost" one below it, else the first one active.
 Aim AimAt(const engine::Object& object);
 
