@@ -3,6 +3,7 @@
 #include "guests/emoji/Emoji.h"
 #include "progression/quests/QuestPanel.h"
 #include "rewards/chest/Floating_Chest_Box.h"
+#include "shop/catalogue/Products.h"
 #include "support/Player.h"
 #include "world/World.h"
 
@@ -111,6 +112,7 @@ protected:
 
 // Quests cannot be skipped, so a single impossible one would end them for good.
 TEST_F(QuestPlay, EveryQuestOfTheDesignCanBeFinishedAndIsPaid) {
+    Saved().unseenInventory.forceShowIAPInfoData.Add(products::kTimedNoAds);
     Tuning().isAlwaysSkipWatchAds = true;
     player.Reveal("ST00/tapArea");
     for (const auto& quest : Design().data.questData) {

@@ -12,6 +12,7 @@
 #include "platform/storage/Record.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Label.h"
+#include "ui/panels/UI_Panel.h"
 
 namespace velmora {
 using namespace engine;
@@ -130,6 +131,12 @@ void Player::Kill(Duration later) {
     options.online = Device::IsOnline();
     End();
     Start(now);
+    if (!IsOpen("Whats_New_Panel")) return;
+
+    // Few stories are about the greetings of a second start, so the news and the offer to follow us are passed over.
+    Saved().isStartGameInstagramShow = true;
+    Find<UI_Panel>("Whats_New_Panel").Hide();
+    StepFrames();
 }
 
 void Player::Hold(std::string_view path, Duration time) {

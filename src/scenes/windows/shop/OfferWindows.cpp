@@ -76,7 +76,7 @@ void BuildOfferWindows(Screen& screen) {
     auto& noAds = BuildOfferWindow<NoAdsPanel>(screen, "NoAdsPanel", Tone::Red);
     noAds.noAdsOffer_UID = products::kTimedNoAds;
     screen.Later([&screen, &noAds] {
-        for (const char* name : {"EmojiPanel", "FloatingChestBoxPanel"}) {
+        for (const char* name : {"EmojiPanel", "FloatingChestBoxPanel_Boost"}) {
             if (const auto window = screen.FindPanel(name)) noAds.uiPanelsShowNoAdsOfferWhenClosed.push_back(window);
         }
     });

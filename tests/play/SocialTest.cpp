@@ -1,0 +1,255 @@
+#include "core/design/GameData.h"
+#include "core/save/PlayerSave.h"
+#include "platform/audio/Audio.h"
+#include "platform/host/Device.h"
+#include "platform/ui/Button.h"
+#include "shop/store/IAPController.h"
+#include "social/network/FacebookController.h"
+#include "social/news/Whats_New_Panel.h"
+#include "social/rating/RateUsDelay.h"
+#include "support/Player.h"
+#include "ui/panels/UI_Panel.h"
+#include "world/structures/Structures.h"
+
+namespace velmora {
+namespace {
+
+using engine::Audio;
+using engine::Device;
+using engine::Mixer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kLinks = R"({"links": {"maker": "http://maker.example", "photoPage": "https://photos.example",
+                                             "games": {"Maspor": "https://maspor.example"}}})";
+
+// Somebody at a second start, and so in front of the news.
+Player Returning(const std::function<void(PlayerData&)>& edit = {}, PlayerOptions options = {.settings = kLinks}) {
+    options.editSave = [edit](PlayerData& save) {
+        save.enterGameCount = 1;
+        if (edit) edit(save);
+    };
+    return Player::From("mid-game", options);
+}
+
+void TapAll(Player& player, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) player.Tap(path);
+}
+
+TEST(SettingsWindow, SwitchesSilenceTheirOwnMixerAndLastOverARestart) {
+    Player player = Player::From("mid-game");
+    TapAll(player, {"btnSetting", "btnSfx"});
+    EXPECT_TRUE(player.IsVisible("btnSfx/off"));
+    EXPECT_TRUE(player.IsVisible("btnBgm/on"));
+
+    player.Restart();
+    EXPECT_EQ(Audio::Volume(Mixer::Effects), -100);
+    EXPECT_EQ(Audio::Volume(Mixer::Music), 0);
+
+    TapAll(player, {"btnSetting", "btnSfx", "btnBgm"});
+    EXPECT_EQ(Audio::Volume(Mixer::Effects), 0);
+    EXPECT_EQ(Audio::Volume(Mixer::Music), -100);
+}
+
+TEST(SettingsWindow, LeadsToEveryWindow) {
+    Player player = Player::From("mid-game");
+    const std::tuple<const char*, const char*, bool> roads[] = {
+        {"btnLanguage", "LanguagePanel", false},       {"btnMailBox", "Mail_Box_Panel", false},
+        {"btnRateUs", "Rate_Us_Panel", false},         {"btnFollowInstagram", "Instagram_Connect_Panel", false},
+        {"btnOtherGames", "Other_Games_Panel", false}, {"btnFacebookLogin", "Connect_Panel", true},
+        {"btnAcheivement", "ServiceDialog", true},     {"btnGPGSSignIn", "ServiceDialog", true}};
+    for (const auto& [button, window, staysOpen] : roads) {
+        if (!player.IsOpen("SettingPanel")) player.Tap("btnSetting");
+        player.Tap(fmt::format("SettingPanel/{}", button));
+        EXPECT_TRUE(player.StepUntil([&] { return player.IsOpen(window); }, 2s)) << button;
+        EXPECT_EQ(player.IsOpen("SettingPanel"), staysOpen) << button;
+        player.Back();
+        player.StepFrames(2);
+        EXPECT_FALSE(player.IsOpen(window)) << button;
+    }
+}
+
+TEST(Links, OpenOnlyWhenSetAndSecure) {
+    Player player = Player::From("mid-game", {.settings = kLinks});
+    TapAll(player, {"btnSetting", "btnKelvora"});
+    EXPECT_THAT(player.TextOf("ServiceDialog/text"), testing::HasSubstr("could not be opened"));
+    TapAll(player, {"ServiceDialog/okButton", "btnSetting", "SettingPanel/btnOtherGames", "btnQuindle"});
+    EXPECT_THAT(player.TextOf("ServiceDialog/text"), testing::HasSubstr("no link"));
+    TapAll(player, {"ServiceDialog/okButton", "btnMaspor", "Other_Games_Panel/closeButton"});
+
+    EXPECT_THAT(Device::openedUrls, ElementsAre("https://maspor.example"));
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("SettingPanel"));
+}
+
+TEST(Invites, LeadThroughSignInToTheGemsAndThePierOnce) {
+    for (const char* platform : {"Android", "iOS"}) {
+        SCOPED_TRACE(platform);
+        Player player = Returning({}, {.platform = platform});
+        const auto& friends = Saved().inviteFriendsInventory.datas;
+        TapAll(player, {"btnInviteFriend", "Invite_Friends_Panel/btnInviteFriends", "btnLogin", "cancelButton"});
+        EXPECT_TRUE(player.Find<Structures>("PR02").IsLock());
+
+        TapAll(player, {"btnLogin", "signInButton", "btnLogin"});
+        EXPECT_EQ(player.Gems(), 200);
+        EXPECT_FALSE(player.Find<Structures>("PR02").IsLock());
+        EXPECT_EQ(engine::Time::Scale(), 1);
+        EXPECT_TRUE(player.IsVisible("objSendCruiseNotAvailable"));
+
+        TapAll(player, {"Invite_Friends_Panel/btnInviteFriends", "cancelButton"});
+        EXPECT_THAT(friends, IsEmpty());
+        for (int i = 0; i < 2; ++i) TapAll(player, {"Invite_Friends_Panel/btnInviteFriends", "sendButton"});
+        EXPECT_EQ(friends.size(), 3u);
+        EXPECT_TRUE(player.HasLogged("[friendsList: 1001,1002,1003]"));
+        player.Tap("objSendCruiseAvailable");
+        EXPECT_FALSE(player.HasLogged("test-token"));
+
+        player.Restart();
+        FacebookController::Instance->Logout();
+        TapAll(player, {"btnSetting", "btnFacebookLogin", "signInButton"});
+        EXPECT_TRUE(player.IsVisible("btnFacebookLogin/signedIn"));
+        EXPECT_FALSE(player.IsOpen("Connect_Panel"));
+        EXPECT_EQ(player.Gems(), 200);
+        EXPECT_FALSE(player.Find<Structures>("PR02").IsLock());
+    }
+}
+
+TEST(SignIn, KeepsItsGemsForSomebodyWhoLeftWithoutThem) {
+    Player player = Player::From("mid-game");
+    TapAll(player, {"btnSetting", "btnFacebookLogin", "btnLogin", "signInButton"});
+    player.Restart();
+    TapAll(player, {"btnSetting", "btnFacebookLogin", "Connect_Panel/btnClose"});
+    EXPECT_EQ(player.Gems(), 200);
+}
+
+TEST(SignIn, ThatFailsLeavesTheOfferStanding) {
+    for (const char* behaviour : {"fail", "silent"}) {
+        Player player =
+            Player::From("mid-game", {.settings = fmt::format(R"({{"socialNetwork": {{"test": "{}"}}}})", behaviour)});
+        TapAll(player, {"btnSetting", "btnFacebookLogin", "btnLogin", "Connect_Panel/closeButton"});
+        EXPECT_FALSE(FacebookController::IsLogin());
+        EXPECT_EQ(player.Gems(), 150);
+        EXPECT_TRUE(player.Find<Structures>("PR02").IsLock());
+    }
+}
+
+TEST(FollowReward, IsPaidOnceAndThenItsButtonsLeadStraightToThePage) {
+    Player player = Returning();
+    TapAll(player, {"btnInstagram", "btnConnect"});
+    player.Find<engine::Button>("btnConnect").onClick();  // a second finger
+    EXPECT_FALSE(player.IsVisible("objInstagramReward"));
+    player.Tap("btnInstagram");
+    EXPECT_THAT(Device::openedUrls, ElementsAre("https://photos.example", "https://photos.example"));
+
+    player.Restart();
+    TapAll(player, {"btnSetting", "btnFollowInstagram"});
+    EXPECT_THAT(player.Drive().Windows(), IsEmpty());
+    EXPECT_EQ(player.Gems(), 175);
+}
+
+TEST(FollowReward, HandsTheStartOnToTheEventWhetherTakenOrRefused) {
+    for (const bool isTaken : {true, false}) {
+        const auto edit = [isTaken](PlayerData& save) {
+            save.isStartGameInstagramShow = false;
+            save.isGetInstagramReward = isTaken;
+        };
+        Player player = Returning(edit, {.settings = kLinks, .liveOps = true});
+        player.Tap("btnWhatsNewsClose");
+        player.Step(0.5s);
+        ASSERT_EQ(player.IsOpen("Instagram_Connect_Panel"), !isTaken);
+        if (!isTaken) player.Back();
+
+        EXPECT_TRUE(player.IsOpen("Event_Tutorial_Panel")) << isTaken;
+        EXPECT_THAT(Device::openedUrls, IsEmpty());
+    }
+}
+
+TEST(PreRegistration, IsPaidOnceAtTheNextStart) {
+    Player player = Player::From("mid-game");
+    IAPController::onSuccessPreRegister();
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("Pre_Registration_Panel"));
+
+    player.Restart();
+    player.Tap("Pre_Registration_Panel/btnCollectClose");
+    player.Find<engine::Button>("Pre_Registration_Panel/btnCollectContinue").onClick();
+    player.Restart();
+    EXPECT_FALSE(player.IsOpen("Pre_Registration_Panel"));
+    EXPECT_EQ(player.Gems(), 250);
+}
+
+TEST(News, HandsOnToTheOfflineEarningsOnceHoweverItIsLeft) {
+    // An empty step is the back key.
+    const std::vector<std::string_view> ways[] = {{"btnWhatsNewsClose"},
+                                                  {"Whats_New_Panel/closeButton"},
+                                                  {""},
+                                                  {"btnInviteFriend"},
+                                                  {"btnPatchNotes", "", ""},
+                                                  {"btnPatchNotes", "Whats_New_Panel/closeButton", "btnWhatsNewsClose"},
+                                                  {"Whats_New_Panel/btnOtherGames", "", ""},
+                                                  {"btnInstagram", "", ""}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(testing::PrintToString(way));
+        Player player = Returning([](PlayerData& save) { save.dtOnQuit = "2025/06/16 10:00:00"; });
+        int cues = 0;
+        Whats_New_Panel::onWhatsNewsCloseButtonTap.Add(&player.Find<Whats_New_Panel>(), [&cues] { ++cues; });
+        for (const std::string_view step : way) {
+            player.Step(0.5s);
+            EXPECT_EQ(cues, 0);
+            step.empty() ? player.Back() : player.Tap(step);
+        }
+        player.Tap("OfflinePanel/freeButton");
+        player.Back();
+        player.Step(0.5s);
+        EXPECT_EQ(cues, 1);
+    }
+}
+
+TEST(News, PatchNotesNameTheVersion) {
+    Player player = Returning({}, {.settings = R"({"app": {"version": "1.2.3"}})"});
+    player.Tap("btnPatchNotes");
+    EXPECT_EQ(player.TextOf("txtPatchNotesVersion"), "Version 1.2.3");
+}
+
+TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
+    Player player = Player::From("mid-game", {.editSave = [](PlayerData& save) { save.softCurrency.Clone({1, 5}); }});
+    Structures::onPurchaseSuccess("ST01");
+    player.Step(2s);
+    EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
+
+    player.Reveal("ST04/PurchaseMe");
+    TapAll(player, {"ST04/PurchaseMe", "btnNotFiveStars", "Rate_Us_Panel/btnFeedback"});
+    EXPECT_THAT(Device::openedUrls, ElementsAre(testing::StartsWith("mailto:")));
+
+    TapAll(player, {"btnSetting", "btnRateUs", "btnFiveStars", "ServiceDialog/okButton"});
+    EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
+    EXPECT_TRUE(Saved().rateUsInventory.isFiveStarTap);
+    EXPECT_EQ(Saved().rateUsInventory.showCount, 1);
+
+    Tuning().isNotUseRateUsPanel = true;
+    TapAll(player, {"btnSetting", "btnRateUs", "ServiceDialog/cancelButton"});
+    EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
+}
+
+TEST(RatingPrompt, IsRationedAfterFiveStars) {
+    struct Case {
+        bool isFiveStarTap;
+        int interval, prompts, shows;
+        std::pair<int, int> countsAfter;
+    };
+    const Case cases[] = {{false, 3, 7, 7, {8, 8}}, {true, 3, 0, 0, {1, 1}}, {true, 3, 5, 2, {6, 2}},
+                          {true, 3, 6, 2, {7, 3}},  {true, 0, 6, 2, {7, 2}}, {true, -1, 5, 2, {6, 3}},
+                          {true, 3, 6, 5, {6, 5}},  {true, 3, 7, 5, {7, 5}}};
+    Player player = Player::From("mid-game");
+    Tuning().rateUsFiveStarMaxTimesToShow = 5;
+    for (const Case& c : cases) {
+        Tuning().rateUsFiveStarBuyRidesXTimesToShow = c.interval;
+        auto& counts = Saved().rateUsInventory = {false, c.isFiveStarTap, c.prompts, c.shows};
+        RateUsDelay::onShowRateUs();
+        EXPECT_EQ(std::pair(counts.promptCount, counts.showCount), c.countsAfter);
+        EXPECT_EQ(player.IsOpen("Rate_Us_Panel"), counts.showCount > c.shows);
+        UI_Panel::HideAll();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
