@@ -17,7 +17,8 @@ add_custom_target(game-data ALL DEPENDS ${BAKED}/tuning.json ${BAKED}/database.j
 file(MAKE_DIRECTORY ${BAKED})
 file(CREATE_LINK ${DESIGN} ${BAKED}/workbook SYMBOLIC)
 
-foreach(program velmora velmora-drive velmora-bot velmora-quiz game-tests play-tests velmora-bench)
+foreach(program velmora velmora-drive velmora-bot velmora-quiz game-tests play-tests velmora-bench velmora-monkey
+                velmora-fuzz)
     if(TARGET ${program})
         add_dependencies(${program} game-data)
     endif()

@@ -15,11 +15,12 @@ constexpr int kBadUsage = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
 
-constexpr std::array<std::pair<const char*, const char*>, 4> kPrograms{{
+constexpr std::array<std::pair<const char*, const char*>, 5> kPrograms{{
     {"velmora", "Velmora, an idle theme-park game."},
     {"velmora-drive", "Velmora without a window: one command a line in, one JSON line out."},
     {"velmora-quiz", "A small quiz that shows how to use the sheet reader."},
     {"velmora-bot", "Plays Velmora by taps, four visits a day, and prints how far it got."},
+    {"velmora-monkey", "Plays Velmora at random, and reports whatever breaks."},
 }};
 
 glm::ivec2 ParseSize(std::string_view text) {
@@ -37,11 +38,11 @@ void Declare(CLI::App& cli, Program program, Options& options) {
     const bool isDrive = program == Program::Drive;
     cli.add_option("--data-dir", options.dataDir, "Folder for the save and the preferences")
         ->type_name("DIR")
-        ->required(isDrive);
-    if (isDrive || program == Program::Bot) {
+        ->required(isDrive || program == Program::Monkey);
+    if (isDrive || program == Program::Bot || program == Program::Monkey) {
         cli.add_option("--save", options.save, "Store this file's text as the save first")->type_name("FILE");
         cli.add_option("--now", options.now,
-                       isDrive ? "Wall clock at the start (default: the real time)" : "Time of the first visit")
+                       isDrive ? "Wall clock at the start (default: the real time)" : "Wall clock at the first start")
             ->type_name("UNIX_SECONDS");
     }
     cli.add_option("--seed", options.seed, "Seed of the random source")->type_name("N");

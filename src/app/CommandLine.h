@@ -10,7 +10,7 @@ class App;
 
 namespace velmora {
 
-enum class Program { Game, Drive, Quiz, Bot };
+enum class Program { Game, Drive, Quiz, Bot, Monkey };
 
 // The body of main() for every program: reads the options and runs with them. A bad option, or anything that keeps
 // the game from starting, becomes one line on standard error and an exit code that is not 0.

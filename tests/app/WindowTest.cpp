@@ -1,10 +1,13 @@
 // The real window, on a virtual display, under a real mouse and keyboard.
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
 
 #include "app/App.h"
+#include "core/Data.h"
+#include "core/loading/LoadingController.h"
 #include "core/save/PlayerSave.h"
 #include "platform/host/Device.h"
 #include "platform/host/WindowHost.h"
@@ -76,6 +79,22 @@ TEST_F(RealWindow, AnswersTheMouseAndTheBackKey) {
     host.Run();
 
     EXPECT_THAT(heard, testing::UnorderedElementsAre("top", "wheel", "pause", "quit")) << hand.Errors();
+}
+
+TEST_F(RealWindow, ClosingItLosesNothing) {
+    {
+        const App app({.dataDir = folder.path, .size = {270, 480}});
+        WindowHost host;
+        LoadingController::onLoadingCompleted.Add([] {
+            Save().GiveMeHardCurrency(77);
+            SDL_Event close{.type = SDL_QUIT};
+            SDL_PushEvent(&close);
+        });
+        host.Run();
+    }
+    const App nextStart({.dataDir = folder.path});
+    ASSERT_TRUE(Save().Load());
+    EXPECT_GE(Saved().hardCurrency.value, 77);
 }
 
 TEST_F(RealWindow, TheGameLoadsAndSavesWhenItIsTerminated) {

@@ -42,7 +42,12 @@ Routine TutorialManager::WaitFor(engine::Event<Args...>* event) {
 
 Routine TutorialManager::NewTutorial() {
     const int progress = Saved().tutorialSteps;
-    if (progress >= kFinished) co_return;
+    if (progress >= kFinished) {
+        // A returning player is skipped past this wait. Only a save that contradicts itself gets further.
+        co_await NextFrame();
+        SkipTutorial();
+        co_return;
+    }
 
     lockCamera = false;
     managerAvailable = progress >= kManagerHired;

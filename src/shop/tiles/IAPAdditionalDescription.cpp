@@ -30,9 +30,12 @@ void IAPAdditionalDescription::Initialize(const ProductReward& reward) {
     Write(txtTotalDailyReward, reward.dailyTotal);
     ShowIf(objTotalDailyReward, !reward.dailyTotal.empty());
     ShowIf(objIconStaffAndStructureType, reward.kind == Kind::Staff || reward.kind == Kind::Structure);
-    if (imgIcon) imgIcon->sprite = reward.icon;
 
     const bool isBooster = reward.kind == Kind::Booster;
+    if (imgIcon) {
+        imgIcon->sprite = reward.icon;
+        imgIcon->SetEnabled(!isBooster);
+    }
     for (size_t tier = 0; tier < objsCoinBoosterTier.size(); ++tier) {
         ShowIf(objsCoinBoosterTier[tier], isBooster && tier == BoosterTier(reward.multiplier));
     }

@@ -40,6 +40,8 @@ SpritePainter FindPainter(const std::string& key) {
         if (emoji.empty() || !font::HasEmoji(utf8::TakeFirst(unread))) return {};
         return [emoji](int) { return font::DrawEmoji(emoji); };
     }
+    // Keys also come from servers, and must not reach beyond the art folder.
+    if (key.find_first_of(std::string_view(".\0", 2)) != key.npos) return {};
     std::error_code unreadable;
     if (const auto file = Files::AssetPath("art/" + key + ".svg"); exists(file, unreadable)) {
         return [file](int pixels) { return DrawSvg(file, pixels); };
