@@ -82,7 +82,8 @@ TEST_P(Kills, WhileSavingLeaveTheOldSaveOrTheNew) {
         Json save = StoredSave();
         ASSERT_TRUE(save.is_object()) << "after kill " << kill;
         EXPECT_EQ(save["hardCurrency"]["value"], 150) << "after kill " << kill;
-        const std::int64_t savedAt = engine::ToUnixSeconds(engine::ParseDateTime(save["dtOnPause"].get<std::string>()).value());
+        const std::int64_t savedAt =
+            engine::ToUnixSeconds(engine::ParseDateTime(save["dtOnPause"].get<std::string>()).value());
         const long finishedSaves = Answers(drive) - 1;
         EXPECT_THAT((savedAt - start) / kMinute + 1, testing::AnyOf(finishedSaves, finishedSaves + 1));
         EXPECT_THAT(drive.Errors(), testing::Not(testing::ContainsRegex("damaged| error: ")));

@@ -45,15 +45,16 @@ void CollectTexts(const Json& value, std::vector<std::string>& texts) {
 void RequirePlayable(const Monkey& monkey) {
     for (const auto& [fault, seconds, lastActions] : monkey.Findings()) {
         const bool isComplaint = fault.starts_with("error line") && fault.find("Failure in") == fault.npos;
-        const bool isLooks = fault.starts_with("raw") || fault.starts_with("missing") || fault.starts_with("no picture");
+        const bool isLooks =
+            fault.starts_with("raw") || fault.starts_with("missing") || fault.starts_with("no picture");
         if (!isComplaint && !isLooks) throw std::runtime_error(fault + '\n' + lastActions);
     }
 }
 
 Json SoundEvents() {
     const std::int64_t now = Clock::UnixNow();
-    const Json event{{"event_id", 1},         {"start_time", now - 100}, {"start_buy_time", now - 10},
-                     {"end_time", now + 900}, {"iap", 1},                {"version", "1.0.0"}};
+    const Json event{{"event_id", 1}, {"start_time", now - 100}, {"start_buy_time", now - 10}, {"end_time", now + 900},
+                     {"iap", 1},      {"version", "1.0.0"}};
     return {{"error_code", 0}, {"data", {{"server_time", now}, {"event_list", Json::array({event})}}}};
 }
 
@@ -103,8 +104,9 @@ private:
 // Many saves are read and written back; the last one is also played.
 int FuzzSave(Mutator& mutator, const fs::path& folder) {
     constexpr int kSaves = 20;
-    constexpr std::string_view kSeeds[] = {"saves/tutorial-done.json", "saves/mid-game.json", "saves/full-park.json",
-                                           "fuzz/well-played.json",    "fuzz/well-played.json", "records/every-field.json"};
+    constexpr std::string_view kSeeds[] = {"saves/tutorial-done.json", "saves/mid-game.json",
+                                           "saves/full-park.json",     "fuzz/well-played.json",
+                                           "fuzz/well-played.json",    "records/every-field.json"};
     CollectTexts(ReadJson(Fixture("fuzz/well-played.json")), mutator.words);
     PlayerData sound;
     FromJson(Files::Read(Fixture(mutator.dice.Pick(kSeeds))).value(), sound);
@@ -142,7 +144,8 @@ int FuzzServices(Mutator& mutator, const fs::path& folder) {
     };
     mutator.words = {"Coin", "Gem", "Heart", "event1", "gift", "IAP", "Staff", "Skin", "ST0001", "STF03", "coin"};
 
-    Monkey monkey({.dataDir = folder / "data", .save = Fixture("saves/mid-game.json"), .seed = mutator.dice.Below(1'000'000)});
+    Monkey monkey(
+        {.dataDir = folder / "data", .save = Fixture("saves/mid-game.json"), .seed = mutator.dice.Below(1'000'000)});
     monkey.draws = false;
     monkey.beforeBoot = [&] {
         serve(kEventsLink, SoundEvents);

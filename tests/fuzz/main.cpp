@@ -49,7 +49,8 @@ std::string Outcome(int status) {
 
 int Run(std::string_view name, int seconds, int firstCase) {
     // The cases add to this from their own processes.
-    long& inputs = *static_cast<long*>(mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    long& inputs =
+        *static_cast<long*>(mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int number = firstCase;
     int failures = 0;

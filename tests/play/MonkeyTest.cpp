@@ -26,7 +26,8 @@ TEST_P(RandomPlay, BreaksNothingInTenMinutes) {
     Monkey monkey(StartingFrom(GetParam(), folder));
     monkey.Play(600);
 
-    for (const Monkey::Finding& finding : monkey.Findings()) ADD_FAILURE() << finding.fault << '\n' << finding.lastActions;
+    for (const Monkey::Finding& finding : monkey.Findings())
+        ADD_FAILURE() << finding.fault << '\n' << finding.lastActions;
     EXPECT_GE(monkey.WindowsSeen().size(), 5u);
 }
 

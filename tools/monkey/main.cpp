@@ -74,6 +74,9 @@ void Run(const Options& options, double hours) {
 int main(int argc, char** argv) {
     using namespace velmora;
     double hours = 1;
-    return RunProgram(Program::Monkey, argc, argv, [&](const Options& options) { Run(options, hours); },
-      [&](CLI::App& cli) { cli.add_option("--hours", hours, "Simulated hours of play (default: 1)")->type_name("N"); });
+    return RunProgram(
+        Program::Monkey, argc, argv, [&](const Options& options) { Run(options, hours); },
+        [&](CLI::App& cli) {
+            cli.add_option("--hours", hours, "Simulated hours of play (default: 1)")->type_name("N");
+        });
 }

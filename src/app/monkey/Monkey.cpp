@@ -3,9 +3,9 @@
 #include <fmt/ranges.h>
 
 #include "core/support/Lists.h"
-#include "platform/scene/Time.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Device.h"
+#include "platform/scene/Time.h"
 
 namespace velmora {
 using namespace engine;

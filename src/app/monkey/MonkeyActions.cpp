@@ -26,24 +26,15 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Action kActions[] = {
-        {46, &Monkey::TapControl},
-        {6, &Monkey::TapControlRepeatedly},
-        {3, &Monkey::TapTwoControls},
-        {2, &Monkey::HoldControl},
-        {14, &Monkey::TapInPark},
-        {4, &Monkey::TapAnywhere},
-        {4, &Monkey::FollowTutorial},
-        {4, &Monkey::Drag},
-        {4, &Monkey::Scroll},
-        {1, &Monkey::Pinch},
-        {0.5, &Monkey::Twist},
-        {5, &Monkey::PressBack},
-        {0.2, &Monkey::Type},
-        {1.5, &Monkey::Wait},
-        {1.2, &Monkey::GoAway},
-        {0.4, &Monkey::GoAwayMidTouch},
-        {2, &Monkey::ToggleNetwork},
-        {0.2, &Monkey::QuitOrKill},
+        {46, &Monkey::TapControl},    {6, &Monkey::TapControlRepeatedly},
+        {3, &Monkey::TapTwoControls}, {2, &Monkey::HoldControl},
+        {14, &Monkey::TapInPark},     {4, &Monkey::TapAnywhere},
+        {4, &Monkey::FollowTutorial}, {4, &Monkey::Drag},
+        {4, &Monkey::Scroll},         {1, &Monkey::Pinch},
+        {0.5, &Monkey::Twist},        {5, &Monkey::PressBack},
+        {0.2, &Monkey::Type},         {1.5, &Monkey::Wait},
+        {1.2, &Monkey::GoAway},       {0.4, &Monkey::GoAwayMidTouch},
+        {2, &Monkey::ToggleNetwork},  {0.2, &Monkey::QuitOrKill},
         {0.3, &Monkey::Draw},
     };
     (this->*dice.Pick(kActions, [](const Action& action) { return action.weight; }).act)();

@@ -4,9 +4,9 @@
 #include "app/drive/TutorialPlay.h"
 #include "app/monkey/Monkey.h"
 #include "platform/audio/Audio.h"
-#include "platform/scene/Time.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Ui.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -80,7 +80,8 @@ bool Monkey::ReachBarePark() {
     return true;
 }
 
-// The back key and the obvious buttons in turn, and any button once those have failed for long enough to outlast a video.
+// The back key and the obvious buttons in turn, and any button once those have failed for long enough to outlast a
+// video.
 void Monkey::TryToLeave(int attempt) {
     if (attempt % 2 == 0 && !UI_Panel::IsNoPanelOpen()) return driver->Back();
 
