@@ -1,6 +1,8 @@
 #include "ParkStages.h"
 #include "core/Data.h"
 #include "core/design/StaffData.h"
+#include "core/numbers/AmountText.h"
+#include "core/save/PlayerSave.h"
 #include "guests/emoji/Emoji.h"
 #include "guests/emoji/GuestEmojiController.h"
 #include "guests/emoji/GuestEmojiManager.h"
@@ -53,6 +55,8 @@ TEST_F(Bubbles, AMoodPaysSecondsOfIncomeButNeverLessThanTheMinimum) {
     ShowMood();
     player.Tap("Visitor 0(Piers Prewarm)/Emoji");
     EXPECT_EQ(player.Coins(), reward);
+    player.Step(2s);
+    EXPECT_TRUE(player.Sees(AmountText(reward))) << "on the counter, once the pop-up has gone";
     EXPECT_FALSE(Bubble());
 
     Tuning().normalEmojiMinReward = 500;
@@ -123,6 +127,75 @@ TEST_F(Bubbles, ThoseLostByGoingHomeAreReported) {
 
     EXPECT_THAT(lost, testing::ElementsAre("heart", "vip"));
     EXPECT_TRUE(player.FindAll<Emoji>().empty());
+}
+
+// Taps the guest's bubble where it is on the screen, as a player who is following it would.
+void TapBubbleOf(Player& player, Visitor& guest) {
+    guest.isPauseMovement = true;
+    const std::string path = guest.GetObject().name + "/Emoji";
+    player.Reveal(path);
+    player.Tap(path);
+    guest.isPauseMovement = false;
+}
+
+TEST(BubbleTimers, BringOneHeartAndOneVipBubbleAtATimeAndStartOverWhenItIsTapped) {
+    struct Kind {
+        bool isVIP;
+        bool Visitor::*isShown;
+        float PlayerData::*clock;
+        Currency PlayerData::*wallet;
+    };
+    for (const Kind& kind :
+         {Kind{false, &Visitor::isHeartEmojiShow, &PlayerData::heartEmojiTimePass, &PlayerData::heartCurrency},
+          Kind{true, &Visitor::isEventEmojiShow, &PlayerData::eventEmojiTimePass, &PlayerData::eventCurrency}}) {
+        SCOPED_TRACE(kind.isVIP ? "VIP" : "heart");
+        Player player = kOpeningDay.Start(1, [](PlayerData& save) { save.prewarmVisitor = false; });
+        Tuning().normalEmojiChance = Tuning().eventVisitorEventReward = 0;
+        Tuning().heartEmojiAppearTimer = Tuning().eventVisitorEmojiAppearTimer = 25;
+        Tuning().eventEmojiReward = 1;
+        Visitor::onSpawned.Add(&player.Find<World>(),
+                               [&](engine::Object& guest) { guest.Get<Visitor>()->isVIPVisitor = kind.isVIP; });
+        const auto carriers = [&] {
+            auto guests = player.FindAll<Visitor>();
+            std::erase_if(guests, [&](Visitor* guest) { return !(guest->*kind.isShown); });
+            return guests;
+        };
+
+        player.Step(22s);
+        EXPECT_TRUE(carriers().empty());
+        ASSERT_TRUE(player.StepUntil([&] { return !carriers().empty(); }));
+        Visitor& guest = *carriers().front();
+        guest.isPauseMovement = true;
+        player.Step(30s);
+        EXPECT_EQ(carriers().size(), 1);
+
+        const SuperBigFloat before = Saved().*kind.wallet;
+        TapBubbleOf(player, guest);
+        EXPECT_EQ(before.Plus(1), Saved().*kind.wallet);
+        EXPECT_LT(Saved().*kind.clock, 1);
+        player.Step(5s);
+        EXPECT_NEAR(Saved().*kind.clock, 5, 1);
+    }
+}
+
+TEST(StaffFigure, GivesHeartsOrFireworksByItsSkill) {
+    Player player = Player::From("tutorial-done");
+    const auto collect = [&](const std::string& uid) {
+        Save().GiveStaffCard(uid, 1);
+        player.Reveal("Staff/" + uid);
+        player.Tap("Staff/" + uid);
+        player.Tap("StaffRewardCollectPanel/continueCollectButton");
+        return player.Find<Staff>(uid).staffData->GetCurrentLvData(0);
+    };
+
+    const SuperBigFloat before = Saved().heartCurrency;
+    const auto hearts = collect("STF07");
+    EXPECT_EQ(before.Plus(hearts.GetBuffParameter1Float()), Saved().heartCurrency);
+
+    const auto fireworks = collect("STF13");
+    EXPECT_EQ(player.Find<Structures>("ST00").boostMultiplier, fireworks.GetBuffParameter1Float());
+    EXPECT_NEAR(Saved().speedBoosterTimer, fireworks.GetBuffParameter2Float(), 1);
+    EXPECT_NEAR(Saved().staffInventory.GetData("STF13")->timer, fireworks.GetBuffParameter3Float(), 1);
 }
 
 TEST(StaffFigure, PaysOnlyWhenReadyAndThenCoolsDown) {

@@ -15,6 +15,7 @@
 #include "liveops/events/EventService.h"
 #include "liveops/events/Event_Controller.h"
 #include "liveops/events/Event_Panel.h"
+#include "platform/motion/BezierPath.h"
 #include "progression/skins/SkinsPanel.h"
 #include "world/World.h"
 #include "world/booster/Booster.h"
@@ -104,6 +105,22 @@ TEST(Guests, VanishAndStandStillInTheSkinPicker) {
     for (const auto& [guest, position] : walkers) EXPECT_TRUE(guest->IsModelShown());
 }
 
+TEST(Guests, WalkAReversedSegmentFromItsEndAlsoAfterTheSkinPicker) {
+    Player player = kOpeningDay.Start(1, WithNobodyInCharge);
+    Piers& pier = player.Find<Piers>("PR00");
+    PathLogic& path = *pier.reservePath;
+    path.isReverse = true;
+    Visitor& guest = pier.spawner->GetVisitor("");
+    guest.BeginVisit(path, pier);
+
+    player.Step(0.5s);
+    SkinsPanel::SetSkinsSelecting(true);
+    SkinsPanel::SetSkinsSelecting(false);
+    player.Step(0.5s);
+
+    EXPECT_NEAR(path.Path.ClosestDistance(guest.GetObject().Position()), path.Length() - Tuning().visitorSpeed, 0.1);
+}
+
 TEST(Guests, OneThatFailsDoesNotStopTheRest) {
     Player player = kOpeningDay.Start(1, WithNobodyInCharge);
     Piers& pier = player.Find<Piers>("PR00");
@@ -128,6 +145,16 @@ TEST(Prewarm, CountsOnlyGuestsWhoCanGetHomeToAnOpenPier) {
     }
     EXPECT_THAT(homes, ElementsAre("PR00", "PR02", "PR05"));
     EXPECT_EQ(player.Find<World>().currentVisitor, std::ssize(player.FindAll<Visitor>()));
+}
+
+TEST(Prewarm, AndTheFirstBoatsMakeTheFullParkBusy) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        PlayerOptions options;
+        options.seed = seed;
+        Player player = Player::From("full-park", options);
+        EXPECT_GE(Visitor::all.Size(), 150) << "seed " << seed;
+        EXPECT_TRUE(player.StepUntil([] { return Visitor::all.Size() >= 250; }, 25s)) << "seed " << seed;
+    }
 }
 
 TEST(Prewarm, LeavesTheFirstStartEmpty) {

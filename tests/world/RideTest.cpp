@@ -3,16 +3,23 @@
 
 #include "core/Data.h"
 #include "guests/piers/Piers.h"
+#include "guests/pools/Spawner.h"
 #include "guests/visitors/Visitor.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/Button.h"
 #include "progression/skins/Skins.h"
 #include "progression/skins/SkinsPanel.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/upgrades/InvestButton.h"
+#include "scenes/models/RideModel.h"
 #include "world/SmallPark.h"
 #include "world/World.h"
 #include "world/booster/Booster.h"
 #include "world/islands/InActiveIsland.h"
 #include "world/islands/Island.h"
+#include "world/islands/Island_Skin_Controller.h"
+#include "world/labels/LineRendererContainer.h"
+#include "world/labels/LineRendererUpdate2Points.h"
 #include "world/managers/ManagerActor.h"
 #include "world/structures/PurchaseMe.h"
 #include "world/structures/Structures.h"
@@ -148,6 +155,73 @@ TEST(Ride, KeepsItsRidersAndItsTimeThroughASkinSwap) {
     }
 }
 
+TEST(Ride, MovesItsRidersToTheirRunSeatsAndRopesThemForTheRunOnly) {
+    Player player = PlayerOf({});
+    engine::Assets::Register("ST0001", [] {
+        RideModel model("roped");
+        auto& ropes = model.Root().Add<LineRendererContainer>();
+        for (float x = 0; x < 5; ++x) {
+            model.AddSeat(model.Root(), {x, 0, 0});
+            engine::Object& hook = model.Root().AddChild("hook", {x, 9, 0});
+            ropes.lineRenderers.emplace_back(hook.Add<engine::LineRenderer>());
+            hook.Add<LineRendererUpdate2Points>().target = model.AddRunSeat(model.Root(), {x, 5, 0});
+        }
+        return model.Finish();
+    });
+    auto& ride = player.Find<Structures>("ST00");
+    ride.skins->ChangeSkin(*ride.structuresData->GetSkinsDataByUID("ST0001"));
+    player.StepFrames(2);
+    ride.PrespawnVisitorInto(*player.Find<World>().piers.front());
+    const engine::Object& rider = ride.playingQueue.at(2)->GetObject();
+    const auto& ropes = ride.lineRendererContainer->lineRenderers;
+    const auto ropesShown = [&] { return std::ranges::count_if(ropes, [](auto& rope) { return rope->IsEnabled(); }); };
+    EXPECT_EQ(ropesShown(), 0);
+    EXPECT_EQ(rider.Position().y, 0);
+
+    TapInPark(player, "ST00/tapArea");
+    player.Step(1s);
+    EXPECT_EQ(ropesShown(), 4);
+    EXPECT_EQ(rider.Position().y, 5);
+    EXPECT_EQ(ropes[2]->points.back(), rider.Position());
+
+    ASSERT_TRUE(player.StepUntil([&] { return !ride.IsRunning(); }));
+    EXPECT_EQ(ropesShown(), 0);
+}
+
+TEST(Coaster, GetsCartsForTheSeatsOfAnInvestment) {
+    Player player = PlayerOf({.levels = {{"ST03", 1}}});
+    auto& coaster = player.Find<Structures>("ST03");
+    auto& investment = *Design().data.investmentData.data.front();
+    investment.TargetStructure = "ST03";
+    investment.Type = StructureInvestmentData::EffectType::RideCapacity;
+    investment.EffectAmount = 2;
+    Saved().inventorySaveStructures.AddInvestment(investment.Id);
+    Design().RefreshInvestmentEffect();
+    InvestButton::onInvestUpgrade({}, {}, {});
+
+    coaster.PrespawnVisitorInto(*player.Find<World>().piers.front());
+
+    ASSERT_EQ(coaster.playingQueue.size(), 6u);
+    for (const Visitor* rider : RidersOf(coaster)) EXPECT_TRUE(rider->GetObject().IsActive());
+}
+
+TEST(Ride, PaysTokensForAVipAndGemsForAFriend) {
+    Player player = PlayerOf({});
+    Tuning().eventVisitorEventReward = 3;
+    Tuning().facebookVisitorGemReward = 2;
+    auto& ride = player.Find<Structures>("ST00");
+    Visitor& guest = ride.spawner->GetVisitor("");
+
+    for (const bool isVIP : {true, false}) {
+        guest.isVIPVisitor = isVIP;
+        guest.isFacebookVisitor = !isVIP;
+        ride.ReceiveTicketPrice(10, guest);
+        EXPECT_EQ(Plain(Saved().eventCurrency), 3);
+        EXPECT_EQ(Plain(player.Gems()), isVIP ? 0 : 2);
+    }
+    EXPECT_EQ(Plain(player.Coins()), 20);
+}
+
 TEST(Ride, WearsItsFirstSkinWhenTheSavedOneIsUnknown) {
     Player player = PlayerOf({.edit = [](PlayerData& save) {
         save.inventorySaveStructures.SetSkin("ST00", "ST0099");
@@ -166,7 +240,8 @@ TEST(PriceTag, BuildsItsStructureOnceTheCoinsAreThere) {
     tower.purchaseMe->onPurchaseTap();
     EXPECT_TRUE(tower.IsLock());
 
-    Save().GiveMeSoftCurrency(601);
+    Save().GiveMeSoftCurrency(601, true);
+    player.StepFrames();
     EXPECT_TRUE(tower.purchaseMe->priceEnoughObject->IsActive());
     SkinsPanel::SetSkinsSelecting(true);
     EXPECT_FALSE(tower.purchaseMe->GetObject().IsActive());
@@ -192,10 +267,12 @@ TEST(PriceTag, AsksTheWalletThatPays) {
     tag.SetPrice(50, PurchaseMe::Payment::gems, {});
     EXPECT_TRUE(tag.priceNotEnoughObject->IsActive());
     Save().GiveMeHardCurrency(50);
+    player.StepFrames();
     EXPECT_TRUE(tag.priceEnoughObject->IsActive());
 
     tag.SetPrice(5000, PurchaseMe::Payment::free, {});
     Save().GiveMeSoftCurrency(1);
+    player.StepFrames();
     EXPECT_TRUE(tag.priceFreeObject->IsActive() && tag.priceEnoughObject->IsActive());
 }
 
@@ -203,15 +280,62 @@ TEST(Islands, OpenWithTheirFirstRideWhichBringsTheBridge) {
     Player player = PlayerOf({.levels = {{"ST01", 1}, {"ST02", 1}}, .coins = 1e12f});
     const Island& pinewood = *player.Find<World>().islands.at(1);
     auto& bridge = player.Find<Structures>("ST18");
+    const engine::Object& mist = *pinewood.GetObject().FindChild("mist");
     EXPECT_FALSE(pinewood.IsUnlocked());
+    EXPECT_TRUE(mist.IsActive());
     EXPECT_TRUE(bridge.IsNotEnterable(0, nullptr));
 
     TapInPark(player, "ST03/PurchaseMe");
 
     EXPECT_TRUE(pinewood.IsUnlocked());
+    EXPECT_FALSE(mist.IsActive());
     EXPECT_TRUE(bridge.mainObject->IsActive());
     EXPECT_FALSE(bridge.IsNotEnterable(0, nullptr));
     EXPECT_FALSE(player.Find<InActiveIsland>("ST18").IsInActive());
+}
+
+TEST(Islands, BuiltBridgesFollowTheCandySkinThereAndBack) {
+    Player player = PlayerOf({.levels = {{"ST03", 1}, {"ST18", 1}}});
+    for (const char* skin : {"ST1801", "ST1901"})
+        engine::Assets::Register(skin, [] { return RideModel("candy").Finish(); });
+    const auto isCandy = [&](const char* uid) { return player.Find<Structures>(uid).skins->Model()->name == "candy"; };
+    const auto putOn = [&](const char* skin) {
+        Saved().currentIslandSkin = skin;
+        Island_Skin_Controller::Instance->RefreshIslandSkin();
+        player.StepFrames(2);
+    };
+
+    putOn("WD0001");
+    EXPECT_TRUE(isCandy("ST18"));
+    EXPECT_FALSE(isCandy("ST19")) << "it is not built";
+
+    putOn("WD0000");
+    EXPECT_FALSE(isCandy("ST18"));
+}
+
+TEST(Islands, FrostOffersItsBalloonsOnceWhenTheMonorailOpensIt) {
+    Player player = PlayerOf(
+        {.levels = {{"ST03", 1}, {"ST07", 1}, {"ST10", 1}}, .coins = 1e30f, .edit = [](PlayerData& save) {
+             std::erase_if(save.inventorySaveStructures.data, [](auto& entry) { return entry.uniqueID == "ST14"; });
+         }});
+    const auto offered = [&] {
+        return Saved().unseenInventory.forceShowIAPInfoData.IsSeen(
+            Design().GetIAPContentDataLinkStructures("ST14")->UID);
+    };
+    player.Step(3s);
+    EXPECT_FALSE(offered());
+
+    TapInPark(player, "ST15/PurchaseMe");
+    player.Step(2s);
+    if (player.IsOpen("Rate_Us_Panel")) player.Tap("Rate_Us_Panel/closeButton");
+    player.Tap("IAPInfoPanel/btnClose");
+    EXPECT_TRUE(offered());
+
+    player.Step(3s);
+    TapInPark(player, "ST11/PurchaseMe");
+    player.Step(3s);
+    EXPECT_FALSE(player.Find<Structures>("ST11").IsLock());
+    EXPECT_FALSE(player.IsOpen("IAPInfoPanel"));
 }
 
 TEST(FreeAttraction, GivesAGiftAndThenWaitsForTheNext) {
@@ -261,6 +385,16 @@ TEST(Manager, IsHiredOnceAndItsSkillRunsAndCoolsDown) {
 
     SecondsUntil(player, [&] { return mood() == ManagerActor::ManagerState::Ready; });
     EXPECT_NEAR(engine::Time::Now() - started, 180, 3.5);
+}
+
+TEST(Manager, ComesWithTheSocialPier) {
+    Player player = PlayerOf({});
+    const engine::Object& figure = player.Find<ManagerActor>("PR02").GetObject();
+    EXPECT_FALSE(figure.IsActive());
+
+    Save().GiveFacebookPier();
+
+    EXPECT_TRUE(figure.IsActive());
 }
 
 TEST(SpeedBooster, AddsUpPausesInThePickerAndSurvivesARestart) {

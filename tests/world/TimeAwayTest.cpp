@@ -90,6 +90,28 @@ TEST_F(TimeAway, RunsSkillsDownButAClockSetBackDoesNotReviveThem) {
     EXPECT_TRUE(offers.empty());
 }
 
+TEST_F(TimeAway, ShortensTheQuestDelayAndIsAllThatEndsTheInviteCooldown) {
+    Player player = Play({});
+    int questsDue = 0, invitesDue = 0;
+    World::onQuestDelayDone.Add(&listener, [&] { ++questsDue; });
+    World::onInviteFriendsCooldownFinished.Add(&listener, [&] { ++invitesDue; });
+    Saved().questInventory.isCollectReward = true;
+    Saved().questInventory.delayTimer = 70;
+    Saved().inviteFriendsInventory.inviteFriendsCooldown = 65;
+    player.Find<World>().QuestDelayInitialize();
+    player.Find<World>().InviteFriendsInitialize();
+
+    player.Away(60s);
+    player.Step(8s);
+    EXPECT_EQ(questsDue, 0);
+    player.Step(10s);
+    EXPECT_EQ(questsDue, 1);
+    EXPECT_EQ(invitesDue, 0);
+
+    player.Away(10s);
+    EXPECT_GT(invitesDue, 0);
+}
+
 TEST_F(TimeAway, BringsAChestThatStaysAndTheTimerBringsTheNext) {
     Player player = Play({.levels = {{"ST01", 1}}, .edit = [](PlayerData& save) { save.floatingBoxRewardOrder = 1; }});
     player.Restart(1h);

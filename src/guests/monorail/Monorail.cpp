@@ -1,11 +1,11 @@
 #include "guests/monorail/Monorail.h"
 
+#include "core/support/LogManager.h"
 #include "guests/monorail/Monorail_Containers.h"
 #include "guests/monorail/Monorail_Mover.h"
 #include "guests/monorail/Monorail_Queue.h"
 #include "guests/pools/Spawner.h"
 #include "guests/visitors/Visitor.h"
-#include "world/managers/ManagerActor.h"
 #include "world/structures/StructuresData.h"
 #include "world/structures/UI_Process.h"
 
@@ -16,6 +16,7 @@ bool Monorail::IsFull() const {
 }
 
 void Monorail::PrespawnVisitorInto(Piers& home) {
+    LogManager().Log("presapwn visitor on monorail");
     for (int seat = 0; seat < structuresData->Capacity(); ++seat) {
         Visitor& visitor = spawner->GetVisitor("Monorail Prewarm");
         visitor.BeginVisit(*containers->outboundLeavingPathLogic, home);
@@ -41,8 +42,9 @@ void Monorail::ShowRiderCount(size_t riders) {
 
 void Monorail::Upgrade_Manager_onManagerBought() {
     if (!IsManagerHired()) return;
-    if (manager) manager->Initialize();
+    InitializeManager();
     TappedByManager();
+    LogManager().Log("Hey tapped");
 }
 
 // Only the bar runs on the level's duration: the train has its own pace, and ReadyToMove ends the run.

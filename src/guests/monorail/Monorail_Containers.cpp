@@ -1,5 +1,6 @@
 #include "guests/monorail/Monorail_Containers.h"
 
+#include "core/support/LogManager.h"
 #include "guests/monorail/Monorail.h"
 #include "guests/monorail/Monorail_Mover.h"
 #include "guests/monorail/Monorail_Queue.h"
@@ -44,6 +45,7 @@ void Monorail_Containers::AddVisitorToContainers(Visitor& visitor) {
 }
 
 void Monorail_Containers::Transfer() {
+    LogManager().Log("Transfer start.");
     Restart(transferRoutine, Unload());
 }
 

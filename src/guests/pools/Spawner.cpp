@@ -46,9 +46,10 @@ void Spawner::Load(const std::string& key, engine::Template& into) {
 }
 
 Visitor& Spawner::GetVisitor(std::string_view comefrom) {
-    Visitor& visitor = visitorsPool.empty()
-                           ? *visitorsList.emplace_back(MakeVisitor("Visitor", engine::Random::Pick(visitorModelTemplate)))
-                           : Move(*visitorsPool.front(), visitorsPool, visitorsList);
+    Visitor& visitor =
+        visitorsPool.empty()
+            ? *visitorsList.emplace_back(MakeVisitor("Visitor", engine::Random::Pick(visitorModelTemplate)))
+            : Move(*visitorsPool.front(), visitorsPool, visitorsList);
     std::string& name = visitor.GetObject().name;
     name = name.substr(0, name.find('('));
     if (!comefrom.empty()) name += fmt::format("({})", comefrom);
@@ -70,11 +71,12 @@ Visitor& Spawner::MakeVisitor(std::string_view name, const engine::Template& loo
 }
 
 void Spawner::ReturnVisitorsToPool(Visitor& visitor) {
-    if (visitor.isVIPVisitor) {
-        Move(visitor, visitorsEventList, visitorsEventPool);
-    } else {
-        Move(visitor, visitorsList, visitorsPool);
-    }
+    if (visitor.isVIPVisitor) return ReturnEventVisitorsToPool(visitor);
+    Move(visitor, visitorsList, visitorsPool);
+}
+
+void Spawner::ReturnEventVisitorsToPool(Visitor& visitor) {
+    Move(visitor, visitorsEventList, visitorsEventPool);
 }
 
 bool Spawner::IsInPool(const Visitor& visitor) const {

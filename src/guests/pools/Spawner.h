@@ -26,6 +26,7 @@ public:
     // A VIP guest. One taken from the pool keeps the look it already wears.
     Visitor& GetVisitor(const engine::Template& eventLook);
     void ReturnVisitorsToPool(Visitor& visitor);
+    void ReturnEventVisitorsToPool(Visitor& visitor);
     bool IsInPool(const Visitor& visitor) const;
     bool IsHadTeamVisitor(int team) const;
     void DestroyAllVisitors();

@@ -4,6 +4,7 @@
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
+#include "core/support/LogManager.h"
 #include "devtools/cheats/DebugPanel.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
@@ -100,7 +101,11 @@ void Staff::ShowReady(bool isReady) {
 }
 
 void Staff::OnStaffTap(engine::Object* tapped) {
-    if (tapped != &m_Collider->GetObject()) return;
+    if (tapped == &m_Collider->GetObject()) OnTap();
+}
+
+void Staff::OnTap() {
+    LogManager().Log("Staff >> OnTap >> name:" + GetObject().name);
     if (const auto entry = Entry(); entry && entry->isReadyToTap) onTapShow(staffData, entry);
 }
 

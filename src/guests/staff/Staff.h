@@ -24,7 +24,8 @@ class World;
 class Staff : public engine::Component {
 public:
     static inline engine::Event<Staff&> onInitialize;
-    static inline engine::Event<const std::shared_ptr<StaffData>&, const std::shared_ptr<StaffInventory::Data>&> onTapShow;
+    static inline engine::Event<const std::shared_ptr<StaffData>&, const std::shared_ptr<StaffInventory::Data>&>
+        onTapShow;
     // Screen position, amount, currency, doubled, particle count.
     static inline engine::Event<glm::vec3, const SuperBigFloat&, CurrencyType, bool, int> onRewardSendPosition;
     // Multiplier, seconds, the member's uid.
@@ -48,6 +49,7 @@ private:
     std::shared_ptr<StaffInventory::Data> Entry() const;
     void OnStaffUnlocked(const std::string& uid);
     void OnStaffTap(engine::Object* tapped);
+    void OnTap();
     void OnReadyToTap();
     void ShowReady(bool isReady);
     engine::Routine CountDown();

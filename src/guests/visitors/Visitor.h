@@ -24,6 +24,12 @@ class Visitor : public engine::Component {
 public:
     enum class VisitorState { none, move, queue, prepare, action };
 
+    // The height and squash of one hop. The whole crowd shares one, which keeps it in the cache.
+    struct Hop {
+        engine::Curve animPositionY, animScaleXZ, animScaleY;
+        float animDuration = 1;
+    };
+
     // As a distance along a segment: the point nearest to where the guest stands.
     static constexpr float kNearestPoint = -1;
 
@@ -57,8 +63,7 @@ public:
     engine::Ref<engine::Particles> spawnParticle;
     engine::Ref<DebugTextWorldCanvas> debugText;
     engine::Ref<GuestEmojiController> emojiController;
-    engine::Curve animPositionY, animScaleXZ, animScaleY;
-    float animDuration = 1;
+    std::shared_ptr<const Hop> hop;
     float shadowDynamicSizeScale = 2;
     engine::EndOfPathInstruction endOfPathInstruction = engine::EndOfPathInstruction::Stop;
 
@@ -90,6 +95,7 @@ public:
     void UpdatePosition();
     float Speed() const;
     void SetPaused(bool isPaused) { isPauseMovement = isPauseAnimation = isPaused; }
+    bool IsReachPathLogicDistance() const;
     void ClearPathLogic();
     void SetPathLogicToPreviousPath();
     void RandomDistance();

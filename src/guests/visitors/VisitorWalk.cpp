@@ -30,11 +30,15 @@ float Visitor::Speed() const {
 void Visitor::UpdatePosition() {
     if (isPauseMovement || !pathLogic || IsHeldStill()) return;
     distanceTravelled += Speed() * engine::Time::Delta();
-    if (distanceTravelled <= pathLogic->Path.Length()) {
+    if (!IsReachPathLogicDistance()) {
         UpdatePosAndRotByPathLogic();
     } else if (!IsInPool() && !(piers && piers->IsVirtualLeavingVisitor(*this))) {
         SwitchPath();
     }
+}
+
+bool Visitor::IsReachPathLogicDistance() const {
+    return distanceTravelled > pathLogic->Path.Length();
 }
 
 void Visitor::SwitchPath() {
@@ -131,6 +135,7 @@ void Visitor::CompleteQueuePathLogic() {
 
 void Visitor::UpdateAnimation() {
     if (SkinsPanel::IsSkinsSelecting() || !Tuning().isUseVisitorAnimation) return;
+    const auto& [animPositionY, animScaleXZ, animScaleY, animDuration] = *hop;
     if (!isPauseAnimation) {
         updatePausingAnimation = true;
         leftAnimationTime = kLandingTime - animationTime + (animationTime > kLandingTime ? animDuration : 0);

@@ -7,14 +7,18 @@
 #include "guests/paths/PathLogic.h"
 #include "guests/piers/Piers.h"
 #include "guests/pools/Spawner.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/storage/Assets.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "scenes/models/Scenery.h"
 #include "scenes/models/Transport.h"
 #include "scenes/park/Lots.h"
 #include "scenes/park/Population.h"
+#include "scenes/world/BuildingSites.h"
+#include "scenes/world/Markers.h"
 #include "ui/camera/CenterPointFocus.h"
 #include "world/World.h"
+#include "world/islands/InActiveWholeIsland.h"
 #include "world/islands/Island.h"
 #include "world/structures/Bridge.h"
 
@@ -29,6 +33,19 @@ constexpr std::string_view kRideSoldInShop = "ST14";
 Site OpenSite(World& world, const IslandLayout& layout) {
     Object& island = world.GetObject().AddChild(std::string(layout.name));
     return {layout, island, island.AddChild("Paths"), RingRoad(Ring(layout))};
+}
+
+// Until an island opens, cloud lies on every lot but the one that opens it.
+void AddLockedLook(Island& island, const IslandLayout& layout) {
+    auto& look = island.GetObject().Add<InActiveWholeIsland>();
+    for (const auto& structure : island.structures) look.specialStructures.push_back(structure->structuresData);
+
+    Object& mist = island.GetObject().AddChild("mist");
+    look.objsInActive = {mist};
+    for (const RideSpot& spot : std::span(layout.rides).subspan(layout.bridge ? 1 : 0)) {
+        Object& cloud = AddScenery(mist, "cloud", Mist(spot.halfSize), spot.position);
+        if (spot.halfSize.x >= kRideRadius) AddMarker(cloud, "padlock", {0, 5.2f, -3.4f}).Icon("lock", 110).Bob();
+    }
 }
 
 void BuildIsland(World& world, Site* before, Site& site) {
@@ -53,6 +70,7 @@ void BuildIsland(World& world, Site* before, Site& site) {
         island.structures.emplace_back(world.bridges.emplace_back(BridgeLot(*before, site, *site.layout.bridge)));
     }
 
+    if (before) AddLockedLook(island, site.layout);
     for (const glm::vec3 spot : site.layout.chestSpots)
         world.floatingChestBoxes.emplace_back(AddChest(site.island, spot));
 }

@@ -16,6 +16,7 @@
 #include "guests/staff/Staff.h"
 #include "guests/visitors/EntitySystem.h"
 #include "platform/host/Device.h"
+#include "platform/host/Random.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
 #include "platform/render/Collider.h"
@@ -36,20 +37,38 @@ namespace {
 using namespace engine;
 
 constexpr int kLiveEventId = 1;
-constexpr float kMoodRollSeconds = 9;
+// Each guest has a pace of its own, or a crowd that arrived together would show its moods all at once.
+constexpr float kQuickestMoodRoll = 8, kSlowestMoodRoll = 18;
 constexpr float kMoodSeconds = 4;
 
 // Guests
 
-void AddHop(Visitor& visitor) {
+Visitor::Hop Hop() {
     // The curves are read at the time into the hop times its duration. A hop is at rest 0.15 s in.
     constexpr float kHop = 0.5f;
-    visitor.animDuration = kHop;
-    visitor.animPositionY = {
-        {0, 0.17f}, {0.09f * kHop, 0}, {0.2f * kHop, 0}, {0.4f * kHop, 0.24f}, {kHop * kHop, 0.17f}};
-    visitor.animScaleY = {
-        {0, 1.03f}, {0.11f * kHop, 0.9f}, {0.15f * kHop, 1}, {0.3f * kHop, 1.08f}, {kHop * kHop, 1.03f}};
-    visitor.animScaleXZ = {{0, 1}, {0.11f * kHop, 1.08f}, {0.15f * kHop, 1}, {0.3f * kHop, 0.95f}, {kHop * kHop, 1}};
+    return {
+        .animPositionY = {{0, 0.17f}, {0.09f * kHop, 0}, {0.2f * kHop, 0}, {0.4f * kHop, 0.24f}, {kHop * kHop, 0.17f}},
+        .animScaleXZ = {{0, 1}, {0.11f * kHop, 1.08f}, {0.15f * kHop, 1}, {0.3f * kHop, 0.95f}, {kHop * kHop, 1}},
+        .animScaleY = {{0, 1.03f}, {0.11f * kHop, 0.9f}, {0.15f * kHop, 1}, {0.3f * kHop, 1.08f}, {kHop * kHop, 1.03f}},
+        .animDuration = kHop};
+}
+
+// Everybody follows the same line at the same pace, so each is drawn a step to one side of it, or those who meet would
+// walk inside one another. A new side is taken behind the puff of arriving or of leaving a seat.
+void AddElbowRoom(Visitor& visitor) {
+    static constexpr Vec3 kPlaces[] = {{-0.5f, 0, 0.1f},   {0.5f, 0, -0.1f}, {0, 0, 0.3f},
+                                       {-0.42f, 0, -0.3f}, {0.42f, 0, 0.3f}, {0, 0, -0.25f}};
+    const auto standAt = [&visitor](Vec3 place) {
+        for (const auto& part : {visitor.model, visitor.shadow, visitor.emojiController->emojiParent}) {
+            part->SetLocalPosition({place.x, part->LocalPosition().y, place.z});
+        }
+    };
+    visitor.onMove.Add(&visitor, [standAt] { standAt(Random::Pick(kPlaces)); });
+    visitor.onQueue.Add(&visitor, [standAt, &visitor] {
+        constexpr Vec3 kByTheRope{-0.2f, 0, -0.15f}, kByTheRide{0.35f, 0, 0.15f};
+        standAt(glm::clamp(visitor.shadow->LocalPosition(), kByTheRope, kByTheRide));
+    });
+    visitor.onPrepare.Add(&visitor, [standAt] { standAt({}); });
 }
 
 void AddShadow(Visitor& visitor) {
@@ -64,7 +83,7 @@ void AddMoods(Visitor& visitor) {
     using enum Visitor::VisitorState;
     auto& moods = visitor.GetObject().Add<GuestEmojiController>();
     moods.visitor = visitor;
-    moods.duration = kMoodRollSeconds;
+    moods.duration = Random::Range(kQuickestMoodRoll, kSlowestMoodRoll);
     moods.emojiParent = moods.coinRewardPosition = visitor.GetObject().AddChild("emojiParent", {0, 1.3f, 0});
     moods.emojiGroups = {{move, {"emoji:😀", "emoji:😎", "emoji:🍦", "emoji:🎈", "emoji:🎵", "emoji:📸"}},
                          {queue, {"emoji:🍿", "emoji:😴", "emoji:🥤", "emoji:🤔"}},
@@ -203,9 +222,11 @@ ObjectPtr Guest() {
                                                               .size = {0.3f, 0.5f},
                                                               .endSize = 0.3f});
     if (Device::isDebugBuild) visitor.debugText = AddStateLabel(*root, {0, 1.6f, 0});
-    AddHop(visitor);
+    static const auto hop = std::make_shared<const Visitor::Hop>(Hop());
+    visitor.hop = hop;
     AddShadow(visitor);
     AddMoods(visitor);
+    AddElbowRoom(visitor);
     return root;
 }
 

@@ -83,6 +83,18 @@ MeshPtr PileSite(float length, float width) {
     return m.Build();
 }
 
+MeshPtr Mist(Vec2 halfSize) {
+    constexpr int kPuffs = 7;
+    const Paint cloud = Glow(Gradient(Rgb(0x9CC6F0), kWhite));
+    MeshBuilder m;
+    m.Up(2.4f).Scaled(1, 0.85f, 1).Sphere(halfSize.x * 0.7f, cloud, 14);
+    m.Around(kPuffs, [&](int i) {
+        const float radius = halfSize.x * (0.4f + 0.06f * (i % 3));
+        m.At(0, 1.2f + 1.1f * (i % 2), halfSize.x * 0.66f).Scaled(1, 0.85f, 1).Sphere(radius, cloud, 12);
+    });
+    return m.Build();
+}
+
 MeshPtr Barrier(float width) {
     MeshBuilder m;
     AddBarrier(m, width);

@@ -12,6 +12,8 @@ engine::MeshPtr LotSite(engine::Vec2 halfSize);
 
 // Bare piles in the water, from the origin along +z.
 engine::MeshPtr PileSite(float length, float width);
+// A bank of low cloud that hides a lot of that size.
+engine::MeshPtr Mist(engine::Vec2 halfSize);
 // A striped road block across x.
 engine::MeshPtr Barrier(float width);
 

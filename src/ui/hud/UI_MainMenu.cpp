@@ -6,6 +6,7 @@
 #include "core/startup/GameController.h"
 #include "core/support/Utils.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "guests/emoji/Emoji.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -144,6 +145,12 @@ void UI_MainMenu::FollowWallets() {
     PlayerData& saved = Saved();
     saved.softCurrency.onChangeValue.Add(this, [this](const auto& balance, const auto& change, MathType how) {
         how == MathType::minus ? currencyLerpSoft->Decrease(balance) : currencyLerpSoft->Increase(change);
+        RefreshUpgradeNotification();
+    });
+
+    // A mood's coins neither announce themselves nor fly.
+    Emoji::onRewardSendPosition.Add(this, [this](const auto&, const SuperBigFloat& coins, auto&&...) {
+        currencyLerpSoft->Increase(coins);
         RefreshUpgradeNotification();
     });
 

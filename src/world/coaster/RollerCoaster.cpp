@@ -11,18 +11,18 @@ void RollerCoaster::SetAnimationAfterChangedSkins(float) {
     if (!SkinsPanel::IsSkinsSelecting()) pausedAt = cartController->Keyframe();
     playingSeats = cartController->Initialize(*this, *skins->Model(), structuresData->WornSkin()->uniqueID);
     seatsForCapacity = playingSeats;
-    cartController->ShowCarts(FullCount());
+    RefreshSeatsByCapacity();
     Resume();
 }
 
 void RollerCoaster::LevelCheckingVisualize() {
     Structures::LevelCheckingVisualize();
-    cartController->ShowCarts(FullCount());
-    if (!isAnimationOn) Park();
+    isAnimationOn ? RefreshSeatsByCapacity() : Park();
 }
 
 // Seats gained in the middle of a run appear when the train is back at the station.
 void RollerCoaster::RefreshSeatsByCapacity() {
+    cartController->ShowCarts(FullCount());
     if (isAnimationOn) return;
     const int capacity = structuresData->Capacity();
     for (int i = 0; i < std::ssize(playingSeats); ++i) playingSeats[i]->Parent()->SetActive(i < capacity);

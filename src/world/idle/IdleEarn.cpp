@@ -7,6 +7,7 @@
 #include "core/startup/GameController.h"
 #include "core/support/Utils.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "platform/scene/Log.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Terms.h"
 #include "rewards/offline/OfflinePanel.h"
@@ -25,6 +26,9 @@ void IdleEarn::Awake() {
 void IdleEarn::OnWorldSpawned(World& spawned) {
     world = spawned;
     Save().isCollectedOfflineIdleEarn = false;
+    if (Saved().isTutorialSuccess && Utils::SecondsSince(Saved().dtOnQuit)) {
+        engine::Log::Info("secNow:{0}   {0}", Utils::GetCurrentTimeSecondsDouble());
+    }
     if (!CatchUpSince(Saved().dtOnQuit)) Save().isCollectedOfflineIdleEarn = true;
 }
 

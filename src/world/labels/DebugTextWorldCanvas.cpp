@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+void DebugTextWorldCanvas::Log(std::string_view s) {
+    engine::Log::Info("<color=red>[DebugTextWorldCanvas] : </color>{}", s);
+}
+
 void DebugTextWorldCanvas::TurnOnOff(bool on) {
     if (debugCanvas) {
         debugCanvas->SetActive(on);

@@ -23,6 +23,7 @@ public:
 
     void TurnOnOff(bool on);
     void DebugState(std::string_view state, int colorCode);
+    static void Log(std::string_view s);
 };
 
 }  // namespace velmora

@@ -36,6 +36,7 @@ void ManagerActor::Awake() {
     Structure_Manager_Effect_Inventory::onValueChange.Add(this, &ManagerActor::OnTimersChanged);
     Structures::onPurchaseSuccess.Add(this, &ManagerActor::CheckState);
     IAPPanel::onIAPBoughtSuccess.Add(this, &ManagerActor::CheckState);
+    PlayerSave::onFacebookPiersGave.Add(this, &ManagerActor::CheckState);
     DebugPanel::onShowHideManagers.Add(this, [this] { GetObject().SetActive(!GetObject().IsActiveSelf()); });
     ChooseModel();
 }

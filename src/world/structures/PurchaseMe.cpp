@@ -13,8 +13,6 @@ namespace velmora {
 void PurchaseMe::Awake() {
     SkinsPanel::onPause.Add(this, [this] { SetOffered(isOffered); });
     Tap::onPurchaseTap.Add(this, &PurchaseMe::OnTap);
-    Saved().softCurrency.onChangeValue.Add(this, &PurchaseMe::RefreshFaces);
-    Saved().hardCurrency.onChangeValue.Add(this, &PurchaseMe::RefreshFaces);
 }
 
 void PurchaseMe::SetPrice(const SuperBigFloat& newPrice, Payment newPayment, const std::string& icon) {
@@ -28,6 +26,11 @@ void PurchaseMe::SetPrice(const SuperBigFloat& newPrice, Payment newPayment, con
     gemIcon->SetActive(payment == Payment::gems);
     if (imgIcon) imgIcon->sprite = icon;
     RefreshFaces();
+}
+
+void PurchaseMe::SetPositionY(float offset) {
+    const engine::Vec3 position = GetObject().Position();
+    GetObject().SetPosition({position.x, GetObject().Top().Position().y + offset, position.z});
 }
 
 void PurchaseMe::SetOffered(bool offered) {

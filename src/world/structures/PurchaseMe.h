@@ -31,9 +31,13 @@ public:
     void SetPrice(const SuperBigFloat& newPrice, Payment newPayment, const std::string& icon);
     // The tag shows while its structure is on offer and the skin picker is closed.
     void SetOffered(bool offered);
+    // The height is measured from the park's root.
+    void SetPositionY(float offset);
 
 private:
     void Awake() override;
+    // Rewards reach the wallets unannounced, and in a park without managers no ticket follows to announce them.
+    void Update() override { RefreshFaces(); }
     void OnTap(engine::Object* hit);
     bool CanAfford() const;
     void RefreshFaces();

@@ -6,6 +6,7 @@
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "platform/scene/Log.h"
 #include "platform/text/Terms.h"
 #include "progression/skins/Skins.h"
 #include "progression/skins/SkinsPanel.h"
@@ -27,6 +28,11 @@
 namespace velmora {
 
 void Structures::Awake() {
+    if (!structuresData) {
+        engine::Log::Error("{}: Missing structure data", GetObject().name);
+        structuresData = std::make_shared<StructuresData>();
+    }
+
     PlayerSave::onFacebookPiersGave.Add(this, &Structures::LevelCheckingVisualize);
     IAPPanel::onIAPBoughtSuccess.Add(this, &Structures::LevelCheckingVisualize);
     Invite_Friends_Panel::onExtraPiersDisable.Add(this, &Structures::LevelCheckingVisualize);
@@ -42,7 +48,10 @@ void Structures::Awake() {
     SkinsPanel::onPause.Add(this, &Structures::ForcePauseAnimation);
 
     engine::Terms::onLanguageChanged.Add(this, &Structures::RefreshQueueText);
-    InvestButton::onInvestUpgrade.Add(this, &Structures::RefreshQueueText);
+    InvestButton::onInvestUpgrade.Add(this, [this] {
+        RefreshSeatsByCapacity();
+        RefreshQueueText();
+    });
     DebugPanel::onStructureDebugStateChange.Add(this, &Structures::OnDebugTextStateChanged);
     GameController::onWorldSpawned.Add(this, [this](World& spawned) { world = spawned; });
     Tap_To_Start::onTap.Add(this, [this](Structures& tapped) {

@@ -136,6 +136,9 @@ public:
     SuperBigFloat GetStructuresDurationPerMin() const;  // guests served per minute
     SuperBigFloat GetStructuresEarningPerMin(bool dontCountCoin) const;
     bool IsGiftAvailable() const { return freeCoinMultiplier > 0; }
+    void FreeGiftReady();
+    void StartFreeStructureEarningTimer();
+    void StopFreeStructureEarningTimer() { Stop(giftRoutine); }
 
     // Purchase, upgrade and looks.
     // The build price while locked, else the next level's; ask only below the last level.
@@ -211,7 +214,7 @@ private:
     void ShowBonus(const SuperBigFloat& amount, CurrencyType currency, const engine::Event<>& behindPanel) const;
     engine::Vec3 ScreenPosition() const;
     engine::Routine FreeStructureEarningTimer();
-    void SetGift(float multiplier);
+    void RefreshGiftObject();
     void ClaimFreeGift();
 
     enum class Look { notPlaced, forSale, built };

@@ -15,10 +15,8 @@ void Structures::ChangeSkin(const SkinsData& skin, float animationKeyFrame) {
     seatsForCapacity = skin.seatsForCapacity;
     playingSeats = skin.playingSeats;
     secondPlayingSeats = skin.secondPlayingSeats;
-    if (skin.animationClip) {
-        animationClip = skin.animationClip;
-        if (auto* lines = skin.GetObject().Get<LineRendererContainer>()) lineRendererContainer = lines;
-    }
+    if (skin.animationClip) animationClip = skin.animationClip;
+    if (auto* lines = skin.GetObject().Get<LineRendererContainer>()) lineRendererContainer = lines;
 
     RefreshSeatsByCapacity();
     SetAnimationAfterChangedSkins(animationKeyFrame);

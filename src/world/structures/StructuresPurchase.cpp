@@ -82,10 +82,10 @@ void Structures::LevelCheckingVisualize() {
     if (tapBoostCollider) tapBoostCollider->SetEnabled(isBuilt);
     if (purchaseMe) RefreshPriceTag();
     RefreshBaseBySkins();
-    SetGift(freeCoinMultiplier);
+    RefreshGiftObject();
     condition->RefreshUnlockState(Uid());
 
-    if (!giftRoutine && !IsLock() && structuresData->IsFree()) Restart(giftRoutine, FreeStructureEarningTimer());
+    if (!giftRoutine && !IsLock() && structuresData->IsFree()) StartFreeStructureEarningTimer();
 }
 
 void Structures::RefreshPriceTag() {

@@ -1,5 +1,6 @@
 #include "world/structures/Structures.h"
 
+#include "core/support/LogManager.h"
 #include "guests/visitors/Visitor.h"
 #include "progression/skins/SkinsPanel.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -79,6 +80,7 @@ void Structures::TapBoost(bool isNotStructures) {
 
 void Structures::Tap() {
     if (structuresData->IsFree()) {
+        LogManager().Log("Tap free structure");
         if (IsGiftAvailable()) ClaimFreeGift();
     } else {
         startedByManager = false;

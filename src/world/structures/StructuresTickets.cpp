@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
+#include "core/support/LogManager.h"
 #include "guests/visitors/Visitor.h"
 #include "platform/host/Random.h"
 #include "platform/render/Camera.h"
@@ -69,18 +70,27 @@ SuperBigFloat Structures::GetStructuresEarningPerMin(bool dontCountCoin) const {
     return ticket.Multiply(GetStructuresDurationPerMin());
 }
 
+void Structures::StartFreeStructureEarningTimer() {
+    LogManager().Log("start free structure earning timer ");
+    Restart(giftRoutine, FreeStructureEarningTimer());
+}
+
 engine::Routine Structures::FreeStructureEarningTimer() {
     onFreeStructureBuilt(Uid());
     for (;;) {
-        SetGift(PickRandomMultiplier());
+        FreeGiftReady();
         co_await engine::Until([this] { return !IsGiftAvailable(); });
         co_await engine::Seconds(
             engine::Random::Range(Tuning().freeStructureEarningMinSeconds, Tuning().freeStructureEarningMaxSeconds));
     }
 }
 
-void Structures::SetGift(float multiplier) {
-    freeCoinMultiplier = multiplier;
+void Structures::FreeGiftReady() {
+    freeCoinMultiplier = PickRandomMultiplier();
+    RefreshGiftObject();
+}
+
+void Structures::RefreshGiftObject() {
     if (giftObject) giftObject->SetActive(IsGiftAvailable());
 }
 
@@ -89,7 +99,8 @@ void Structures::ClaimFreeGift() {
     engine::Log::Info("Claim Free Gift {} {}", coins.ToString(), freeCoinMultiplier);
     Save().GiveMeSoftCurrency(coins);
     onReceiveGiftCoin(giftObjectPos->Position(), coins);
-    SetGift(0);
+    freeCoinMultiplier = 0;
+    RefreshGiftObject();
 }
 
 }  // namespace velmora
