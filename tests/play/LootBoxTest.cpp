@@ -6,6 +6,7 @@
 #include "rewards/lootbox/LootBoxContent.h"
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/panel/IAPPanel.h"
+#include "shop/tiles/IAPContent.h"
 #include "support/Player.h"
 #include "ui/hud/SmallNotification.h"
 
@@ -35,13 +36,22 @@ void Pin(std::string_view uid, float cards, float hearts) {
                                      .HeartMax = hearts};
 }
 
+// The figures that these tests work with, so that rebalancing the workbook does not disturb them.
+void PinPrices() {
+    Design().data.iapData.GetIAPContentData("SP0603")->PurchaseCost = "80";
+    Design().data.iapData.GetIAPContentData("SP0602")->Amount = 3;
+    Design().data.iapData.GetIAPContentData("SP0602")->CooldownTimer = 4 * 3600;
+    for (const auto& staff : Design().data.staffData) staff->datas[1].UpgradeComponent = 4;
+}
+
 Player WithGems(float gems) {
-    return Player::From("tutorial-done", {.editSave = [gems](PlayerData& save) {
-                            save.isStaffPanelOpened = true;
-                            save.hardCurrency.Clone(gems);
-                            save.heartCurrency.Clone(0);
-                            save.unseenInventory.forceShowIAPInfoData.Add("SP9998");
-                        }});
+    const auto fillWallets = [gems](PlayerData& save) {
+        save.isStaffPanelOpened = true;
+        save.hardCurrency.Clone(gems);
+        save.heartCurrency.Clone(0);
+        save.unseenInventory.forceShowIAPInfoData.Add("SP9998");
+    };
+    return Player::From("tutorial-done", {.editSave = fillWallets, .beforeBoot = PinPrices});
 }
 
 void GoToChests(Player& player) {
@@ -169,6 +179,39 @@ TEST(LootBox, FromABundleKeepsATopLevelCardFullAndOffersNoOther) {
     EXPECT_FALSE(player.IsVisible("objHeartRewardFinalize"));
     EXPECT_FALSE(player.CanTap("LootBoxPanel/btnBuyAgain"));
     player.Tap("LootBoxPanel/btnCollect");
+}
+
+TEST(LootBox, FromAQuestUsesUpNoVideoButOneFromItsInformationWindowDoes) {
+    Player player = WithGems(0);
+    Tuning().isAlwaysSkipWatchAds = true;
+    const IAPContentData& chest = *Design().data.iapData.GetIAPContentData("SP0602");
+    QuestPanel::onLootBoxGained(chest.ChestReward);
+    HammerThroughReveal(player);
+    EXPECT_EQ(player.TextOf("btnWatchAdsAgain/opensLeft"), std::to_string(chest.Amount));
+    player.Tap("LootBoxPanel/btnCollect");
+
+    IAPContent::onLootBoxInfoTap(chest, "");
+    player.Tap("LootBoxInfoPanel/btnWatchAds");
+    HammerThroughReveal(player);
+    EXPECT_EQ(player.TextOf("btnWatchAdsAgain/opensLeft"), std::to_string(chest.Amount - 1));
+}
+
+TEST(LootBox, OfferedByARefusedLevelUpCountsAtOnce) {
+    Player player = WithGems(0);
+    Tuning().isAlwaysSkipWatchAds = true;
+    Tuning().uidIAPOfferInCannotBuyPanels = "SP0602";
+    const auto poppy = Design().GetStaffData("STF00");
+    Save().GiveStaffCard(poppy->uniqueID, SuperBigFloat::ToFloat(poppy->GetNextLvData(0)->UpgradeComponent));
+    Pin("LB00", 1, SuperBigFloat::ToFloat(poppy->GetNextLvData(0)->UpgradeCostHeart));
+    player.Tap("btnStaff");
+    player.Tap("StaffPanel/cardSTF00");
+    player.Tap("StaffSpecificPanel/btnUpgradeNotEnough");
+    player.Tap("StaffCannotUpgradePanel/buy");
+    HammerThroughReveal(player);
+    player.Tap("LootBoxPanel/btnCollect");
+
+    player.Tap("StaffSpecificPanel/btnUpgrade");
+    EXPECT_EQ(Saved().staffInventory.GetData("STF00")->lv, 1);
 }
 
 }  // namespace

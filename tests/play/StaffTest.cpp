@@ -14,16 +14,21 @@
 namespace velmora {
 namespace {
 
-// Poppy's second level takes 4 cards and 5 hearts; her tenth and last, 200 and 240.
 constexpr const char* kPoppy = "STF00";
 
+// Her second level takes 4 cards and 5 hearts; her third and last, 8 and 10.
+void PinPoppy() {
+    Design().GetStaffData(kPoppy)->datas = {{1, 1, 0, "5", "", ""}, {2, 4, 5, "10", "", ""}, {3, 8, 10, "15", "", ""}};
+}
+
 Player WithPoppy(int lv, float cards, float hearts) {
-    return Player::From("tutorial-done", {.editSave = [=](PlayerData& save) {
-                            save.isStaffPanelOpened = true;
-                            save.staffInventory.Add(kPoppy, lv);
-                            save.staffCardInventory.Add(kPoppy, cards);
-                            save.heartCurrency.Clone(hearts);
-                        }});
+    const auto hirePoppy = [=](PlayerData& save) {
+        save.isStaffPanelOpened = true;
+        save.staffInventory.Add(kPoppy, lv);
+        save.staffCardInventory.Add(kPoppy, cards);
+        save.heartCurrency.Clone(hearts);
+    };
+    return Player::From("tutorial-done", {.editSave = hirePoppy, .beforeBoot = PinPoppy});
 }
 
 void OpenPoppy(Player& player) {
@@ -81,7 +86,7 @@ TEST(StaffLevel, IsRefusedWithTheReasonAndNothingSpent) {
 }
 
 TEST(StaffLevel, EndsAtTheLastRow) {
-    Player player = WithPoppy(8, 500, 500);
+    Player player = WithPoppy(1, 500, 500);
     OpenPoppy(player);
     player.Tap("StaffSpecificPanel/btnUpgrade");
     player.Tap("StaffPopupPanel/closeButton");
@@ -90,7 +95,7 @@ TEST(StaffLevel, EndsAtTheLastRow) {
     EXPECT_EQ(player.TextOf("StaffSpecificPanel/txtExp"), "MAX");
     player.Tap("StaffSpecificPanel/btnUpgradeNotEnough");
     EXPECT_FALSE(player.IsOpen("StaffCannotUpgradePanel"));
-    EXPECT_EQ(PoppyLv(), 9);
+    EXPECT_EQ(PoppyLv(), 2);
 }
 
 TEST(StaffRefusal, MakesNoOfferWhenTheCatalogueHasNone) {
@@ -129,7 +134,7 @@ TEST(StaffRoster, HiresAMemberWithTheFirstCardAndOffersItsBundleOnce) {
 }
 
 TEST(StaffDetails, AreReadOnlyFromAnOffer) {
-    Player player = WithPoppy(3, 50, 500);
+    Player player = WithPoppy(1, 50, 500);
     IAPInfoPanel::onStaffInfoTap(kPoppy);
     player.Step(0.5s);
     EXPECT_EQ(player.TextOf("StaffSpecificPanel/txtLv"), "1");
@@ -139,6 +144,7 @@ TEST(StaffDetails, AreReadOnlyFromAnOffer) {
 
 TEST(StaffSkill, ReadsTimesAsTimersAndLeavesNoPlaceholder) {
     Player player = Player::From("tutorial-done");
+    Design().GetStaffData("STF13")->datas[1] = {2, 1, 1, "2", "75", "1200"};
     EXPECT_EQ(StaffSkillText(*Design().GetStaffData("STF13"), 1), "Tap for x2 speed for 1m 15s every 20m.");
 
     for (const engine::Language& language : engine::Terms::Languages()) {
@@ -164,6 +170,47 @@ TEST(StaffGift, WaitsWhenDeclinedAndPaysWhatItShowedOnce) {
     EXPECT_GT(player.Gems(), before);
     EXPECT_EQ(AmountText(player.Gems().Minus(before)), shown);
     EXPECT_FALSE(player.CanTap("Staff/STF12"));
+}
+
+// The coin booster is nobody's skill in the workbook, so one member is given each skill in turn.
+TEST(StaffGift, CanBeHeartsOrABoosterOfEitherKind) {
+    using enum StaffBuffType::Type;
+    const struct {
+        StaffBuffType::Type skill;
+        const char* shown;
+        std::function<bool()> isPaid;
+    } cases[] = {
+        {TapToGiveHeartCurrencyPeriodOfTime, "3", [] { return Saved().heartCurrency == SuperBigFloat(3); }},
+        {TapToGiveCoinBoosterPeriodOfTime, "1m 30s", [] { return Save().GetActiveCoinBoosterMultiplier() == 3; }},
+        {TapToGiveFireworksPeriodOfTime, "1m 30s", [] { return Saved().speedBoosterTimer > 85; }},
+    };
+    for (const auto& [skill, shown, isPaid] : cases) {
+        Player player = WithPoppy(0, 0, 0);
+        StaffData& giver = *Design().GetStaffData("STF13");
+        giver.Buff_Type = skill;
+        giver.datas[0].BuffParameter1 = "3";
+        giver.datas[0].BuffParameter2 = "90";
+        Save().GiveStaffCard(giver.uniqueID, 1);
+        player.Reveal("Staff/STF13");
+        player.Tap("Staff/STF13");
+        player.Step(0.5s);
+        EXPECT_TRUE(player.Sees(shown));
+        player.Tap("StaffRewardCollectPanel/continueCollectButton");
+        EXPECT_TRUE(isPaid()) << shown;
+
+        player.Step(95s);
+        EXPECT_EQ(Save().GetActiveCoinBoosterMultiplier(), 0);
+        EXPECT_LE(Saved().speedBoosterTimer, 0);
+    }
+}
+
+TEST(StaffLevel, OfAMentorIsRecordedAsEverybodysLimit) {
+    Player player = WithPoppy(0, 500, 500);
+    Design().GetStaffData(kPoppy)->Buff_Type = StaffBuffType::Type::AllStaffUpgradableToLv;
+    Design().GetStaffData(kPoppy)->datas[1].BuffParameter1 = "7";
+    OpenPoppy(player);
+    player.Tap("StaffSpecificPanel/btnUpgrade");
+    EXPECT_EQ(Saved().maxStaffLevel, 7);
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ TEST(Upgrades, MilestonesPayTheirBonus) {
     EXPECT_FALSE(player.IsVisible("UpgradeBonusNotification/root"));
     tapUpTo(ticket.thisLevel);
     player.Step(0.5s);
-    EXPECT_TRUE(player.Sees("Plane Ride tickets pay x2!"));
-    EXPECT_EQ(plane->LevelRewardTicketPrice(StructuresData::CURRENT_LV), ticket.ticketPrice.Multiply(2));
+    EXPECT_TRUE(player.Sees(fmt::format("Plane Ride tickets pay x{}!", ticket.TargetRewardAmount)));
+    EXPECT_EQ(plane->LevelRewardTicketPrice(StructuresData::CURRENT_LV),
+              ticket.ticketPrice.Multiply(ticket.TargetRewardAmount));
     player.Step(4s);
     EXPECT_FALSE(player.IsVisible("UpgradeBonusNotification/root"));
 
@@ -144,6 +145,20 @@ TEST(Upgrades, AFirstBuildPricedInGemsGoesByTheGems) {
     EXPECT_EQ(player.Coins(), SuperBigFloat(1, 3));
 }
 
+TEST(Upgrades, AFreeFirstBuildCostsNothing) {
+    Player player = OwnerOf(0);
+    player.Find<Structures>("ST02").isUnlockedAtStart = true;
+    OpenUpgrades(player);
+    player.Reveal("cardST02");
+    player.Tap("cardST02/upgradeButton");
+
+    EXPECT_EQ(LevelOf("ST02"), 1);
+    EXPECT_EQ(player.Coins(), 0);
+    player.Reveal("ST02/tapArea");
+    EXPECT_TRUE(player.CanTap("ST02/tapArea"));
+    EXPECT_FALSE(player.IsVisible("ST02/PurchaseMe"));
+}
+
 TEST(Upgrades, CardsLeadToTheManagerAndToTheShopsOffer) {
     Player player = OwnerOf({1, 1});
     OpenUpgrades(player);
@@ -160,6 +175,8 @@ TEST(Investments, ComeTierByTierForWhatIsBuiltAndLast) {
     Player player = OwnerOf(0);
     const auto& rows = Design().data.investmentData.data;
     const auto first = FindRow(rows, &StructureInvestmentData::Data::Id, "IV04");
+    const float factor = first->EffectAmount;
+    for (const auto& row : rows) row->Cost = row == first ? 1000 : 2000;
     const float ticket = SuperBigFloat::ToFloat(Design().GetStructuresData("ST00")->TicketPrice());
     OpenUpgrades(player);
     player.Tap("investmentsTab");
@@ -173,15 +190,15 @@ TEST(Investments, ComeTierByTierForWhatIsBuiltAndLast) {
 
     Save().GiveMeSoftCurrency(first->Cost);
     player.StepFrames();
-    EXPECT_EQ(player.TextOf("investNotification"), "5");
+    EXPECT_EQ(player.TextOf("investNotification"), "1");
     player.Tap("IV04/purcahseButton");
     player.Step(0.5s);
     EXPECT_EQ(player.Coins(), 0);
-    EXPECT_EQ(player.TextOf("UpgradeBonusNotification/description"), "Every attraction earns x2");
+    EXPECT_EQ(player.TextOf("UpgradeBonusNotification/description"), fmt::format("Every attraction earns x{}", factor));
     EXPECT_NO_THROW(player.Reveal("IV07"));
 
     player.Restart();
-    EXPECT_FLOAT_EQ(SuperBigFloat::ToFloat(Design().GetStructuresData("ST00")->TicketPrice()), 2 * ticket);
+    EXPECT_FLOAT_EQ(SuperBigFloat::ToFloat(Design().GetStructuresData("ST00")->TicketPrice()), factor * ticket);
 }
 
 }  // namespace

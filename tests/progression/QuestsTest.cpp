@@ -114,5 +114,30 @@ TEST(Quests, ASavedOneThatTheDesignHasDroppedIsReplaced) {
     EXPECT_EQ(Current().uid, "M1");
 }
 
+TEST(Quests, ThoseThatAskForMoreUpgradesThanAreLeftEndWithTheLastOne) {
+    Player player = PlayerWith({Quest("M1", 0, structure_Upgrade_General), Quest("M2", 0, structure_Upgrade_General),
+                                Quest("M3", 0, chest_Open)});
+    // All that is left is the first pier's last level, and a ride that only the shop sells.
+    for (const auto& row : Design().data.structuresDatas) {
+        auto* entry = Saved().inventorySaveStructures.GetStructureSaveData(row->uniqueID);
+        if (entry && row->uniqueID != "ST14") entry->lv = row->GetLastLevel().thisLevel - (row->uniqueID == "PR00");
+    }
+    Saved().softCurrency.Clone({1, 30});
+    Saved().enterGameCount = 0;
+    player.Restart();
+    EXPECT_EQ(Current().progress, SuperBigFloat(0));
+    player.Tap("btnUpgrade");
+    player.Step(0.5s);
+    player.Reveal("cardPR00");
+    player.Tap("cardPR00/upgradeButton");
+    player.Tap("UpgradePanel/closeButton");
+
+    player.Tap("btnQuest");
+    player.Tap("QuestPanel/claim");
+    player.Tap("QuestPanel/claim");
+    EXPECT_EQ(Current().uid, "M3");
+    EXPECT_EQ(Current().progress, SuperBigFloat(0));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -80,6 +80,22 @@ TEST(Chests, StayAfloatUntilRefused) {
     EXPECT_EQ(AsFloat(player.Coins()), 0);
 }
 
+TEST(Chests, OpenWithoutAVideoOnceTheirShortcutHasSoldTheNoAdsPack) {
+    Player player = QuietPark();
+    FindChest(player, {Chest::softCurrency, "60"});
+    player.Tap("WatchVideoPanel/noAdButton");
+    player.Tap("NoAdsPanel/btnShop");
+    player.Tap("ServiceDialog/buyButton");
+    player.Tap("IAPFlowPanel/btnCollect");
+    player.Step(1s);
+
+    TapInPark(player, "Chest");
+    EXPECT_FALSE(player.IsVisible("WatchVideoPanel/noAdButton"));
+    player.Tap("WatchVideoPanel/watchButton");
+    player.Tap("FloatingChestBoxPanel_Boost/continueButton");
+    EXPECT_GT(player.Coins(), 0);
+}
+
 TEST(AdPier, VideosFillTheBoatUpToTheCapUntilTheBoostEnds) {
     Player player = QuietPark({}, [] {
         Tuning().adPierVisitorAmount = 10;
@@ -144,6 +160,13 @@ TEST_F(BubbleRewards, AHeartPaysOneHeart) {
     Emoji::onHeartTap(BubbleOver(&GuestEmojiController::TriggerHeartEmoji));
     EXPECT_EQ(AsFloat(Saved().heartCurrency), before + 1);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(BubbleRewards, AVipPaysTheEventsTokens) {
+    const float before = AsFloat(Saved().eventCurrency);
+    Tuning().eventEmojiReward = 2.7f;
+    Emoji::onVIPTap(BubbleOver(&GuestEmojiController::TriggerHeartEmoji));
+    EXPECT_THAT(AsFloat(Saved().eventCurrency), IsAbout(before + 2.7f));
 }
 
 TEST_F(BubbleRewards, AWatchedRewardWaitsThroughARestartAndTheSequenceGoesRound) {

@@ -100,6 +100,11 @@ TEST(CoinBoosters, AddUpAndShowTheOneThatEndsFirst) {
     Player player = QuietPark([](PlayerData& save) { save.staffInventory.Add("STF08", 1); }, NoOfflineEarnings);
     const float staffFactor = 1 + Design().GetStaffData("STF08")->GetCurrentLvData(1).GetBuffParameter1Float() / 100;
     ASSERT_GT(staffFactor, 1);
+    for (const auto& [uid, multiplier, hours] : {std::tuple{"BC03", 2, 0}, {"BC04", 3, 1}, {"BC05", 5, 4}}) {
+        auto& row = Design().data.boosterData.GetData(uid)->data;
+        row.Booster_Multiplier = static_cast<float>(multiplier);
+        row.Booster_Duration = row.Booster_Duration_Free = static_cast<float>(hours * 3600);
+    }
     player.Tap("btnCoinBooster");
     player.Step(0.5s);
 
@@ -116,6 +121,47 @@ TEST(CoinBoosters, AddUpAndShowTheOneThatEndsFirst) {
     player.Away(24h);
     EXPECT_TRUE(player.Sees("Your 2x boost lasts for ever!"));
     EXPECT_EQ(Saved().coinBoosterInventory.data.size(), 1u);
+}
+
+TEST(CoinBoosters, ACardLeadsToTheShopAndThePurchaseBackToTheCard) {
+    Player player = QuietPark([](PlayerData& save) { save.hardCurrency.Clone(5000); });
+    const int counted = Saved().achievementsInventory.useBoosterTimes;
+    player.Tap("btnCoinBooster");
+    player.Step(0.5s);
+    player.Reveal("CoinBoosterPanel/BC04");
+    player.Tap("CoinBoosterPanel/BC04/shopButton");
+    player.Step(1s);
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPPanel"));
+
+    player.Tap("IAPPanel/SP0301/buy");
+    player.Tap("IAPFlowPanel/btnCollect");
+    player.Step(1s);
+    EXPECT_TRUE(player.IsVisible("CoinBoosterPanel/BC04/timerActiveObj"));
+    EXPECT_EQ(player.TextOf("currentMultipierText"), player.TextOf("txtCoinBoosterMultiplier"));
+    EXPECT_EQ(Saved().achievementsInventory.useBoosterTimes, counted + 1);
+}
+
+TEST(DailyDeals, PayAsTheyAreBoughtAndThenFromTheirTile) {
+    Player player = QuietPark({}, NoOfflineEarnings);
+    const float payout = Design().data.iapData.GetIAPContentData(kDeal)->GemReward;
+    const float before = AsFloat(player.Gems());
+    player.Tap("btnIAP");
+    player.Step(0.5s);
+    player.Reveal("IAPPanel/SP0400");
+    player.Tap("IAPPanel/SP0400/buy");
+    player.Tap("ServiceDialog/buyButton");
+    player.Tap("IAPFlowPanel/btnCollect");
+    player.Tap("DailyRewardPanel/btnContinueXButton");
+    EXPECT_EQ(AsFloat(player.Gems()), before + payout);
+
+    // Only the first return of a run opens the window unasked.
+    player.Away(1h);
+    player.Away(23h);
+    player.Tap("IAPPanel/SP0400/btnInfo");
+    player.Step(0.5s);
+    EXPECT_TRUE(player.Sees("day 2 of 30"));
+    player.Tap("DailyRewardPanel/btnContinue");
+    EXPECT_EQ(AsFloat(player.Gems()), before + 2 * payout);
 }
 
 TEST(DailyDeals, PayOnceADayHoweverLongThePlayerWasAway) {

@@ -50,7 +50,7 @@ TEST_F(TimeAway, IsPaidAfterAPauseUpToTheCap) {
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_NEAR(offers[0].coins, kStartingRate * minutes, 0.2);
         EXPECT_EQ(offers[0].minutes, text);
-        EXPECT_EQ(offers[0].minutesMax, "480min");
+        EXPECT_EQ(offers[0].minutesMax, "480 min");
         EXPECT_NEAR(offers[0].fill, minutes / 480, 0.001);
     }
 }

@@ -1,5 +1,6 @@
 #include "progression/quests/QuestPanel.h"
 
+#include "core/GameDataController.h"
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
@@ -71,6 +72,13 @@ const QuestData& ChooseNextQuest() {
     }
 }
 
+// A level that coins can still reach. What only the shop sells does not count until it is owned.
+bool HasUpgradeLeft(const Structures& structure) {
+    const StructuresData& row = *structure.structuresData;
+    const bool isInShop = structure.IsLock() && GameDataController::Instance->IsStructuresIsIAP(row.uniqueID);
+    return row.IsPurchasable() && !isInShop && row.GetNextLevel();
+}
+
 }  // namespace
 
 void QuestPanel::Awake() {
@@ -94,6 +102,7 @@ void QuestPanel::Awake() {
 void QuestPanel::CountPlayerActions() {
     StructuresData::onStructureLevelChanged.Add(this, [this](const StructuresData& structure) {
         UpdateQuestProgress(structure.uniqueID, structure_Upgrade_General);
+        CompleteIfOutOfUpgrades();
     });
     Structures::onTap.Add(this, [this](engine::Object&, const StructuresData& structure) {
         UpdateQuestProgress(structure.uniqueID, structure_Tap_General);
@@ -137,16 +146,15 @@ std::shared_ptr<QuestData> QuestPanel::CurrentQuest() {
 // A saved quest that the design no longer holds could never be finished, so it is replaced too.
 void QuestPanel::Initialize() {
     if (!Save().IsQuestUnlocked()) return;
-    if (CurrentQuest()) {
-        Refresh();
-    } else {
-        NewQuest();
-    }
+    if (!CurrentQuest()) return NewQuest();
+    Refresh();
+    CompleteIfOutOfUpgrades();
 }
 
 void QuestPanel::NewQuest() {
     Quests().NewQuest(ChooseNextQuest());
     Refresh();
+    CompleteIfOutOfUpgrades();
 
     // The window pops in afresh for the new quest.
     if (!UI_Prewarm::isPrewarming && uiPanel->IsShown()) {
@@ -168,6 +176,18 @@ void QuestPanel::UpdateQuestProgress(std::string_view progress_uid, QuestType qu
     done.Add(amount);
     if (done >= TargetOf(*quest)) Complete(*quest);
     Refresh();
+}
+
+// Quests cannot be skipped, so one that asks for more upgrades than the park has left would end them for good.
+void QuestPanel::CompleteIfOutOfUpgrades() {
+    const auto quest = CurrentQuest();
+    if (!quest || quest->data.Type != structure_Upgrade_General) return;
+
+    const std::string& named = quest->data.Parameter2;
+    const bool canGoOn = std::ranges::any_of(world->GetWorldStructures(), [&named](const Structures* structure) {
+        return (named.empty() || structure->Uid() == named) && HasUpgradeLeft(*structure);
+    });
+    if (!canGoOn) UpdateQuestProgress(named, structure_Upgrade_General, TargetOf(*quest));
 }
 
 void QuestPanel::Complete(const QuestData& quest) {

@@ -77,6 +77,7 @@ private:
     static std::shared_ptr<QuestData> CurrentQuest();
     void CountPlayerActions();
     void OnWorldSpawned(World& spawned);
+    void CompleteIfOutOfUpgrades();
     void Complete(const QuestData& quest);
     void Pay(const QuestData& quest);
     SuperBigFloat RewardOf(const QuestData& quest) const;

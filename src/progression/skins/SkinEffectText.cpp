@@ -1,5 +1,6 @@
 #include "progression/skins/SkinEffectText.h"
 
+#include "core/support/Text.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Terms.h"
 #include "progression/skins/StructuresSkinsData.h"
@@ -9,12 +10,6 @@ namespace {
 
 using engine::FormatNumber;
 using engine::Term;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 std::string CleanedDescription(std::string description) {
     const std::string noEffect = Term("txt_skin_no_effect_00");

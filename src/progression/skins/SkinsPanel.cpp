@@ -81,6 +81,12 @@ void SkinsPanel::UnlockSkin() {
     onUnlocked();
 }
 
+int SkinsPanel::GetLowestSkinUnlockLv() {
+    int level = 0;
+    for (const auto& skin : Design().data.structuresSkinsDatas) level = std::max(level, skin->data.Unlock_At_Lv);
+    return level;
+}
+
 // The mode
 
 void SkinsPanel::Open() {

@@ -52,6 +52,9 @@ public:
     static void AddFreeSkins();
     // Unlocks the skins of every built structure.
     static void UnlockSkin();
+    static void OnParkLevelUp(bool /*isWatchAds*/) { UnlockSkin(); }
+    // Despite its name, the highest level that any skin waits for.
+    static int GetLowestSkinUnlockLv();
 
     void Close();
 

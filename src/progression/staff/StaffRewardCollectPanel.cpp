@@ -6,9 +6,9 @@
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "guests/staff/Staff.h"
-#include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "rewards/SpanTerm.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/World.h"
 
@@ -21,15 +21,9 @@ size_t ViewOf(StaffBuffType::Type skill) {
     return std::max(static_cast<int>(skill) - static_cast<int>(TapToGiveSoftCurrencyPeriodOfTime), 0);
 }
 
-// The term's ending picks the wording by the largest unit: "00" hours, "01" minutes, "02" seconds.
-std::string BoostText(const std::string& termStem, const StaffData::Data& row) {
-    using namespace std::chrono;
-    const hh_mm_ss time(seconds(row.GetBuffParameter2Int()) % days(1));
-    const char* ending = time.hours() > 0h ? "00" : time.minutes() > 0min ? "01" : "02";
-    return engine::Term(termStem + ending, {{"MULTIPLIER", engine::FormatNumber(row.GetBuffParameter1Float())},
-                                            {"HOUR", time.hours().count()},
-                                            {"MIN", time.minutes().count()},
-                                            {"SEC", time.seconds().count()}});
+std::string BoostText(std::string_view termFamily, const StaffData::Data& row) {
+    const SpanTerm span(row.GetBuffParameter2Float());
+    return engine::Term(span.KeyFromHours(termFamily), span.Params(row.GetBuffParameter1Float()));
 }
 
 }  // namespace
@@ -62,10 +56,10 @@ void StaffRewardCollectPanel::DescribeReward(int lv) {
         case TapToGiveHardCurrencyPeriodOfTime:
         case TapToGiveHeartCurrencyPeriodOfTime: amount = row.GetBuffParameter1Float(); break;
         case TapToGiveCoinBoosterPeriodOfTime:
-            txtCashBoosterTimerCollect->SetText(BoostText("txt_panel_staff_reward_collect_coin_booster_", row));
+            txtCashBoosterTimerCollect->SetText(BoostText("txt_panel_staff_reward_collect_coin_booster", row));
             break;
         case TapToGiveFireworksPeriodOfTime:
-            txtSpeedBoosterTimerCollect->SetText(BoostText("txt_panel_staff_reward_collect_speed_booster_", row));
+            txtSpeedBoosterTimerCollect->SetText(BoostText("txt_panel_staff_reward_collect_speed_booster", row));
             break;
         default: break;
     }

@@ -1,18 +1,13 @@
 #include "progression/staff/StaffSkillText.h"
 
 #include "core/design/StaffData.h"
+#include "core/support/Text.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Terms.h"
 #include "ui/text/GetTimerTextBySecond.h"
 
 namespace velmora {
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 // A timer text may end in a space, which would stand before the sentence's full stop.
 std::string Duration(float seconds) {

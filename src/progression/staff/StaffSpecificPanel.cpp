@@ -4,10 +4,12 @@
 #include "core/design/Database.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/staff/StaffContent.h"
 #include "progression/staff/StaffSkillText.h"
+#include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/offers/IAPInfoPanel.h"
 #include "shop/tiles/IAPAdditionalDescription.h"
 #include "ui/panels/UI_Panel.h"
@@ -23,6 +25,10 @@ void StaffSpecificPanel::Awake() {
                                         [this](const auto& staff, const auto& entry) { Open(staff, entry, false); });
     IAPAdditionalDescription::onStaffInfoTap.Add(this, &StaffSpecificPanel::OpenReadOnly);
     IAPInfoPanel::onStaffInfoTap.Add(this, &StaffSpecificPanel::OpenReadOnly);
+    // The window stays open under the box that a refused level-up offers.
+    LootBoxPanel::onSuccess.Add(this, [this] {
+        if (uiPanel->IsShown()) Refresh();
+    });
 }
 
 void StaffSpecificPanel::Open(std::shared_ptr<StaffData> staff, std::shared_ptr<StaffInventory::Data> entry,
@@ -45,6 +51,11 @@ void StaffSpecificPanel::OpenReadOnly(const std::string& uid) {
 void StaffSpecificPanel::LevelUp() {
     const StaffData::Data* next = staffData->GetNextLvData(currentLv());
     if (!next) return;
+    if (!IsUnlocked()) {
+        if (Saved().heartCurrency.Spend(next->UpgradeCostHeart)) Saved().staffInventory.Add(staffData->uniqueID, 0);
+        m_StaffInventoryData = Saved().staffInventory.GetData(staffData->uniqueID);
+        return Refresh();
+    }
     if (!Saved().heartCurrency.Spend(next->UpgradeCostHeart)) return onNotEnoughCostTap(staffData);
 
     Saved().staffCardInventory.Del(staffData->uniqueID, next->UpgradeComponent);
@@ -80,6 +91,10 @@ void StaffSpecificPanel::RefreshOffer() {
     const bool canUpgrade = next && SavedLv() && Saved().heartCurrency >= next->UpgradeCostHeart &&
                             CardProgress::Of(*staffData, currentLv())->IsEnough();
 
+    if (next) {
+        engine::Log::Info("{}'s next level costs {} hearts and {} cards; upgradeable: {}", staffData->uniqueID,
+                          AmountText(next->UpgradeCostHeart), AmountText(next->UpgradeComponent), canUpgrade);
+    }
     objButtonGroup->SetActive(!isHideAllButtons);
     SetAllActive(objsReadyToUpgrade, canUpgrade);
     SetAllActive(objsNotEnough, !canUpgrade);

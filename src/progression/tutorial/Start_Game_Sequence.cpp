@@ -43,25 +43,23 @@ void Start_Game_Sequence::Begin() {
     if (TutorialManager::inTutorial || !Saved().isTutorialSuccess || !Saved().isTutorialSuccessPhase3) return;
     if (!IsReturning()) ++Saved().enterGameCount;
 
-    if (HasTokensOfEndedEvent() && onEventEndTrigger.HasHandlers()) return onEventEndTrigger();
+    if (HasTokensOfEndedEvent()) return onEventEndTrigger();
     ShowNews();
 }
 
 void Start_Game_Sequence::ShowNews() {
-    if (IsReturning() && onNewsTrigger.HasHandlers()) return onNewsTrigger();
+    if (IsReturning()) return onNewsTrigger();
     ShowOfflineEarnings();
 }
 
 void Start_Game_Sequence::ShowOfflineEarnings() {
     // Once only: the news can be opened and closed again later, and must not offer the same earnings twice.
-    if (std::exchange(isHadIdleEarning, false) && !isInit && onOfflineTrigger.HasHandlers()) return onOfflineTrigger();
+    if (std::exchange(isHadIdleEarning, false) && !isInit) return onOfflineTrigger();
     ShowInvite();
 }
 
 void Start_Game_Sequence::ShowInvite() {
-    if (Saved().isStartGameInstagramShow || !IsReturning() || !onInstagramTrigger.HasHandlers()) {
-        return ShowEventPanel(false);
-    }
+    if (Saved().isStartGameInstagramShow || !IsReturning()) return ShowEventPanel(false);
     Saved().isStartGameInstagramShow = isInstagramShowFromStartGame = true;
     onInstagramTrigger();
     isInit = true;

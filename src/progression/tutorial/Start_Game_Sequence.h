@@ -5,8 +5,7 @@
 namespace velmora {
 
 // The chain of pop-ups at each start: event end, what's new, offline earnings, the social invite, the event's news.
-// It opens none of them: it raises a trigger, and that pop-up's close event calls it back. A trigger that nobody
-// answers is passed over.
+// It opens none of them: it raises a trigger, and that pop-up's close event calls it back.
 class Start_Game_Sequence : public engine::Component {
 public:
     static inline engine::Event<> onEventEndTrigger, onNewsTrigger, onOfflineTrigger, onInstagramTrigger;

@@ -39,6 +39,7 @@ void TutorialManager::OnWorldSpawned(World& world) {
         if (structure->Uid() == kTower) tower = structure;
     }
     if (pier && pier->manager) managerArrowLocator = pier->manager->hitbox;
+    if (TriggerOnStart) TriggerStartTutorial();
 }
 
 bool TutorialManager::towerIsLock() const {

@@ -68,6 +68,8 @@ public:
     // Step 0 brings up the starter pack, step 1 the staff.
     static inline OnTutorialProcess onAfterTutorialProcess;
 
+    // Starts without being asked, as soon as there is a park. Off in the game, whose start-up starts or skips it.
+    bool TriggerOnStart = true;
     Objects turnOffDuringTutorial;
     engine::Ref<engine::Object> upgradeButton, boosterButton;
     engine::Ref<UI_Panel> hirePanel, boosterPanel;

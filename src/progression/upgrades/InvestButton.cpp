@@ -39,8 +39,9 @@ void InvestButton::Awake() {
     RefreshLooks();
 }
 
-void InvestButton::Initialize(std::shared_ptr<StructureInvestmentData::Data> investData) {
+void InvestButton::Initialize(std::shared_ptr<StructureInvestmentData::Data> investData, bool max) {
     data = std::move(investData);
+    isMax = max;
     GetObject().name = data->Id;
     ShowTarget();
     ShowEffect();
@@ -73,8 +74,9 @@ void InvestButton::ShowEffect() {
 void InvestButton::RefreshLooks() {
     if (!data) return;
     const bool isEnough = Saved().softCurrency >= data->Cost;
-    enoughButton->SetActive(isEnough);
-    notEnoughButton->SetActive(!isEnough);
+    enoughButton->SetActive(!isMax && isEnough);
+    notEnoughButton->SetActive(!isMax && !isEnough);
+    maxButton->SetActive(isMax);
 }
 
 void InvestButton::OnClickUpgrade() {

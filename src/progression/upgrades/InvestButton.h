@@ -22,10 +22,11 @@ public:
     std::vector<engine::Ref<engine::Object>> typeIcons;  // income, seats, queue
     engine::Ref<engine::Label> nameText, descText;
     std::vector<engine::Ref<engine::Label>> priceTexts;
-    engine::Ref<engine::Object> enoughButton, notEnoughButton;
+    engine::Ref<engine::Object> enoughButton, notEnoughButton, maxButton;
     engine::Ref<engine::Button> purcahseButton;
 
-    void Initialize(std::shared_ptr<StructureInvestmentData::Data> investData);
+    // With `max` the card shows that the tier is the last, in place of its price.
+    void Initialize(std::shared_ptr<StructureInvestmentData::Data> investData, bool max = false);
     void OnClickUpgrade();
 
 private:
@@ -35,6 +36,7 @@ private:
     void RefreshLooks();
 
     std::shared_ptr<StructureInvestmentData::Data> data;
+    bool isMax = false;
 };
 
 }  // namespace velmora

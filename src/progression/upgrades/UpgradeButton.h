@@ -52,7 +52,8 @@ public:
     engine::Ref<engine::Label> ticketPriceText, durationText, capacityText, queueText, unloadText;
     engine::Ref<engine::Label> ticketPriceTextAddition, durationTextAddition, capacityTextAddition, queueTextAddition,
         unloadTextAddition;
-    engine::Ref<engine::Object> queueGroup, unloadGroup, objMilestone, objRewardAtLevel, maxUpgradeDisplay;
+    engine::Ref<engine::Object> queueGroup, unloadGroup, objMilestone, objRewardAtLevel;
+    engine::Ref<engine::Object> maxUpgradeDisplay, bridgeUnlockedDisplay;
     engine::Ref<engine::Image> expGainSlider, imgTargetLevelReward, rewardTargetIcon;
     std::vector<engine::Ref<UIController>> bonusFlashEffects;  // ticket price, duration, capacity, queue, unload time
     engine::Ref<UIController> targetRewardGroupAnim;

@@ -136,7 +136,10 @@ void UpgradeButton::ShowNextLevel() {
     show(*unloadTextAddition, Reward::UnloadFrequency, unload > 0, "+ " + FormatNumber(unload, "f0"));
 
     const bool isMax = !data.GetNextLevel();
-    maxUpgradeDisplay->SetActive(isMax);
+    const bool isOpenBridge = isMax && data.isBridge;
+    maxUpgradeDisplay->SetActive(isMax && !isOpenBridge);
+    bridgeUnlockedDisplay->SetActive(isOpenBridge);
+    if (isOpenBridge) nameText->SetText(fmt::format("<color=#626262FF>{}</color>", data.m_displayName()));
     if (isMax) return SetAllActive({canUpgradeDisplay, cannotUpgradeDisplay}, false);
     ShowPrice(AmountText(structures->m_NextLevelUpgradeCost()), CanAfford());
 }

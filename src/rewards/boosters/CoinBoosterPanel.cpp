@@ -48,11 +48,10 @@ void CoinBoosterPanel::Awake() {
     IAPFlowPanel::onTriggerCoinBooster.Add(this, [this] { uiPanel->Show(); });
     engine::Terms::onLanguageChanged.Add(this, &CoinBoosterPanel::RefreshMainCoinVisualize);
 
-    EmojiPanel::onCoinBoosterGet.Add(this, [this](float duration) {
-        OnGotCoinBooster(*Design().data.boosterData.GetData(boosters::kEmoji), duration);
-    });
+    EmojiPanel::onCoinBoosterGet.Add(this, &CoinBoosterPanel::OnEmojiRewarded);
     IAPPanel::onBoosterMultiplerBought.Add(this, &CoinBoosterPanel::OnIAPBoosterBought);
-    Event_Shop_Content::onBoosterMultiplerBought.Add(this, [this](const std::string& uid) { OnIAPBoosterBought(uid, 1); });
+    Event_Shop_Content::onBoosterMultiplerBought.Add(this,
+                                                     [this](const std::string& uid) { OnIAPBoosterBought(uid, 1); });
     Staff::onCoinBoosterGet.Add(this, &CoinBoosterPanel::OnStaffRewarded);
     for (const auto& card : coinBoosterContents) {
         card->onGotCoinBooster.Add(this, &CoinBoosterPanel::OnGotCoinBooster);
@@ -67,8 +66,12 @@ void CoinBoosterPanel::Initialize(engine::Label& timerText, engine::Label& multi
     timerObj = timer;
     coinBoosterCombinedObj = badge;
 
-    if (!std::exchange(isFreeCoinBoosterEnable, true)) RefreshUnlockedCoinBooster();
+    onUnlockFreeCoinBooster();
     OnInventoryChanged();
+}
+
+void CoinBoosterPanel::onUnlockFreeCoinBooster() {
+    if (!std::exchange(isFreeCoinBoosterEnable, true)) RefreshUnlockedCoinBooster();
 }
 
 void CoinBoosterPanel::OnShow() {
@@ -91,6 +94,14 @@ void CoinBoosterPanel::OnGotCoinBooster(const BoosterContentData& row, float dur
         if (card->data->uniqueID == row.uniqueID) card->RefreshData();
     }
     OnInventoryChanged();
+}
+
+void CoinBoosterPanel::OnEmojiRewarded(float duration) {
+    OnGotCoinBooster(*Design().data.boosterData.GetData(boosters::kEmoji), duration);
+}
+
+void CoinBoosterPanel::OnFloatingChestBoxRewarded(float duration) {
+    OnGotCoinBooster(*Design().data.boosterData.GetData(boosters::kChest), duration);
 }
 
 void CoinBoosterPanel::OnStaffRewarded(float multiplier, float duration, const std::string& uid) {

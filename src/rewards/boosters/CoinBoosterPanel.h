@@ -29,8 +29,10 @@ public:
     engine::Ref<engine::Label> currentMultipierText, currentMultipierTimerText, fullCurrentMultipierTimerText;
     std::vector<engine::Ref<CoinBoosterContent>> coinBoosterContents;  // the free booster's card first
 
-    // Both lengthen the duration by the staff's bonus.
+    // All lengthen the duration by the staff's bonus.
     void OnGotCoinBooster(const BoosterContentData& row, float duration);
+    void OnEmojiRewarded(float duration);
+    void OnFloatingChestBoxRewarded(float duration);
     void OnStaffRewarded(float multiplier, float duration, const std::string& uid);
 
     void OnShow();
@@ -41,6 +43,7 @@ private:
     void Initialize(engine::Label& timerText, engine::Label& multiplierText, engine::Object& timer,
                     engine::Object& badge);
 
+    void onUnlockFreeCoinBooster();
     void OnIAPBoosterBought(const std::string& uid, int amount);
     void OnIAPShopBoosterTap();
     void OnContentTimerExpired(const std::string& uid, bool isCooldown, float currentTimer);

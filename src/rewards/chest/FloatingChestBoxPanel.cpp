@@ -1,6 +1,7 @@
 #include "rewards/chest/FloatingChestBoxPanel.h"
 
 #include "core/save/PlayerSave.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
 #include "rewards/chest/ChestReward.h"
 #include "rewards/chest/Floating_Chest_Box.h"
@@ -12,7 +13,8 @@ namespace velmora {
 void FloatingChestBoxPanel::Awake() {
     for (const auto& button : closeButtons) button->onClick.Add(this, &FloatingChestBoxPanel::OnCloseButtonClick);
     continueButton->onClick.Add(this, &FloatingChestBoxPanel::OnContinueButtonClick);
-    watchAdsButton->onClick.Add(this, [this] { offer.Play([this] { SetCollected(true); }); });
+    watchAdsButton->onClick.Add(this,
+                                [this] { offer.Play([this] { AdWatched(true); }, [this] { AdWatched(false); }); });
     freeButton->onClick.Add(this, [this] { SetCollected(true); });
 }
 
@@ -26,6 +28,11 @@ void FloatingChestBoxPanel::Open(Floating_Chest_Box& chestBox) {
     offer.amount = chestBox.orderData->GetAmountFloat();
     offer.duration = static_cast<float>(chestBox.orderData->duration);
     SetCollected(false);
+}
+
+void FloatingChestBoxPanel::AdWatched(bool isSuccess) {
+    engine::Log::Info("ad watched");
+    if (isSuccess) SetCollected(true);
 }
 
 void FloatingChestBoxPanel::SetCollected(bool value) {

@@ -37,6 +37,7 @@ protected:
     void SetCollected(bool value);
 
 private:
+    void AdWatched(bool isSuccess);
     void OnCloseButtonClick();
     void OnContinueButtonClick();
     void Discard();

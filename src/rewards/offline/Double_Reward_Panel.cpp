@@ -18,6 +18,11 @@ void Double_Reward_Panel::OnShow(Rewards shown, std::function<void()> callback) 
     uiPanel->Show();
 }
 
+void Double_Reward_Panel::ExperiencePanel_onDoubleReward(const SuperBigFloat& coins, const SuperBigFloat& gems,
+                                                         std::string_view, std::function<void()> callback) {
+    OnShow({.softCurrency = coins, .hardCurrency = gems}, std::move(callback));
+}
+
 void Double_Reward_Panel::VisualizeReward() {
     softCurrencyReward.ShowAmount(rewards.softCurrency);
     hardCurrencyReward.ShowAmount(rewards.hardCurrency);
@@ -29,7 +34,8 @@ void Double_Reward_Panel::VisualizeReward() {
 
 void Double_Reward_Panel::OnCollect() {
     const auto fly = [this](const RewardLine& line, const SuperBigFloat& amount, CurrencyType currency) {
-        if (line.obj->IsActiveSelf()) onRewardSendPosition(btnCollect->GetObject().Position(), amount, currency, false, 0);
+        if (line.obj->IsActiveSelf())
+            onRewardSendPosition(btnCollect->GetObject().Position(), amount, currency, false, 0);
     };
     fly(softCurrencyReward, rewards.softCurrency, CurrencyType::soft);
     fly(hardCurrencyReward, rewards.hardCurrency, CurrencyType::hard);

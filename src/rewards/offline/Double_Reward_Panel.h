@@ -32,6 +32,9 @@ public:
 
     // The callback runs once, when the summary is collected.
     void OnShow(Rewards shown, std::function<void()> callback = {});
+    // Only the coins and the gems are shown.
+    void ExperiencePanel_onDoubleReward(const SuperBigFloat& coins, const SuperBigFloat& gems,
+                                        std::string_view speedBooster, std::function<void()> callback);
 
 private:
     void Awake() override;

@@ -28,6 +28,8 @@ void OfflinePanel::Awake() {
 void OfflinePanel::OnIdleEarning(const SuperBigFloat& earning, const std::string& timePass, const std::string& maxTime,
                                  float fillAmount) {
     engine::Log::Info("OfflinePanel >> OnIdleEarning");
+    // A short break while the start's other pop-ups are up must not cost the player the whole night's coins.
+    if (!Start_Game_Sequence::isInit && earning < idleEarning) return;
     idleEarning = earning;
     earningText->SetText(AmountText(earning));
     timePassedText->SetText(timePass);

@@ -91,7 +91,7 @@ private:
     void OfferUncollected();
     void OnLateDelivery(const std::string& sku);
     void Collect();
-    void OnIAPBoughtCallback(const IAPContentData& row, bool isRestoreIAP);
+    void OnIAPBoughtCallback(const IAPContentData& row, bool isRestoreIAP, bool isGift = false);
     void GrantConsumables(const IAPContentData& row);
     bool GrantPossessions(const IAPContentData& row);
     void UseUpOnePurchase(const IAPContentData& row);

@@ -78,9 +78,13 @@ void IAPPanel::Mail_Box_Panel_onGotIAP(const std::string& iapUID) {
 }
 
 void IAPPanel::OnLootBoxGained(const std::string& lootBoxUID) {
-    if (Tuning().isNotUseLootBoxSystem) return;
-    if (const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(lootBoxUID))
-        IAPContent::onBought(*chest, {}, FindTile(chest->UID), false);
+    const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(lootBoxUID);
+    if (!chest || Tuning().isNotUseLootBoxSystem) return;
+    IAPContent::onBought(*chest, {}, FindTile(chest->UID), false);
+
+    auto waiting = UncollectedPurchases::Read();
+    waiting.back().isGift = true;
+    UncollectedPurchases::Write(waiting);
 }
 
 void IAPPanel::OnLateDelivery(const std::string& sku) {
@@ -120,17 +124,17 @@ void IAPPanel::Collect() {
     waiting.erase(waiting.begin());
     if (const auto chest = ChestOf(collected)) waiting.insert(waiting.begin(), {chest->UID, true});
     UncollectedPurchases::Write(waiting);
-    OnIAPBoughtCallback(*collected, false);
+    OnIAPBoughtCallback(*collected, false, entry.isGift);
 }
 
-void IAPPanel::OnIAPBoughtCallback(const IAPContentData& row, bool isRestoreIAP) {
+void IAPPanel::OnIAPBoughtCallback(const IAPContentData& row, bool isRestoreIAP, bool isGift) {
     Restart(saveRoutine, SaveAtEndOfFrame());
     const bool givesBooster = !isRestoreIAP || row.UID == products::kPermanentBooster;
     if (givesBooster && Design().data.boosterData.GetData(row.BoosterReward))
         onBoosterMultiplerBought(row.BoosterReward, std::max(row.BoosterRewardAmount, 1));
     if (!isRestoreIAP) GrantConsumables(row);
     const bool hasOwnershipChanged = GrantPossessions(row);
-    UseUpOnePurchase(row);
+    if (!isGift) UseUpOnePurchase(row);
 
     if (!isRestoreIAP) ReportTilePurchase(row);
     if (row.PurchaseType == PurchaseType::IAP) onIAPBoughtSuccess(row, *iapController);

@@ -9,6 +9,13 @@ namespace {
 
 constexpr char kSeparator = ',';
 constexpr std::string_view kBoxMark = "+box";
+constexpr std::string_view kGiftMark = "+gift";
+
+bool TakeMark(std::string& text, std::string_view mark) {
+    if (!text.ends_with(mark)) return false;
+    text.resize(text.size() - mark.size());
+    return true;
+}
 
 }  // namespace
 
@@ -16,9 +23,9 @@ std::vector<UncollectedPurchases::Entry> UncollectedPurchases::Read() {
     std::vector<Entry> entries;
     std::istringstream text(Saved().unCollect_IAP_UID);
     for (std::string uid; std::getline(text, uid, kSeparator);) {
-        const bool isBoxOnly = uid.ends_with(kBoxMark);
-        if (isBoxOnly) uid.resize(uid.size() - kBoxMark.size());
-        entries.push_back({uid, isBoxOnly});
+        const bool isGift = TakeMark(uid, kGiftMark);
+        const bool isBoxOnly = TakeMark(uid, kBoxMark);
+        entries.push_back({uid, isBoxOnly, isGift});
     }
     return entries;
 }
@@ -29,6 +36,7 @@ void UncollectedPurchases::Write(const std::vector<Entry>& entries) {
         if (!text.empty()) text += kSeparator;
         text += entry.uid;
         if (entry.isBoxOnly) text += kBoxMark;
+        if (entry.isGift) text += kGiftMark;
     }
     Saved().unCollect_IAP_UID = std::move(text);
 }

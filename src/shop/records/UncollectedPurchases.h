@@ -11,6 +11,7 @@ struct UncollectedPurchases {
     struct Entry {
         std::string uid;
         bool isBoxOnly = false;  // the purchase is granted, but the box of this chest row has yet to be rolled
+        bool isGift = false;     // it uses up none of the row's limited purchases
 
         bool operator==(const Entry&) const = default;
     };

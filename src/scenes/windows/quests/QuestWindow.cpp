@@ -74,9 +74,9 @@ void AddButtons(QuestPanel& panel, const Window& window) {
 }
 
 void AddCompleteToast(Screen& screen) {
-    const Widget canvas = screen.Canvas("QuestCompletePanel", order::kToasts);
+    // Under the windows: a quest may be completed at any moment, whatever the player is reading.
+    const Widget canvas = screen.Canvas("QuestCompletePanel", order::kBaseWindows - 1);
     auto& notice = canvas.Add<QuestCompletePanel>();
-    // Below the milestone toast: one upgrade can set off both.
     const Widget toast = AddToast(canvas, "showObj", Tone::Teal, 340).Width(700);
     notice.showObj = toast;
     AddSound(toast.Object(), Sound::Reward).playOnEnable = true;

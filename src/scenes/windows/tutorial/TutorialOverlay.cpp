@@ -223,6 +223,7 @@ void AddTutorial(Screen& screen) {
 
     const Widget canvas = screen.Canvas("TutorialManager", kGuideOrder);
     auto& tutorial = canvas.Add<TutorialManager>();
+    tutorial.TriggerOnStart = false;
     tutorial.tutorialUI = canvas.Child("tutorialUI").Fill().Hidden();
     AddSpeeches(tutorial, canvas);
     AddParkArrows(tutorial, canvas);

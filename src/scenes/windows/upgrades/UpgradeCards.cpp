@@ -53,6 +53,14 @@ Widget AddBuyButtons(UpgradeButton& card, const Widget& parent, Tone tone, std::
     return slot;
 }
 
+// Takes the place of a button once there is nothing more to buy.
+Widget AddDoneChip(const Widget& slot, std::string name, std::string_view term = "txt_upgrade_max") {
+    const Widget chip = slot.Chip(std::move(name), Tone::Teal).Height(96).Hidden();
+    chip.Icon("star", 56);
+    chip.Caption("caption", term);
+    return chip;
+}
+
 void BuyByHolding(UpgradeButton& card) {
     card.isRapidTap = true;
     auto& rapid = card.GetObject().Add<RapidUpgrade>();
@@ -145,11 +153,9 @@ void BuildUpgradeCard(Widget root) {
 
     const Widget actions = root.Column("actions").Gap(4);
     AddManagerButton(card, actions);
-    const Widget max =
-        AddBuyButtons(card, actions, Tone::Gold, "txt_upgrade_buy").Chip("maxUpgradeDisplay", Tone::Teal);
-    max.Height(96).Icon("star", 56);
-    max.Caption("caption", "txt_upgrade_max");
-    card.maxUpgradeDisplay = max;
+    const Widget slot = AddBuyButtons(card, actions, Tone::Gold, "txt_upgrade_buy");
+    card.maxUpgradeDisplay = AddDoneChip(slot, "maxUpgradeDisplay");
+    card.bridgeUnlockedDisplay = AddDoneChip(slot, "bridgeUnlockedDisplay", "txt_upgrade_bridge_open");
     BuyByHolding(card);
 }
 
@@ -199,6 +205,7 @@ void BuildInvestmentCard(Widget root) {
     };
     card.enoughButton = addLook("enoughButton", Tone::Gold);
     card.notEnoughButton = addLook("notEnoughButton", Tone::Grey);
+    card.maxButton = AddDoneChip(button, "maxButton");
 }
 
 }  // namespace velmora
