@@ -29,8 +29,7 @@ PlayerOptions QuietPark() {
 
 void OpenMailBox(Player& player) {
     player.Step(0.5s);
-    Tuning().isNotUseEventSystem = true;  // or the event would follow the news
-    if (player.CanTap("btnWhatsNewsClose")) player.Tap("btnWhatsNewsClose");
+    if (player.IsOpen("Event_Tutorial_Panel") || player.IsOpen("Event_News_Panel")) player.Back();
     player.Tap("btnSetting");
     player.Tap("btnMailBox");
     player.Step(0.5s);
@@ -142,12 +141,13 @@ TEST(SupportEmail, NamesThePlayerAndTheBuild) {
 
     const std::string marker = "--------DO%20NOT%20DELETE%21--------";
     EXPECT_THAT(engine::Device::openedUrls, testing::SizeIs(3));
-    EXPECT_THAT(engine::Device::openedUrls,
-                testing::Each(testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20For%20Velmora&body=" + marker +
-                                      "%0A%20%0AUTC%20Time%3A2025%2F06%2F16%2012%3A00%3A..%0AGame%3AVelmora"
-                                      "%0AVersion%3A1.0.0%0AReference%20ID%3A" +
-                                      engine::Device::uniqueId + "%0APhone%2B%20%C3%A9%26%0A%20%0A" + marker +
-                                      "%0ADear%20Kelvora%2C%20")));
+    EXPECT_THAT(
+        engine::Device::openedUrls,
+        testing::Each(testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20For%20Velmora&body=" + marker +
+                                            "%0A%20%0AUTC%20Time%3A2025%2F06%2F16%2012%3A00%3A..%0AGame%3AVelmora"
+                                            "%0AVersion%3A1.0.0%0AReference%20ID%3A" +
+                                            engine::Device::uniqueId + "%0APhone%2B%20%C3%A9%26%0A%20%0A" + marker +
+                                            "%0ADear%20Kelvora%2C%20")));
 }
 
 }  // namespace

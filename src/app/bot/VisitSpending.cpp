@@ -21,6 +21,8 @@ constexpr double kPatienceSeconds = 30;
 constexpr int kTreatsAtOnce = 2;
 constexpr double kTreatShare = 0.1;
 constexpr double kLongestShoppingSeconds = 45;
+// After a build: long enough for the rating prompt to come, so that it does not land under the next tap.
+constexpr double kAdmiringSeconds = 1.5;
 
 int LevelOf(std::string_view uid) {
     const auto* entry = Saved().inventorySaveStructures.GetStructureSaveData(uid);
@@ -76,6 +78,7 @@ bool Visit::Buy(const Purchase& purchase) {
         return false;
     }
 
+    if (purchase.kind == Kind::Build) driver.Step(kAdmiringSeconds);
     if (purchase.kind != Kind::Level) {
         report.acquired.push_back({Elapsed(), purchase.uid + (purchase.kind == Kind::Manager ? "'s manager" : "")});
         return true;

@@ -102,7 +102,8 @@ bool Visit::WantsVideoOf(std::string_view window) const {
 
 bool Visit::Open(std::string_view button, std::string_view window) {
     const auto isOpen = [&] { return std::ranges::count(driver.Windows(), window) > 0; };
-    if (isOpen()) return true;
+    // A pop-up, such as the rating prompt after a build, may have come to lie over it.
+    if (isOpen() && driver.Windows().back() == window) return true;
     ReturnToPark();
     if (!Press(std::string(button))) return false;
     if (!isOpen()) NoteFault(fmt::format("{} did not open {}", button, window));
