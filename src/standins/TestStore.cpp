@@ -113,7 +113,10 @@ void TestStore::Confirm(const std::string& transactionId) {
 void TestStore::Restore(std::function<void(bool)> done) {
     const bool canRestore = Device::IsIos() && Device::IsOnline();
     if (canRestore) {
-        for (const Transaction& transaction : ledger.owned) Deliver(transaction, true);
+        DeliverUnconfirmed();
+        for (const Transaction& transaction : ledger.owned) {
+            if (!FindBy(ledger.unconfirmed, &Transaction::id, transaction.id)) Deliver(transaction, true);
+        }
     }
     Later([done, canRestore] { done(canRestore); });
 }

@@ -1,20 +1,23 @@
+#include "app/drive/TutorialPlay.h"
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "liveops/events/Event_Panel.h"
 #include "liveops/mail/Mail_Box_Panel.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "progression/quests/QuestPanel.h"
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/catalogue/Products.h"
 #include "shop/offers/IAPInfoPanel.h"
 #include "shop/panel/IAPPanel.h"
+#include "shop/records/UncollectedPurchases.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
-#include "social/settings/SettingPanel.h"
 #include "standins/TestStore.h"
 #include "support/Player.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/World.h"
+#include "world/structures/Structures.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +56,7 @@ float Cards() {
 }
 
 void TapInShop(Player& player, const std::string& path) {
+    if (player.IsOpen("SettingPanel")) player.Tap("SettingPanel/closeButton");
     if (!player.IsOpen("IAPPanel")) player.Tap("btnIAP");
     player.Step(0.4s);
     player.Reveal("IAPPanel/" + path);
@@ -77,6 +81,22 @@ void FinishLootBox(Player& player) {
         player.Step(0.5s);
     }
     player.Tap("LootBoxPanel/btnCollect");
+}
+
+void Restore(Player& player) {
+    if (player.IsOpen("IAPPanel")) player.Tap("IAPPanel/closeButton");
+    if (!player.IsOpen("SettingPanel")) player.Tap("btnSetting");
+    player.Tap("SettingPanel/btnRestoreIAP");
+}
+
+// As if the player had paid, and the store had not heard back from the game. It delivers them at the next start.
+void LeaveUnconfirmed(const std::vector<std::string>& skus) {
+    std::vector<std::string> entries;
+    for (const std::string& sku : skus) {
+        entries.push_back(fmt::format(R"({{"id": "{:020}", "productId": "{}"}})", entries.size(), sku));
+    }
+    engine::Files::Write(engine::Files::DataPath("test-store.json"),
+                         fmt::format(R"({{"unconfirmed": [{}]}})", fmt::join(entries, ",")));
 }
 
 // Counts what the shop announces.
@@ -131,6 +151,9 @@ TEST_P(EveryProduct, IsPaidItsOwnWayAndGrantedAsItsRowSays) {
     if (products::IsDailyDeal(row)) player.Tap("DailyRewardPanel/btnContinue");
     player.Step(0.2s);
     EXPECT_EQ(player.IsOpen("CoinBoosterPanel"), !row.BoosterReward.empty());
+    if (!row.StructureReward.empty()) {
+        EXPECT_FALSE(player.Find<Structures>(row.StructureReward).IsLock());
+    }
 
     player.Kill();
     EXPECT_EQ(Saved().unCollect_IAP_UID, "");
@@ -256,6 +279,97 @@ TEST(Shop, GrantsAPaidPurchaseExactlyOnceWheneverTheGameDies) {
         }
         EXPECT_THAT(*engine::Files::Read(ledger()), testing::HasSubstr(R"("unconfirmed":[])"));
     }
+}
+
+TEST(Shop, GemsSpentAreNeverLostWithoutWhatTheyBought) {
+    for (const int framesLived : {0, 1, 30}) {
+        SCOPED_TRACE(framesLived);
+        Player player = Shopper();
+        const float price = products::CostOf(*products::Find("SP0603"));
+        const float cards = Cards();
+        player.Find<IAPPanel>().FindTile("SP0603")->OnBuyTap();
+        player.StepFrames(framesLived);
+        player.Kill();
+
+        const int boxes = CollectAll(player);
+        player.Kill();
+        EXPECT_EQ(boxes, framesLived > 0 ? 1 : 0);
+        EXPECT_EQ(Gems(), kGems - price * static_cast<float>(boxes));
+        EXPECT_EQ(Cards() > cards, boxes > 0);
+        EXPECT_EQ(CollectAll(player), 0);
+    }
+}
+
+TEST(Shop, TakesSeveralDeliveriesAtOnceAndForgetsOnlyTheOldestTransactions) {
+    Player player = Shopper();
+    const std::string history(10'000, '-');
+    engine::Preferences::SetString("takenTransactions", history);
+    Save().Save(true);
+
+    for (const int offered : {3, 2, 1, 0}) {
+        LeaveUnconfirmed({"velmora_gems_0", "velmora_gems_1", "unheard_of", "velmora_gems_0"});
+        player.Kill();
+        player.Step(1s);
+        ASSERT_EQ(UncollectedPurchases::Read().size(), offered);
+        if (offered > 0) player.Tap(kCollect);
+        player.StepFrames();
+    }
+    EXPECT_EQ(Gems(), kGems + 2 * kPinchOfGems + 270);
+    EXPECT_LT(engine::Preferences::GetString("takenTransactions").size(), history.size());
+}
+
+TEST(Shop, APurchaseThatWentDownWithItsSaveIsOwedToTheNewGame) {
+    Player player = Shopper();
+    LeaveUnconfirmed({"velmora_gems_0"});
+    player.Kill();
+    player.Step(1s);
+    ASSERT_EQ(Saved().unCollect_IAP_UID, "SP0000");
+
+    Save().DeleteSave();
+    LeaveUnconfirmed({"velmora_gems_0"});
+    player.Kill();
+    player.Step(1s);
+    player.Kill();  // a game that has not begun keeps nothing, so it must not have confirmed it
+    FinishTutorial(player.Drive());
+    EXPECT_EQ(CollectAll(player), 1);
+}
+
+TEST(Shop, PaysThePreRegistrationGiftOnceInItsOwnWindowAtTheNextStart) {
+    Player player = Shopper();
+    for (int start = 0; start < 3; ++start) {
+        LeaveUnconfirmed({"velmora_preregisteration"});
+        player.Kill();
+        EXPECT_EQ(CollectAll(player), 0);
+        ASSERT_EQ(player.IsOpen("Pre_Registration_Panel"), start == 1);
+        if (start != 1) continue;
+        player.Tap("Pre_Registration_Panel/btnCollectContinue");
+        Save().Save(true);
+    }
+    EXPECT_EQ(Gems(), kGems + 100);
+}
+
+TEST(Shop, ASecondDailyDealAddsItsDaysAndShowsNoEmptyPayout) {
+    Player player = Shopper();
+    for (int gift = 0; gift < 2; ++gift) Mail_Box_Panel::onGotIAP("SP0400");
+    player.Tap(kCollect);
+    player.Tap("DailyRewardPanel/btnContinue");
+    player.Tap(kCollect);
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("DailyRewardPanel"));
+    EXPECT_EQ(Saved().dailyRewardInventory.GetData("SP0400")->maxDay, 60);
+    EXPECT_EQ(Gems(), kGems + 30);
+}
+
+TEST(Shop, AsksBeforeSpendingGemsWhereTheSettingsSaySo) {
+    Player player = Shopper({.settings = R"({"shop": {"confirmGems": true}})"});
+    TapInShop(player, "SP0100/buy");
+    player.Tap("Confirm_Purchase_Panel/closeButton");
+    EXPECT_EQ(Gems(), kGems);
+
+    TapInShop(player, "SP0101/buy");
+    player.Tap("Confirm_Purchase_Panel/btnConfirm");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), kGems - products::CostOf(*products::Find("SP0101")));
 }
 
 TEST(Shop, ChargesNothingIfTheGameDiesOnTheStoresSheet) {
@@ -440,14 +554,28 @@ TEST(Shop, APopUpSellsWhatItShowsAndRecordsOnlyWhatItShowed) {
     EXPECT_FALSE(player.IsOpen("IAPInfoPanel"));
 }
 
+TEST(Shop, TheBackKeyStillClosesAPopUpAfterACancelledPurchase) {
+    Player player = Shopper();
+    TapInShop(player, "SP0205/btnInfo");
+    player.Tap("IAPInfoPanel/btnShop");
+    player.Step(0.5s);
+    player.Back();
+    player.Step(0.5s);
+    EXPECT_TRUE(player.CanTap("IAPInfoPanel/btnShop"));
+
+    player.Back();
+    EXPECT_THAT(player.Drive().Windows(), testing::ElementsAre("IAPPanel"));
+}
+
 TEST(Shop, RestoresPossessionsOnceAndOnlyOnApplesPlatform) {
     const auto findsNothing = [](Player& player) {
-        SettingPanel::onRestoreIAPTap(true);
+        Restore(player);
         player.Tap("IAPFlowPanel/btnNothingToRestore");
     };
     {
         Player android = Shopper();
-        findsNothing(android);
+        android.Find<IAPController>().RestorePurchases(true);
+        android.Tap("IAPFlowPanel/btnNothingToRestore");
         EXPECT_TRUE(android.HasLogged("Not supported on this platform"));
     }
 
@@ -461,7 +589,7 @@ TEST(Shop, RestoresPossessionsOnceAndOnlyOnApplesPlatform) {
     const float gems = Gems();
     Saved().iapBundleBoughtInventory.data.clear();
 
-    SettingPanel::onRestoreIAPTap(true);
+    Restore(player);
     player.Tap("IAPFlowPanel/btnRestore");
     player.Tap("IAPFlowPanel/btnThirdPhase");
     EXPECT_TRUE(Saved().iapBundleBoughtInventory.IsBoughtBundle("SP0200"));
@@ -470,6 +598,51 @@ TEST(Shop, RestoresPossessionsOnceAndOnlyOnApplesPlatform) {
 
     PayFor(player, "SP0000");
     EXPECT_EQ(CollectAll(player), 1) << "a later delivery is not taken for a restore";
+}
+
+TEST(Shop, ARestoreDoesNotSwallowTheGemsOfAPackThatNeverArrived) {
+    Player player = Shopper({.platform = "iOS"});
+    TheStore().atPurchase = TestStore::Behaviour::Silent;
+    PayFor(player, "SP0204");
+    player.Step(0.5s);
+
+    Restore(player);
+    EXPECT_EQ(CollectAll(player), 1);
+    player.Kill();
+    EXPECT_EQ(CollectAll(player), 0);
+    EXPECT_EQ(Gems(), kGems + products::Find("SP0204")->GemReward);
+}
+
+TEST(Shop, ADevelopersRestoreGivesPossessionsButNoCurrencyAndWorksOnce) {
+    Player player = Shopper();
+    Save().CheatRestoreIAP3Thing();
+    player.Tap("IAPFlowPanel/btnRestore");
+    player.Tap("IAPFlowPanel/btnThirdPhase");
+    player.Step(0.5s);
+    EXPECT_TRUE(player.IsOpen("CoinBoosterPanel"));
+
+    player.Kill();
+    for (const char* uid : {"SP0202", "SP0205", "SP0300"}) EXPECT_FALSE(player.Find<IAPPanel>().FindTile(uid)) << uid;
+    EXPECT_TRUE(Saved().coinBoosterInventory.GetData("BC03"));
+    EXPECT_FALSE(Saved().coinBoosterInventory.GetData("BC04"));
+    EXPECT_EQ(Gems(), kGems);
+
+    Save().CheatRestoreIAP1Thing();
+    player.Tap("IAPFlowPanel/btnNothingToRestore");
+}
+
+TEST(Shop, TheEventSectionIsThereOnlyWhileAnEventRuns) {
+    for (const bool isLive : {false, true}) {
+        Player player = Shopper({.liveOps = isLive});
+        player.Step(2s);
+        EXPECT_EQ(player.Find<IAPPanel>().FindTile(products::kEventPack) != nullptr, isLive);
+        if (!isLive) continue;
+
+        PayFor(player, products::kEventPack);
+        EXPECT_EQ(CollectAll(player), 1);
+        EXPECT_FALSE(player.IsVisible("groupEventSeasonContent"));
+        EXPECT_TRUE(Event_Panel::HasVipBundle());
+    }
 }
 
 }  // namespace

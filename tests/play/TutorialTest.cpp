@@ -69,6 +69,15 @@ TEST(Tutorial, KeepsTheStaffBackUntilAPurchasedStarterPackIsCollected) {
         << testing::PrintToString(player.Drive().Windows());
 }
 
+TEST(Tutorial, GoesStraightOnToTheStaffWhenTheStarterPackHasRunOut) {
+    Player player = Player::New();
+    FinishTutorial(player.Drive());
+    Saved().iapCountdownInventory.Expired("SP0202");
+    player.Tap("CoinBoosterPanel/closeButton");
+
+    EXPECT_TRUE(player.StepUntil([&] { return player.IsOpen("StaffPanel"); }, 10s));
+}
+
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
     for (const auto& [savedStep, firstReport] : {std::pair{1, 4}, {2, 7}, {3, 12}}) {
         SCOPED_TRACE(savedStep);

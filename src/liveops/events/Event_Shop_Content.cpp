@@ -75,7 +75,7 @@ void Event_Shop_Content::OnClaimButtonTap() {
     if (shopData->RequireAd) {
         if (IsBuyAble()) offer.Play([this] { GiveReward(); });
     } else if (IsBuyAble()) {
-        onBuying(data->RewardId);
+        onBuying(data->RewardId, Title(), Picture());
     } else {
         (Event_Panel::HasVipBundle() ? onNotEnoughWithVIPPack : onNotEnough)();
     }
@@ -178,6 +178,14 @@ std::string Event_Shop_Content::Title() const {
     }
 }
 
+// An item with no picture of its own in the design data wears the event's token.
+std::string Event_Shop_Content::Picture() const {
+    const auto type = shopData->RewardType;
+    if (type == StructureSkins) return Design().GetStructuresSkinIcon(shopData->RewardAmount);
+    if (const auto buff = Design().GetBuffData(NameOf(type))) return buff->icon;
+    return Design().GetCurrencyIcon(type == Gem ? RewardData::RewardType::Gem : RewardData::RewardType::Event);
+}
+
 std::string Event_Shop_Content::RewardLine() const {
     const std::string& reward = shopData->RewardAmount;
     switch (shopData->RewardType) {
@@ -200,10 +208,7 @@ void Event_Shop_Content::VisualizeImage() {
     objSpeedBooster->SetActive(IsSpeedBooster(shopData->RewardAmount));
     objCoinBooster->SetActive(!IsSpeedBooster(shopData->RewardAmount));
 
-    if (!isBuff && type != StructureSkins) return;
-    const std::string icon =
-        isBuff ? Design().GetBuffData(NameOf(type))->icon : Design().GetStructuresSkinIcon(shopData->RewardAmount);
-    for (const auto& image : imgsDynamic) image->sprite = icon;
+    for (const auto& image : imgsDynamic) image->sprite = Picture();
 }
 
 void Event_Shop_Content::VisualizeProgress() {

@@ -23,7 +23,8 @@ public:
     static inline engine::Event<> onNotEnough;
     static inline engine::Event<> onNotEnoughWithVIPPack;
     static inline engine::Event<> onStartCountTimer;
-    static inline engine::Event<int> onBuying;  // the item's id
+    // The item's id, its title and its picture.
+    static inline engine::Event<int, const std::string&, const std::string&> onBuying;
     static inline RewardEvent onRewardSendPosition;
     static inline engine::Event<const std::string&> onBoosterMultiplerBought;
     static inline engine::Event<const std::string&> onStructureSkinPurchase;
@@ -57,6 +58,7 @@ private:
     std::string BadgeKey() const;
 
     std::string Title() const;
+    std::string Picture() const;
     std::string RewardLine() const;
     void VisualizeImage();
     void VisualizeProgress();

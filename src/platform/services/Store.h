@@ -61,7 +61,8 @@ public:
     virtual std::span<const StoreProduct> Products() const = 0;
     virtual void Purchase(const StoreProduct& product) = 0;
     virtual void Confirm(const std::string& transactionId) = 0;
-    // Apple's platforms only. Delivers each non-consumable product owned, and then answers.
+    // Apple's platforms only. Delivers each non-consumable product owned, and then answers. A purchase that was never
+    // confirmed comes as the paid purchase that it still is, since a restore gives back no gems or coins.
     virtual void Restore(std::function<void(bool isSuccess)> done) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "rewards/boosters/CoinBoosterContent.h"
 #include "rewards/boosters/CoinBoosterPanel.h"
+#include "shop/catalogue/Products.h"
 #include "shop/flow/IAPFlowPanel.h"
 #include "shop/offers/IAPInfoPanel.h"
 #include "ui/panels/UI_Panel.h"
@@ -230,7 +231,9 @@ Routine TutorialManager::OpenPenalsAfterTutorial() {
     IAPInfoPanel::onHide.Add(this, &TutorialManager::NextStep);
     IAPInfoPanel::onBought.Add(this, &TutorialManager::OnBoughtStartPack);
     onAfterTutorialProcess(0, "close_coin_booster", {});
-    co_await Until([this] { return nextStep; });
+    // A pack that has run out, or is owned already, is not offered: there is then no window to wait for.
+    isShowingIAPPiers = Saved().unseenInventory.forceShowIAPInfoData.IsSeen(products::kStarterPack);
+    if (isShowingIAPPiers) co_await Until([this] { return nextStep; });
 
     IAPInfoPanel::onHide.RemoveAll(this);
     IAPInfoPanel::onBought.RemoveAll(this);

@@ -29,7 +29,7 @@ std::string ProgressLine(const IAPContentData& bundle) {
 void DailyRewardPanel::Awake() {
     GameController::onWorldSpawned.Add(this, [this] { isInit = true; });
     IdleEarn::onCalculateOfflineTimer.Add(this, [this](float seconds) { Restart(waitForInitCoroutine2, CatchUp(seconds)); });
-    IAPFlowPanel::onTriggerDailyDeal.Add(this, &DailyRewardPanel::Initialize);
+    IAPFlowPanel::onTriggerDailyDeal.Add(this, &DailyRewardPanel::ShowIfDue);
     IAPContent::onIAPInfoTap.Add(this, &DailyRewardPanel::OnIAPInfoTap);
     DebugPanel::onCheatIAPDailyRewardNextDay.Add(this, &DailyRewardPanel::ShowIfDue);
 

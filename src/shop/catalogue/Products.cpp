@@ -30,8 +30,7 @@ bool IsOwned(const IAPContentData& row) {
 }
 
 bool IsPurchased(const IAPContentData& row) {
-    if (IsDailyDeal(row) && Saved().dailyRewardInventory.GetData(row.UID)) return true;
-    return Saved().iapBundleBoughtInventory.IsBoughtBundle(row.UID);
+    return IsOwned(row) || (IsDailyDeal(row) && Saved().dailyRewardInventory.GetData(row.UID));
 }
 
 bool IsExpired(const IAPContentData& row) {

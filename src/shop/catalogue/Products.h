@@ -32,7 +32,7 @@ bool IsDailyDeal(const IAPContentData& row);
 
 // A one-time product that the player has, or whose structure or no-ads they have by other means.
 bool IsOwned(const IAPContentData& row);
-// What shows the "purchased" mark: a bought bundle, or a daily deal that is still paying.
+// What shows the "purchased" mark: a product that is owned, or a daily deal that is still paying.
 bool IsPurchased(const IAPContentData& row);
 bool IsExpired(const IAPContentData& row);
 // Seconds; 0 when that clock is not running.

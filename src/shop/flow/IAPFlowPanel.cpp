@@ -27,7 +27,7 @@ namespace {
 namespace Log = engine::Log;
 
 engine::Wait UntilClosed(const engine::Ref<UI_Panel>& window) {
-    return engine::Until([&window] { return !window || !window->IsShown(); });
+    return engine::Until([&window] { return !window->IsShown(); });
 }
 
 bool IsPlayerFree() {
@@ -44,7 +44,7 @@ void IAPFlowPanel::Awake() {
         HideBlocker();
         Enqueue(Purchase(products::Find(uid)));
     });
-    Event_Shop_Content::onBuying.Add(this, [this](int eventRewardId) { Enqueue(EventPurchase(eventRewardId)); });
+    Event_Shop_Content::onBuying.Add(this, [this](int id, const std::string& name, const std::string& icon) { Enqueue(EventPurchase(id, name, icon)); });
     Mail_Box_Panel::onGotStaffCard.Add(this, [this](const std::string& uid, auto) { Enqueue(RevealStaff(uid)); });
 
     IAPPanel::onRestoreSuccess.Add(this, &IAPFlowPanel::OnRestoreSuccess);
@@ -114,8 +114,8 @@ engine::Routine IAPFlowPanel::Purchase(std::shared_ptr<IAPContentData> row) {
     Save().Save();
 }
 
-engine::Routine IAPFlowPanel::EventPurchase(int eventRewardId) {
-    ThankYou({}, Design().GetCurrencyIcon(RewardData::RewardType::Event));
+engine::Routine IAPFlowPanel::EventPurchase(int eventRewardId, std::string name, std::string icon) {
+    ThankYou(name, icon);
     co_await UntilClosed(uiPanel_IAP_Success);
     onThankYouTapEvent(eventRewardId);
 }

@@ -47,7 +47,7 @@ private:
     void Enqueue(engine::Routine turn);
     engine::Routine TakeTurns();
     engine::Routine Purchase(std::shared_ptr<IAPContentData> row);
-    engine::Routine EventPurchase(int eventRewardId);
+    engine::Routine EventPurchase(int eventRewardId, std::string name, std::string icon);
     void ThankYou(std::string_view name, std::string_view icon);
     engine::Routine Reveal(std::shared_ptr<IAPContentData> row);
     engine::Routine RevealStaff(std::string uid);

@@ -13,6 +13,7 @@
 #include "shop/tiles/IAPContent.h"
 #include "shop/tiles/ProductReward.h"
 #include "ui/panels/UI_Panel.h"
+#include "ui/panels/UI_Switch.h"
 #include "ui/text/GetTimerTextBySecond.h"
 
 namespace velmora {
@@ -31,6 +32,10 @@ void IAPInfoPanel::Awake() {
     });
     IAPCooldownInventory::onCooldown.Add(this, [this](const std::string& uid, float) {
         if (Shows(uid)) ShowTimers();
+    });
+    // It is in none of the layers that the back key searches, and the store's sheet may have come and gone since.
+    UI_Switch::onBackTap.Add(this, [this] {
+        if (uiPanel->IsShown() && UI_Panel::allActivePanels.back() == uiPanel) UI_Switch::lastestShowUIPanel = uiPanel;
     });
     ListenForRequests();
 }
@@ -87,21 +92,26 @@ void IAPInfoPanel::ShowTimers() {
     txtCooldownTimer->SetText(GetTimerTextBySecond::ToStringFullMin(cooldown));
 }
 
+void IAPInfoPanel::Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid) {
+    if (opener != Opener::Unreported) (opener == Opener::Game ? forced : asked)(uid);
+}
+
 void IAPInfoPanel::ReportImpression() const {
-    (isForceShow ? onForceImpression : onUserImpression)(iapContentData->UID);
-    IAPController::isForceToBuyIAP = isForceShow;
+    if (opener == Opener::Unreported) return;
+    Report(opener, onForceImpression, onUserImpression, iapContentData->UID);
+    IAPController::isForceToBuyIAP = opener == Opener::Game;
     onIAPEventPrompt(iapContentData->Sku, IAPController::TriggerType());
 }
 
 void IAPInfoPanel::OnShopTap() {
     const auto row = iapContentData;
     if (!row || products::CooldownLeft(row->UID) > 0) return;
-    (isForceShow ? onForceTry : onUserTry)(row->UID);
+    Report(opener, onForceTry, onUserTry, row->UID);
 
-    const auto onPaid = [row, isForce = isForceShow, position = btnShop->GetObject().Position(),
+    const auto onPaid = [row, openedBy = opener, position = btnShop->GetObject().Position(),
                          popUp = engine::Ref(this)](Checkout::Tender tender) {
         if (tender == Checkout::Tender::Money) {
-            (isForce ? onForceSuccess : onUserSuccess)(row->UID);
+            Report(openedBy, onForceSuccess, onUserSuccess, row->UID);
         } else {
             engine::Log::Info("OnBuyTap >> {} Success: {}",
                               tender == Checkout::Tender::Gems ? "Hard Currency Paid" : "Rewarded Video Watched",

@@ -42,11 +42,15 @@ public:
 
     // Opened by the game: at most once in a save, or as often as asked.
     void ForceShow(const std::string& iap_uid);
-    void ForceShowWithoutSave(const std::string& iap_uid) { Show(iap_uid, true); }
+    void ForceShowWithoutSave(const std::string& iap_uid) { Show(iap_uid, Opener::Game); }
     // Opened by the player.
-    void ManualShow(const std::string& iap_uid);
+    void ManualShow(const std::string& iap_uid) { Show(iap_uid, Opener::Player); }
+    // The same, but analytics hears nothing of it.
+    void ManualShowNoImpression(const std::string& iap_uid) { Show(iap_uid, Opener::Unreported); }
 
 private:
+    enum class Opener { Game, Player, Unreported };
+
     static inline std::vector<std::string> specialPacks;
 
     void Awake() override;
@@ -56,7 +60,7 @@ private:
     void ListenForRequests();
     void ListenForVideos();
     bool IsUsingThis(const IAPContentData& row) const;
-    bool Show(const std::string& iap_uid, bool isForce);
+    bool Show(const std::string& iap_uid, Opener requester);
     void OnCloseButtonTap();
 
     // What it shows and sells: IAPInfoPanel.cpp
@@ -65,6 +69,7 @@ private:
     void PlaceTile();
     void ShowRewardLines();
     void ShowTimers();
+    static void Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid);
     void ReportImpression() const;
     void OnShopTap();
 
@@ -72,7 +77,7 @@ private:
     engine::Ref<IAPPanel> iapPanel;
     engine::Ref<IAPContent> iapContent;
     std::shared_ptr<IAPContentData> iapContentData;
-    bool isForceShow = false;
+    Opener opener = Opener::Player;
 };
 
 // The instance for the no-ads offers.

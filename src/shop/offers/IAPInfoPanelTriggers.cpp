@@ -47,11 +47,7 @@ void IAPInfoPanel::ListenForVideos() {
 
 void IAPInfoPanel::ForceShow(const std::string& iap_uid) {
     auto& shownBefore = Saved().unseenInventory.forceShowIAPInfoData;
-    if (!shownBefore.IsSeen(iap_uid) && Show(iap_uid, true)) shownBefore.Add(iap_uid);
-}
-
-void IAPInfoPanel::ManualShow(const std::string& iap_uid) {
-    if (!uiPanel->IsShown()) Show(iap_uid, false);
+    if (!shownBefore.IsSeen(iap_uid) && Show(iap_uid, Opener::Game)) shownBefore.Add(iap_uid);
 }
 
 bool IAPInfoPanel::IsUsingThis(const IAPContentData& row) const {
@@ -59,8 +55,9 @@ bool IAPInfoPanel::IsUsingThis(const IAPContentData& row) const {
     return Contains(specialPacks, row.UID) ? specificPack == row.UID : specificPack.empty();
 }
 
-bool IAPInfoPanel::Show(const std::string& iap_uid, bool isForce) {
-    if (UI_Prewarm::isPrewarming) return false;
+bool IAPInfoPanel::Show(const std::string& iap_uid, Opener requester) {
+    const bool isForce = requester == Opener::Game;
+    if (UI_Prewarm::isPrewarming || (!isForce && uiPanel->IsShown())) return false;
     const auto row = products::Find(iap_uid);
     if (!row || !iapController) {
         engine::Log::Info("{} is null cannot repair this structures.", row ? "iapController" : "m_IAPContentData");
@@ -69,7 +66,7 @@ bool IAPInfoPanel::Show(const std::string& iap_uid, bool isForce) {
     if (!IsUsingThis(*row) || products::IsExpired(*row) || (isForce && products::IsOwned(*row))) return false;
 
     iapContentData = row;
-    isForceShow = isForce;
+    opener = requester;
     RefreshData();
     uiPanel->Show();
     ReportImpression();

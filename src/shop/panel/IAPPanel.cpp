@@ -177,6 +177,11 @@ void IAPPanel::OnIAPShopChestTap() {
     uiPanel->Show();
 }
 
+void IAPPanel::ShowNoConnectionNativeDialog() {
+    uiPanel->Hide();
+    AdManager::ShowNoConnectionNativeDialog();
+}
+
 void IAPPanel::RefreshLayout() {
     for (const auto& tile : iapContents) {
         tile->RefreshPrice();

@@ -62,6 +62,7 @@ public:
 
     void OnIAPShopBoosterTap();
     void OnIAPShopChestTap();
+    void ShowNoConnectionNativeDialog();
     void OnLootBoxGained(const std::string& lootBoxUID);
     void OnRepurchase(const std::string& iapUID);
     void Mail_Box_Panel_onGotIAP(const std::string& iapUID);

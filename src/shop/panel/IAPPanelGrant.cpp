@@ -204,6 +204,7 @@ void IAPPanel::OpenLootBox() {
 
     Log::Info("OnIAPBoughtCallbackOnlyLootBox >> iapContentData: IAPContentData >> iapContentData.Name: {}",
               collected->m_Name());
+    if (chest != collected) Log::Info("Found");
     onLootBoxBought(*chest, IAPContent::PriceText(*chest, iapController.Get()), isHideBuyAgain);
 }
 

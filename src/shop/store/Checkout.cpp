@@ -4,8 +4,10 @@
 #include "core/save/PlayerSave.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Log.h"
+#include "platform/storage/Settings.h"
 #include "rewards/ads/AdManager.h"
 #include "shop/catalogue/Products.h"
+#include "shop/store/Confirm_Purchase_Panel.h"
 #include "shop/store/IAPController.h"
 
 namespace velmora {
@@ -30,8 +32,7 @@ void Checkout::Charge(const IAPContentData& row, IAPController* bridge) const {
 
     switch (row.PurchaseType) {
         case PurchaseType::IAP: return bridge->BuyProductID(row.Sku, [paid = onPaid] { paid(Tender::Money); });
-        case PurchaseType::Gem:
-            return Saved().hardCurrency.Spend(products::CostOf(row)) ? onPaid(Tender::Gems) : onTooFewGems();
+        case PurchaseType::Gem: return ChargeGems(row);
         case PurchaseType::WatchVideo:
             if (AdManager::Instance->IsPending()) return;
             AdManager::Instance->ShowRewardedVideo([*this](bool isSuccess) {
@@ -40,6 +41,13 @@ void Checkout::Charge(const IAPContentData& row, IAPController* bridge) const {
             });
             return onVideoStarted();
     }
+}
+
+void Checkout::ChargeGems(const IAPContentData& row) const {
+    const float price = products::CostOf(row);
+    const auto spend = [*this, price] { Saved().hardCurrency.Spend(price) ? onPaid(Tender::Gems) : onTooFewGems(); };
+    const bool asksFirst = engine::Settings::Flag("shop.confirmGems") && Saved().hardCurrency.IsGreaterOrEqual(price);
+    asksFirst ? Confirm_Purchase_Panel::Instance->ShowConfirm(row, spend) : spend();
 }
 
 }  // namespace velmora

@@ -19,6 +19,9 @@ struct Checkout {
 
     // Opens the no-internet window instead when the payment needs a connection or a store that is not there.
     void Charge(const IAPContentData& row, IAPController* bridge) const;
+
+private:
+    void ChargeGems(const IAPContentData& row) const;
 };
 
 }  // namespace velmora

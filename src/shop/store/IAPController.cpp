@@ -30,8 +30,12 @@ bool TakeOnce(const std::string& transactionId) {
 }
 
 // A game whose tutorial never started is begun afresh at the next start.
+bool IsNewGame() {
+    return !Saved().isTutorialSuccess && Saved().tutorialSteps <= 0;
+}
+
 bool CanKeepPurchases() {
-    return Save().isReadyToSave && (Saved().isTutorialSuccess || Saved().tutorialSteps > 0);
+    return Save().isReadyToSave && !IsNewGame();
 }
 
 }  // namespace
@@ -43,6 +47,9 @@ void IAPController::Awake() {
 // Starting the store
 
 void IAPController::Initialize() {
+    // The notes say what the save holds. Without that save, whatever the store still has to deliver is owed again.
+    if (IsNewGame()) engine::Preferences::DeleteKey(kTakenKey);
+
     if (!engine::Device::IsOnline() || !engine::Store::current) return NoInternetCallback();
     if (IsInitialized()) return;
     Restart(loadingCoroutine, GiveUpWaiting());
@@ -86,6 +93,7 @@ void IAPController::NoInternetCallback() {
 // Prices
 
 const engine::StoreProduct* IAPController::FindProduct(std::string_view productId) const {
+    if (!IsInitialized()) return nullptr;
     const auto products = m_StoreController->Products();
     const auto found = std::ranges::find(products, productId, &engine::StoreProduct::id);
     return found == products.end() ? nullptr : &*found;
@@ -95,6 +103,16 @@ std::string IAPController::GetIAPLocalizedPriceString(std::string_view productId
     if (!IsInitialized()) return "Not initialized";
     const auto* product = FindProduct(productId);
     return product ? product->localizedPriceString : "Invaild IAP sku";
+}
+
+double IAPController::GetIAPLocalizedPrice(std::string_view productId) const {
+    const auto* product = FindProduct(productId);
+    return product ? product->localizedPrice : 0;
+}
+
+std::string IAPController::GetIAPLocalizedTitle(std::string_view productId) const {
+    const auto* product = FindProduct(productId);
+    return product ? product->localizedTitle : "";
 }
 
 std::string IAPController::GetContentRealPrice(const IAPContentData& row) const {
@@ -144,8 +162,8 @@ void IAPController::ProcessPurchase(const engine::StorePurchase& purchase) {
     }
     Log::Info("ProcessPurchase: PASS. Product: '{}'", sku);
 
+    hasRestoreFoundAny = true;
     if (purchase.isRestored && isRestoreIAPInProcess) {
-        hasRestoredAny = true;
         Log::Info("SuccessBoughtIAPCallback >> onSuccessRestoreArgs");
         return onSuccessRestoreArgs(purchase, isRestoreManual);
     }
@@ -161,7 +179,7 @@ engine::Routine IAPController::TakeDelivery(engine::StorePurchase purchase) {
 void IAPController::RouteDelivery(const engine::StorePurchase& purchase) {
     if (purchase.product.id == kPreRegistrationSku) onSuccessPreRegister();
 
-    if (!isIAPBuyingInProcess || purchase.product.id != buyingProductID) {
+    if (purchase.isRestored || !isIAPBuyingInProcess || purchase.product.id != buyingProductID) {
         Log::Info("SuccessBoughtIAPCallback >> onSuccessRestoreArgs");
         return onSuccessRestoreArgs(purchase, false);
     }
@@ -188,7 +206,7 @@ void IAPController::RestorePurchases(bool isManual) {
     Log::Info("RestorePurchases started ...");
     isRestoreIAPInProcess = true;
     isRestoreManual = isManual;
-    hasRestoredAny = false;
+    hasRestoreFoundAny = false;
     m_StoreController->Restore([this](bool isSuccess) { FinishRestore(isSuccess); });
 }
 
@@ -197,7 +215,7 @@ void IAPController::FinishRestore(bool isSuccess) {
               isSuccess ? "True" : "False");
     isRestoreIAPInProcess = false;
     const bool wasManual = std::exchange(isRestoreManual, false);
-    if (!isSuccess || !hasRestoredAny) onFailedRestoreIAP(wasManual);
+    if (!isSuccess || !hasRestoreFoundAny) onFailedRestoreIAP(wasManual);
 }
 
 }  // namespace velmora

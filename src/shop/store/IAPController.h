@@ -39,6 +39,8 @@ public:
     void RestorePurchases(bool isManual);
 
     std::string GetIAPLocalizedPriceString(std::string_view productId) const;
+    double GetIAPLocalizedPrice(std::string_view productId) const;
+    std::string GetIAPLocalizedTitle(std::string_view productId) const;
     // The store's price, else the one last seen, else the workbook's.
     std::string GetContentRealPrice(const IAPContentData& row) const;
     static std::string TriggerType() { return isForceToBuyIAP ? "force" : "user"; }
@@ -69,7 +71,7 @@ private:
     std::string buyingProductID;
     bool isRestoreIAPInProcess = false;
     bool isRestoreManual = false;
-    bool hasRestoredAny = false;
+    bool hasRestoreFoundAny = false;  // something has been delivered since the restore began
 };
 
 }  // namespace velmora

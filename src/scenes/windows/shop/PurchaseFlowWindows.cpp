@@ -2,6 +2,7 @@
 #include "scenes/sounds/Sounds.h"
 #include "scenes/theme/Screen.h"
 #include "shop/flow/IAPFlowPanel.h"
+#include "shop/store/Confirm_Purchase_Panel.h"
 #include "ui/audio/SfxController.h"
 
 namespace velmora {
@@ -16,6 +17,21 @@ Window FlowWindow(Screen& screen, std::string name, Shape shape, std::string_vie
                                            .hasCloseButton = false,
                                            .forceToTap = true,
                                            .prewarm = false});
+}
+
+void BuildGemConfirmation(Screen& screen) {
+    const Window window =
+        screen.Window("Confirm_Purchase_Panel",
+                      {.title = "txt_shop_confirm_title", .tone = Tone::Violet, .layer = Layer::Free, .prewarm = false});
+    auto& confirm = window.Add<Confirm_Purchase_Panel>();
+    confirm.uiPanel = window.Panel();
+    confirm.imgProduct = window.Body().Showcase("imgProduct", {}, 300).Bob();
+    confirm.txtProduct = window.Body().Value("txtProduct", TextStyle::Heading).FontSize(62);
+
+    const Widget buy = window.Body().Button("btnConfirm", Tone::Violet).Height(150);
+    confirm.btnConfirm = buy;
+    buy.Icon("gem", 72);
+    confirm.txtPrice = buy.Caption("txtPrice").FontSize(68);
 }
 
 void BuildBlocker(Screen& screen, IAPFlowPanel& flow) {
@@ -69,6 +85,8 @@ void BuildRestoreOutcomes(Screen& screen, IAPFlowPanel& flow) {
 }  // namespace
 
 void AddPurchaseFlow(Screen& screen) {
+    BuildGemConfirmation(screen);
+
     const Widget overlay = screen.Canvas("IAPFlowPanel", order::kFreeWindows + 1);
     auto& flow = overlay.Add<IAPFlowPanel>();
     screen.LinkPanel(flow.lootBoxWindow, "LootBoxPanel");
