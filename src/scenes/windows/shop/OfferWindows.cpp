@@ -77,7 +77,7 @@ void BuildOfferWindows(Screen& screen) {
     noAds.noAdsOffer_UID = products::kTimedNoAds;
     screen.Later([&screen, &noAds] {
         for (const char* name : {"EmojiPanel", "FloatingChestBoxPanel_Boost"}) {
-            if (const auto window = screen.FindPanel(name)) noAds.uiPanelsShowNoAdsOfferWhenClosed.push_back(window);
+            noAds.uiPanelsShowNoAdsOfferWhenClosed.push_back(screen.FindPanel(name));
         }
     });
 }
