@@ -1,0 +1,96 @@
+// The whole game, from the save in which everything is built and managed.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/drive/Driver.h"
+#include "core/Data.h"
+#include "core/save/PlayerSave.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Files.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kSecondsToFillThePark = 60;
+constexpr std::array kRideInTheMiddleOfEachIsland{"ST01", "ST04", "ST09", "ST12"};
+
+class FullPark {
+public:
+    FullPark() {
+        engine::Log::SetEnabled(false);
+        const auto save = engine::Files::BakedPath().parent_path() / "fixtures/saves/full-park.json";
+        game.emplace(Options{.dataDir = folder, .save = save});
+        game->Boot();
+    }
+    ~FullPark() {
+        game.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    Driver* operator->() { return &*game; }
+
+private:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
+    std::optional<Driver> game;
+};
+
+double ResidentMegabytes() {
+    double pages = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// The work of a launch. In a window the loading bar also takes its time, which `barSeconds` gives.
+void LaunchToFirstPicture(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        FullPark park;
+        state.counters["barSeconds"] = engine::Time::Real();
+        park->Draw(1);
+    }
+}
+BENCHMARK(LaunchToFirstPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void AnHourWithoutDrawing(benchmark::State& state) {
+    constexpr double kHour = 3600;
+    FullPark park;
+    park->Step(10 * kSecondsToFillThePark);
+    park->Draw(1);
+    state.counters["megabytesBefore"] = ResidentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) park->Step(kHour);
+    state.counters["megabytesAfter"] = ResidentMegabytes();
+    state.counters["timesRealTime"] = benchmark::Counter(kHour, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(AnHourWithoutDrawing)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void DrawnFrameOnIsland(benchmark::State& state) {
+    FullPark park;
+    park->Step(kSecondsToFillThePark);
+    park->Reveal(kRideInTheMiddleOfEachIsland.at(static_cast<size_t>(state.range(0) - 1)));
+    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(park->Draw(120) / 1000);
+
+    const Driver::Stats stats = park->GetStats();
+    state.counters["guests"] = stats.guests;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["megabytes"] = ResidentMegabytes();
+}
+BENCHMARK(DrawnFrameOnIsland)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void SaveToDisk(benchmark::State& state) {
+    FullPark park;
+    for ([[maybe_unused]] auto iteration : state) {
+        Save().GiveMeHardCurrency(1, true);
+        Save().Save();
+    }
+}
+BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velmora
