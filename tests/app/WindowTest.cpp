@@ -85,7 +85,8 @@ TEST_F(RealWindow, ClosingItLosesNothing) {
     {
         const App app({.dataDir = folder.path, .size = {270, 480}});
         WindowHost host;
-        LoadingController::onLoadingCompleted.Add([] {
+        Referable listener;  // or the gift would come again in every later game of this process
+        LoadingController::onLoadingCompleted.Add(&listener, [] {
             Save().GiveMeHardCurrency(77);
             SDL_Event close{.type = SDL_QUIT};
             SDL_PushEvent(&close);

@@ -14,6 +14,9 @@ public:
     // The chain is past the offline earnings: later ones show themselves.
     static inline bool isInit = false;
 
+    // Runs the chain again. Nothing binds it: the news would never stay closed.
+    void Event_News_Panel_onEventNewsPanelClose() { Begin(); }
+
 private:
     static inline const engine::ResetOnShutdown reset{isInit};
 

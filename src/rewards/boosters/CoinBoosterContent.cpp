@@ -19,6 +19,11 @@ void CoinBoosterContent::Awake() {
     engine::Terms::onLanguageChanged.Add(this, &CoinBoosterContent::RefreshData);
 }
 
+void CoinBoosterContent::Initialize(std::shared_ptr<BoosterContentData> row) {
+    data = std::move(row);
+    RefreshData();
+}
+
 CoinBoosterContent::State CoinBoosterContent::CurrentState() const {
     const std::string& uid = data->uniqueID;
     const CoinBoosterInventory& inventory = Saved().coinBoosterInventory;

@@ -33,6 +33,8 @@ public:
     std::vector<engine::Ref<engine::Label>> timerTexts;
     engine::Ref<SmallNotification> smallNotification;
 
+    // Binds the card to another row. The multiplier shown is always the row's own.
+    void Initialize(std::shared_ptr<BoosterContentData> row);
     void RefreshData();
     void RefreshTimer();
     // It can be had without the shop, and is neither running nor cooling down.
