@@ -5,6 +5,7 @@
 #include "core/save/PlayerSave.h"
 #include "guests/emoji/Emoji.h"
 #include "liveops/ServiceLinks.h"
+#include "liveops/events/Event_Achievements_Content.h"
 #include "liveops/events/Event_Panel.h"
 #include "platform/services/Http.h"
 #include "progression/tutorial/Start_Game_Sequence.h"
@@ -193,6 +194,62 @@ TEST(LiveEvent, AnEventNotYetAnnouncedIsNoNews) {
     ASSERT_EQ(Event_Panel::eventId, "1");
     Start_Game_Sequence::onEventNewsTrigger();
     EXPECT_THAT(player.Drive().Windows(), testing::IsEmpty());
+}
+
+TEST(LiveEvent, TheTimeLeftAllowsForTimeInTheBackground) {
+    Player player = DuringTheFestival(0);
+    player.Step(2s);
+    float secondsLeft = 0;
+    Event_Panel::onEventTimeLeftCount.Add(&player.Find<Event_Panel>(), [&](float seconds) { secondsLeft = seconds; });
+
+    player.Away(7 * kDay);
+    player.Step(2s);
+    EXPECT_NEAR(secondsLeft, 12 * 3600, 30);
+    player.Away(kDay);
+    player.Step(2s);
+    EXPECT_EQ(secondsLeft, 0);
+}
+
+TEST(LiveEvent, TheCheatResetStartsEveryAchievementAnew) {
+    PlayerOptions options;
+    options.liveOps = options.debug = true;
+    options.editSave = [](PlayerData& save) { save.eventInventory.UpdateAchievementsProgress(5, 1, 1, 3); };
+    Player player = Player::From("mid-game", options);
+    player.Tap("debugButton");
+    player.Step(0.5s);
+    player.Reveal("btnResetEventAchievement");
+    player.Tap("btnResetEventAchievement");
+
+    ASSERT_EQ(Saved().eventInventory.achievementsDatas.size(), 5u);
+    EXPECT_EQ(Saved().eventInventory.GetAchievementsData(5, 1)->progress, 0);
+    EXPECT_FALSE(player.Find<Event_Achievements_Content>("achievement5").IsClaimAble());
+}
+
+TEST(EventShop, SellsTheCandyIslandsButNoSkinOfABridge) {
+    Player player = DuringTheFestival(3000);
+    Design().GetEventShopData(31, 1)->RewardAmount = "ST1801";
+    OpenShop(player);
+    EXPECT_FALSE(target::Find("item31"));
+
+    Buy(player, 32);
+    player.Tap("New_Skin_Pop_Up/okButton");
+    EXPECT_TRUE(player.IsVisible("item32/txtMax"));
+    for (const char* path : {"Event_Panel/closeButton", "btnSkin", "islandSkinsSelector", "cardWD0001/useButton"}) {
+        player.Tap(path);
+    }
+    EXPECT_EQ(Saved().currentIslandSkin, "WD0001");
+}
+
+TEST(EventShop, ATimedVipPassLeavesWhenItsOfferEnds) {
+    Player player = DuringTheFestival(0);
+    Design().data.iapData.GetIAPContentData(Event_Panel::kVipBundle)->ShowTimer = 5;
+    Saved().iapCountdownInventory.Add(Event_Panel::kVipBundle, 5);
+    OpenShop(player);
+    EXPECT_TRUE(player.Sees("VIP Pass"));
+
+    player.Step(7s);
+    EXPECT_FALSE(target::Find("Event_Panel/bundle"));
+    EXPECT_TRUE(player.CanTap("item100/btnClaim"));
 }
 
 TEST(EventShop, TakesTokensAtCollectAndPaysEachKindOfItem) {

@@ -60,6 +60,7 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
             return engine::HttpReply{.body = R"({"data": [{"mail_id": 5, "title": "Everything", "reward_detail": [
                 {"type": "STF99", "value": 1}, {"type": "Skin", "value": 9999}, {"type": "IAP", "value": 7777},
                 {"type": "Coin", "value": 500}, {"type": "coin", "value": 7}, {"type": "Gem", "value": 20},
+                {"type": "Gem", "value": -999},
                 {"type": "Heart", "value": 3}, {"type": "event1", "value": 4}, {"type": "", "value": 1}, 17,
                 {"type": "IAP", "value": 0}, {"type": "Staff", "value": 3}, {"type": "IAP", "value": 1},
                 {"type": "STF05", "value": 4}, {"type": "Skin", "value": 1}, {"type": "ST0201"}]}]})"};
@@ -75,7 +76,11 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
         player.Tap("uiPanel_IAP_Success/btnCollect");
         player.Tap("btnThirdPhase");
     }
-    player.Tap("New_Skin_Pop_Up/closeButton");
+    for (const char* skin : {"ST0001", "ST0201"}) {
+        player.Step(0.5s);
+        EXPECT_EQ(player.TextOf("New_Skin_Pop_Up/txtTitle"), Design().GetStructuresSkinName(skin));
+        player.Tap("New_Skin_Pop_Up/closeButton");
+    }
     player.Step(1s);
 
     const auto expectPaidOnce = [&] {

@@ -2,6 +2,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Device.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "shop/store/IAPController.h"
 #include "social/network/FacebookController.h"
@@ -66,6 +67,36 @@ TEST(SettingsWindow, LeadsToEveryWindow) {
         player.Back();
         player.StepFrames(2);
         EXPECT_FALSE(player.IsOpen(window)) << button;
+    }
+}
+
+TEST(SettingsWindow, PlaysOnWhenTheGamesServiceFailsOrIsSilent) {
+    for (const std::string behaviour : {"fail", "silent"}) {
+        Player player =
+            Player::From("mid-game", {.settings = fmt::format(R"({{"gamesService": {{"test": "{}"}}}})", behaviour)});
+        TapAll(player, {"btnSetting", "btnGPGSSignIn", "btnAcheivement"});
+        player.Step(1s);
+        EXPECT_THAT(player.Drive().Windows(), ElementsAre("SettingPanel"));
+        EXPECT_EQ(player.HasLogged("signInStatus: Failed"), behaviour == "fail");
+    }
+}
+
+TEST(Secrets, StayOutOfTheLogAndTheDataFolder) {
+    Player player = Player::From("mid-game", {.debug = true, .settings = R"({"ads": {"key": "hush-ads"},
+        "attribution": {"developerKey": "hush-developer", "storePublicKey": "hush-store"}})"});
+    TapAll(player, {"btnSetting", "btnFacebookLogin", "btnLogin", "signInButton", "btnLogin",
+                    "SettingPanel/closeButton", "btnIAP"});
+    player.Step(1s);
+    player.Reveal("IAPPanel/SP0001/buy");
+    TapAll(player, {"IAPPanel/SP0001/buy", "ServiceDialog/buyButton", "IAPFlowPanel/btnCollect"});
+    player.Away(1s);
+    ASSERT_TRUE(player.HasLogged("OnValidateIapSuccess"));
+
+    for (const char* secret : {"hush-", "test-token"}) {
+        EXPECT_FALSE(player.HasLogged(secret));
+        for (const auto& file : std::filesystem::directory_iterator(player.DataFolder())) {
+            EXPECT_EQ(engine::Files::Read(file.path()).value_or("").find(secret), std::string::npos) << file.path();
+        }
     }
 }
 
@@ -228,6 +259,18 @@ TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     Tuning().isNotUseRateUsPanel = true;
     TapAll(player, {"btnSetting", "btnRateUs", "ServiceDialog/cancelButton"});
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
+}
+
+TEST(RatingPrompt, WaitsItsTurnBehindAPopUp) {
+    Player player = Player::From("mid-game");
+    TapAll(player, {"btnSetting", "btnMailBox"});
+    Structures::onPurchaseSuccess("ST04");
+    player.Step(3s);
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Mail_Box_Panel"));
+
+    player.Back();
+    player.Step(0.5s);
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Rate_Us_Panel"));
 }
 
 TEST(RatingPrompt, IsRationedAfterFiveStars) {

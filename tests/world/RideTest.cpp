@@ -327,8 +327,8 @@ TEST(Islands, FrostOffersItsBalloonsOnceWhenTheMonorailOpensIt) {
 
     TapInPark(player, "ST15/PurchaseMe");
     player.Step(2s);
-    if (player.IsOpen("Rate_Us_Panel")) player.Tap("Rate_Us_Panel/closeButton");
     player.Tap("IAPInfoPanel/btnClose");
+    player.Tap("Rate_Us_Panel/closeButton");
     EXPECT_TRUE(offered());
 
     player.Step(3s);

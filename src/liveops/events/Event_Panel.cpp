@@ -89,7 +89,9 @@ void Event_Panel::ShowTimeLeft() {
 engine::Routine Event_Panel::CountTimeLeft() {
     while (totalTimeLeft > 0) {
         co_await engine::Seconds(1);
-        totalTimeLeft -= 1;
+        // No seconds are counted in the background, so the server's clock has the last word.
+        const auto byTheServer = static_cast<float>(currentEvent->EndTime - EventService::Instance->GetNowServerTime());
+        totalTimeLeft = std::max(0.0f, std::min(totalTimeLeft - 1, byTheServer));
         onEventTimeLeftCount(totalTimeLeft);
         ShowTimeLeft();
     }

@@ -75,8 +75,9 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
 }
 
 engine::HttpRequest MailService::Request(const std::string& link, int mailId) const {
-    return web::Post(web::Endpoint(link, Version),
-                     {{"game_code", kGameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", web::kPlatform}});
+    return web::Post(
+        web::Endpoint(link, Version),
+        {{"game_code", kGameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", web::kPlatform}});
 }
 
 void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
@@ -116,26 +117,29 @@ void MailService::DecodeGetMailDataStr(std::string_view dataStr) {
 }
 
 void MailService::Remember(const UserServerMail& row) {
-    if (!FindBy(_mailInfoList, &MailInfo::MailId, row.MailId)) {
-        _mailInfoList.push_back(std::make_shared<MailInfo>(MailInfo{row.MailId, row.ServerMailId, row.Title, row.Message,
-                                                                    row.MailType, row.DisplayIcon, row.SenderInfo,
-                                                                    RewardsOf(engine::ParseJson(row.Reward))}));
-    }
+    AddToMailList(row);
     _userServerMailDictionary[row.MailId] = row;
     _maxMailId = std::max(_maxMailId, row.ServerMailId);
 }
 
-void MailService::RemoveMail(int mailId, std::function<void()> cb) {
+void MailService::AddToMailList(const UserServerMail& row) {
+    if (FindBy(_mailInfoList, &MailInfo::MailId, row.MailId)) return;
+    _mailInfoList.push_back(std::make_shared<MailInfo>(MailInfo{row.MailId, row.ServerMailId, row.Title, row.Message,
+                                                                row.MailType, row.DisplayIcon, row.SenderInfo,
+                                                                RewardsOf(engine::ParseJson(row.Reward))}));
+}
+
+void MailService::RemoveMail(int mailId, RemoveCallback cb) {
     const auto row = _userServerMailDictionary.find(mailId);
     if (row == _userServerMailDictionary.end() || row->second.ServerMailId == 0) {
-        _userServerMailDictionary.erase(mailId);
-        if (cb) cb();
+        RemoveMailInLocal(mailId);
+        if (cb) cb(nullptr);
         return;
     }
     engine::Http::Send(this, Request(RemoveMailApiLink, row->second.ServerMailId),
                        [this, mailId, cb = std::move(cb)](const HttpReply& reply) {
-                           if (LogOutcome(reply) && ConfirmsRemoval(reply)) _userServerMailDictionary.erase(mailId);
-                           if (cb) cb();
+                           if (LogOutcome(reply) && ConfirmsRemoval(reply)) RemoveMailInLocal(mailId);
+                           if (cb) cb(nullptr);
                        });
 }
 

@@ -16,10 +16,12 @@ class IMailService {
 public:
     using MailList = std::vector<std::shared_ptr<MailInfo>>;
     using ListCallback = std::function<void(const MailList&)>;
+    // Says only that the request has ended: the mail is always null.
+    using RemoveCallback = std::function<void(const MailInfo*)>;
 
     virtual void Init(std::shared_ptr<MailDatabase> connection, std::string userId, std::function<void(bool)> cb) = 0;
     virtual void GetMailList(ListCallback cb, bool forceUpdate) = 0;
-    virtual void RemoveMail(int mailId, std::function<void()> cb) = 0;
+    virtual void RemoveMail(int mailId, RemoveCallback cb) = 0;
 
 protected:
     ~IMailService() = default;
@@ -39,7 +41,7 @@ public:
     void Init(std::shared_ptr<MailDatabase> connection, std::string userId, std::function<void(bool)> cb) override;
     // Unless forced, a list fetched in the last half minute is handed over at once.
     void GetMailList(ListCallback cb, bool forceUpdate) override;
-    void RemoveMail(int mailId, std::function<void()> cb = {}) override;
+    void RemoveMail(int mailId, RemoveCallback cb = {}) override;
 
 private:
     static constexpr double WAIT_NEXT_UPDATE_TIME = 30;
@@ -49,6 +51,8 @@ private:
     engine::HttpRequest Request(const std::string& link, int mailId) const;
     void DecodeGetMailDataStr(std::string_view dataStr);
     void Remember(const UserServerMail& row);
+    void AddToMailList(const UserServerMail& row);
+    void RemoveMailInLocal(int mailId) { _userServerMailDictionary.erase(mailId); }
 
     std::string _userId;
     int _maxMailId = 0;

@@ -56,6 +56,7 @@ void GiveReward(const MailRewardInfo& reward, engine::Vec3 position) {
     const std::string& type = reward.RewardType;
     const std::int64_t value = reward.RewardValue;
     if (const CurrencyReward* kind = FindBy(kCurrencyRewards, &CurrencyReward::word, type)) {
+        if (value < 0) return engine::Log::Warning("A mail's reward was skipped: {} {} is a debt", value, type);
         const SuperBigFloat amount = static_cast<float>(value);
         (Save().*kind->give)(amount, true);
         return Mail_Box_Panel::onRewardSendPosition(position, amount, kind->currency, false, 0);

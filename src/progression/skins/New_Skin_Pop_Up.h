@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
 
 namespace engine {
 class Image;
@@ -14,6 +17,7 @@ namespace velmora {
 class UI_Panel;
 
 // Announces a skin that came by mail or from the event shop. It only listens: the giver records the ownership.
+// Several at once take turns.
 class New_Skin_Pop_Up : public engine::Component {
 public:
     engine::Ref<UI_Panel> uiPanel;
@@ -25,6 +29,9 @@ public:
 
 private:
     void Awake() override;
+    void ShowNext();
+
+    std::deque<std::pair<std::string, engine::Sprite>> waiting;  // uid and picture
 };
 
 }  // namespace velmora

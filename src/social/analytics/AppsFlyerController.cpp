@@ -7,8 +7,7 @@ namespace velmora {
 
 void AppsFlyerController::Awake() {
     appsFlyerService.Init();
-    GameDataController::onIAPBought.Add(this,
-                                        [this] { appsFlyerService.ValidateIap(GameDataController::Instance->args); });
+    GameDataController::onIAPBought.Add(this, [this] { appsFlyerService.FireValidate(); });
     Invite_Friends_Panel::onInviteFriends_Success.Add(this, &AppsFlyerService::TrackInviteEvent);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameDataController.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Attribution.h"
 #include "platform/storage/Json.h"
@@ -49,8 +50,13 @@ void AppsFlyerService::Init() const {
     Attribution::current->Start(engine::Settings::Text("attribution.developerKey"));
 }
 
-void AppsFlyerService::ValidateIap(const engine::StorePurchase& purchase) {
+void AppsFlyerService::FireValidate() {
+    const engine::StorePurchase& purchase = GameDataController::Instance->args;
     Log::Info("FireValidate >> trackIapEventParams.Sku: {}", purchase.product.id);
+    ValidateIap(purchase);
+}
+
+void AppsFlyerService::ValidateIap(const engine::StorePurchase& purchase) {
     const auto receipt = ReadReceipt(purchase);
     if (!receipt) return;
 
@@ -71,7 +77,7 @@ void AppsFlyerService::OnVerdict(std::list<engine::StoreProduct>::iterator entry
 }
 
 void AppsFlyerService::TrackEvent(const std::string& eventName, const engine::EventParams& eventData) {
-    Log::Info("AppsFlyerService >> TrackEvent >> eventName: {}", eventName);
+    Log::Info("AppsFlyerService >> TrackEvent >> eventName: {}, eventData: EventParams", eventName);
     Attribution::current->SendEvent(eventName, eventData);
 }
 

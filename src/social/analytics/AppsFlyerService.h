@@ -16,6 +16,8 @@ public:
     static inline engine::Event<const engine::StoreProduct&> onAppsFlyerIAPValidated;
 
     void Init() const;
+    // Validates the purchase that has just been completed.
+    void FireValidate();
     void ValidateIap(const engine::StorePurchase& purchase);
 
     static void TrackEvent(const std::string& eventName, const engine::EventParams& eventData);

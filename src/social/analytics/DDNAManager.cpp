@@ -20,7 +20,6 @@
 #include "rewards/ads/AppLovinController.h"
 #include "rewards/boosters/CoinBoosterContent.h"
 #include "rewards/chest/FloatingChestBoxPanel.h"
-#include "rewards/chest/WatchVideoPanel.h"
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "rewards/offline/OfflinePanel.h"
 #include "shop/offers/IAPInfoPanel.h"
@@ -99,17 +98,16 @@ void DDNAManager::ListenToVideos() {
                         });
         }
     };
-    record("adPrompt",
-           {&OfflinePanel::onAdsPrompt, &CoinBoosterContent::onAdsPrompt, &FloatingChestBoxPanel::onAdsPrompt,
-            &WatchVideoPanel::onAdsPrompt, &SpecialVisitorsPanel::onAdsPrompt, &IAPPanel::onAdsPrompt,
-            &StaffCannotUpgradePanel::onAdsPrompt, &LootBoxPanel::onAdsPrompt});
+    record("adPrompt", {&OfflinePanel::onAdsPrompt, &CoinBoosterContent::onAdsPrompt,
+                        &FloatingChestBoxPanel::onAdsPrompt, &SpecialVisitorsPanel::onAdsPrompt, &IAPPanel::onAdsPrompt,
+                        &StaffCannotUpgradePanel::onAdsPrompt, &LootBoxPanel::onAdsPrompt});
     record("adShow", {&OfflinePanel::onAdsAccept, &CoinBoosterContent::onAdsAccept, &FloatingChestBoxPanel::onAdsAccept,
-                      &WatchVideoPanel::onAdsAccept, &SpecialVisitorsPanel::onAdsAccept, &IAPContent::onAdsAccept});
+                      &SpecialVisitorsPanel::onAdsAccept, &IAPContent::onAdsAccept});
     record("adImpression",
            {&OfflinePanel::onAdsSuccess, &CoinBoosterContent::onAdsSuccess, &FloatingChestBoxPanel::onAdsSuccess,
-            &WatchVideoPanel::onAdsSuccess, &SpecialVisitorsPanel::onAdsSuccess, &IAPContent::onAdsSuccess});
+            &SpecialVisitorsPanel::onAdsSuccess, &IAPContent::onAdsSuccess});
     record("adClosed", {&OfflinePanel::onAdsClose, &CoinBoosterContent::onAdsClose, &FloatingChestBoxPanel::onAdsClose,
-                        &WatchVideoPanel::onAdsClose, &SpecialVisitorsPanel::onAdsClose, &IAPContent::onAdsClose});
+                        &SpecialVisitorsPanel::onAdsClose, &IAPContent::onAdsClose});
 }
 
 void DDNAManager::ListenToPurchases() {

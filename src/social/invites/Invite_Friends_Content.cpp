@@ -2,20 +2,24 @@
 
 #include "core/save/PlayerSave.h"
 #include "core/support/TextureStore.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "social/network/Graph.h"
 
 namespace velmora {
 
-void Invite_Friends_Content::ParseData(std::string friendId) {
+void Invite_Friends_Content::ParseData(std::string friendId, int index) {
+    engine::Log::Info("Invite_Friends_Content >> ParseData");
+    m_index = index;
     id = std::move(friendId);
     VisualizeAll();
 }
 
 void Invite_Friends_Content::VisualizeAll() {
-    if (!ShowSavedPicture()) VisualizeProfilePicture();
-    if (!ShowSavedName()) VisualizeName();
+    engine::Log::Info("Invite_Friends_Content >> VisualizeAll");
+    VisualizeProfilePicture();
+    VisualizeName();
 }
 
 void Invite_Friends_Content::RefreshProfilePictureOnEnable() {
@@ -23,6 +27,8 @@ void Invite_Friends_Content::RefreshProfilePictureOnEnable() {
 }
 
 void Invite_Friends_Content::VisualizeProfilePicture() {
+    engine::Log::Info("Invite_Friends_Content >> VisualizeProfilePicture >> id: {}", id);
+    if (ShowSavedPicture()) return;
     const auto keep = [this, friendId = id](const std::string& image) {
         Saved().inviteFriendsInventory.UpdateFriendsProfilePictureToSave(friendId, TextureStore::WriteTexture(image));
         ShowSavedPicture();
@@ -35,6 +41,8 @@ void Invite_Friends_Content::VisualizeProfilePicture() {
 }
 
 void Invite_Friends_Content::VisualizeName() {
+    engine::Log::Info("Invite_Friends_Content >> VisualizeName");
+    if (ShowSavedName()) return;
     graph::Query(*this, fmt::format("/{}?fields=name", id), "Invite_Friends_Content >> VisualizeName",
                  [this](const std::string& reply) {
                      Saved().inviteFriendsInventory.UpdateFriendsNameToSave(graph::Text(reply, "/id"),

@@ -14,8 +14,9 @@ class Invite_Friends_Content : public engine::Component {
 public:
     engine::Ref<engine::Image> imgProfilePicture;
     engine::Ref<engine::Label> txtName;
+    int m_index = 0;  // the row's place in its list
 
-    void ParseData(std::string friendId);
+    void ParseData(std::string friendId, int index);
     void VisualizeAll();
     // Draws the row again if news of its picture came while it was hidden.
     void RefreshProfilePictureOnEnable();

@@ -29,7 +29,7 @@ void Invite_Friends_Panel::Awake() {
     UI_MainMenu::onInviteFriendsBtnTap.Add(this, &Invite_Friends_Panel::Open);
     Whats_New_Panel::onInviteFriendsButtonTap.Add(this, &Invite_Friends_Panel::Open);
     FacebookController::onLoginSuccess.Add(this, [] { Save().GiveFacebookPier(); });
-    GameController::onWorldSpawned.Add(this, &Invite_Friends_Panel::ClearRows);
+    GameController::onWorldSpawned.Add(this, &Invite_Friends_Panel::CreateContentFromInivtedFriends);
     Invite_Friends_Inventory::onInviteFriendsCooldown.Add(this, &Invite_Friends_Panel::ShowTimer);
     World::onInviteFriendsCooldownFinished.Add(this, &Invite_Friends_Panel::OnCooldownFinished);
     btnInviteFriends->onClick.Add(this, &Invite_Friends_Panel::OnInviteFriendsTap);
@@ -55,14 +55,18 @@ void Invite_Friends_Panel::InviteFriendsCallback(bool isSuccess, const std::vect
     if (isSuccess && !ids.empty()) {
         onInviteFriends_Success(joined);
         for (const std::string& id : ids) Invites().Add(id, {}, {});
-        ClearRows();
+        CreateContentFromInivtedFriends();
     }
     VisualizeAll();
 }
 
-void Invite_Friends_Panel::OnSendCruiseTap() {
+void Invite_Friends_Panel::OnCheckExtraCruise() {
     engine::Log::Info("Invite_Friends_Panel >> OnCheckExtraCruise");
     if (Invites().piersData.visitorCount > 0) Save().GiveFacebookPier();
+}
+
+void Invite_Friends_Panel::OnSendCruiseTap() {
+    OnCheckExtraCruise();
     VisualizeAll();
     onStartCountTimer();
     onFireBoat();
@@ -74,12 +78,16 @@ void Invite_Friends_Panel::OnCooldownFinished() {
     Invites().piersData.visitorCount = 0;
     Invites().piersData.friend_ids.clear();
     onExtraPiersDisable();
-    ClearRows();
+    CreateContentFromInivtedFriends();
     VisualizeAll();
 }
 
 void Invite_Friends_Panel::VisualizeAll() {
     VisualizeCooldownState();
+    RefreshContent();
+}
+
+void Invite_Friends_Panel::RefreshContent() {
     for (const auto& row : invite_Friends_Contents) row->VisualizeAll();
 }
 
@@ -98,7 +106,8 @@ void Invite_Friends_Panel::ShowTimer(float cooldown) {
                       GetTimerTextBySecond::ToStringFullMin(cooldown));
 }
 
-void Invite_Friends_Panel::ClearRows() {
+// The window lists no friends, so starting the list anew only empties it.
+void Invite_Friends_Panel::CreateContentFromInivtedFriends() {
     for (const auto& row : std::exchange(invite_Friends_Contents, {})) {
         if (row) row->GetObject().Destroy();
     }

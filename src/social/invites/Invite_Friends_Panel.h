@@ -13,7 +13,7 @@ class Invite_Friends_Content;
 class UI_Panel;
 
 // The window for inviting friends, by way of a login if need be. It also gives the friends' pier at every login.
-// The cruise's cooldown, waiting guests and friend rows are shown when there are any; no rule makes them yet.
+// The cruise's cooldown, waiting guests and friend rows are shown when there are any; no rule of the game makes them.
 class Invite_Friends_Panel : public engine::Component {
 public:
     static inline engine::Event<> onExtraPiersDisable, onStartCountTimer, onFireBoat;
@@ -34,13 +34,15 @@ private:
     void Open();
     void OnInviteFriendsTap();
     void InviteFriendsCallback(bool isSuccess, const std::vector<std::string>& ids);
+    static void OnCheckExtraCruise();
     void OnSendCruiseTap();
     void OnCooldownFinished();
 
     void VisualizeAll();
+    void RefreshContent();
     void VisualizeCooldownState();
     void ShowTimer(float cooldown);
-    void ClearRows();
+    void CreateContentFromInivtedFriends();
 };
 
 }  // namespace velmora

@@ -48,7 +48,10 @@ void FacebookController::Awake() {
     IAPController::onIAPStartPurchase.Add(
         this, [] { LogEvent(EventName::CallIAP, "open_app_inapp_event", "Call when start IAP events."); });
     Connect_Panel::onFacebookLoginBtnTap.Add(this, [this] { IsLogin() ? Log::Info("Already login.") : Login(); });
-    AppsFlyerService::onAppsFlyerIAPValidated.Add(this, &FacebookController::LogPurchase);
+    AppsFlyerService::onAppsFlyerIAPValidated.Add(this, [](const engine::StoreProduct& product) {
+        Log::Info("FacebookController >> AppsFlyerService_onAppsFlyerIAPValidated");
+        AppsFlyerIAPSuccessBoughtCallback(product);
+    });
 }
 
 void FacebookController::InitCallback() {
@@ -75,7 +78,9 @@ void FacebookController::LogEvent(EventName eventName, const std::string& conten
         {{"fb_content_id", contentID}, {"fb_description", description}, {"fb_success", isSuccess ? "1" : "0"}});
 }
 
-void FacebookController::LogPurchase(const engine::StoreProduct& product) {
+void FacebookController::AppsFlyerIAPSuccessBoughtCallback(const engine::StoreProduct& product) {
+    Log::Info("FacebookController >> AppsFlyerIAPSuccessBoughtCallback");
+    Log::Info("FacebookController >> m_args: {}", product.id);
     Log::Info("FacebookController >> iapPrice: {}", product.localizedPrice);
     Log::Info("FacebookController >> iapCurrency: {}", product.isoCurrencyCode);
     Log::Info("FacebookController >> harbolio_sku: {}", product.id);
@@ -142,17 +147,20 @@ void FacebookController::InviteFriendsCallback(const SocialNetwork::Reply& reply
 // The player's profile
 
 void FacebookController::GetFacebookID() {
+    Log::Info("FacebookController >> GetFacebookID");
     graph::Query(*this, "/me?fields=id", "Get Facebook ID",
                  [this](const std::string& raw) { facebookID = graph::Text(raw, "/id"); });
 }
 
 void FacebookController::GetFacebookName() {
+    Log::Info("FacebookController >> GetFacebookName");
     graph::Query(*this, "/me?fields=name", "Get Facebook Name", [this](const std::string& raw) {
         facebookNameData = {graph::Text(raw, "/name"), graph::Text(raw, "/id")};
     });
 }
 
 void FacebookController::GetFacebookProfilePicture() {
+    Log::Info("FacebookController >> GetFacebookProfilePicture");
     graph::Query(*this, "/me/picture?redirect=false", "Get Facebook Profile Picture", [this](const std::string& raw) {
         const std::string url = facebookProfilePictureData.url = graph::Text(raw, "/data/url");
         graph::DownloadPicture(*this, url, [this, url](const std::string& image) {
@@ -163,6 +171,7 @@ void FacebookController::GetFacebookProfilePicture() {
 }
 
 std::vector<std::string> FacebookController::GetInstalledFriendsList() {
+    Log::Info("FacebookController >> GetInstalledFriendsList");
     if (IsLogin()) {
         graph::Query(*this, "/me/?fields=friends{name,id,profile_pic}", "Get Facebook GetInstalledFriendsList");
     } else {

@@ -55,7 +55,7 @@ private:
     void Awake() override;
     static void InitCallback();
     static void EnterGame(const std::string& contentID);
-    static void LogPurchase(const engine::StoreProduct& product);
+    static void AppsFlyerIAPSuccessBoughtCallback(const engine::StoreProduct& product);
     void LoginCallback();
     void InviteFriendsCallback(const engine::SocialNetwork::Reply& reply, const InviteCallback& callback);
 

@@ -11,14 +11,17 @@
 namespace velmora {
 
 void Rate_Us_Panel::Awake() {
-    SettingPanel::onRateUsBtnTap.Add(this, &Rate_Us_Panel::ShowRate);
+    SettingPanel::onRateUsBtnTap.Add(this, [this](bool isManual) {
+        engine::Log::Info("Rate_Us_Panel >> SettingPanel_onRateUsBtnTap");
+        ShowRate(isManual);
+    });
     engine::RateDialog::onRatingPageOpened.Add(this, [this] {
-        if (isNotFiveStarTap) ShowView(true);
+        if (isNotFiveStarTap) ShowThanksForRate();
     });
     btnFiveStars->onClick.Add(this, &Rate_Us_Panel::OnFiveStarsButtonTap);
     btnNotFiveStars->onClick.Add(this, [this] {
         isNotFiveStarTap = true;
-        ShowView(true);
+        ShowThanksForRate();
     });
     btnFeedback->onClick.Add(this, [this] {
         uiPanel->Hide();
@@ -47,6 +50,11 @@ void Rate_Us_Panel::OnFiveStarsButtonTap() {
     uiPanel->Hide();
     Saved().rateUsInventory.isRated = Saved().rateUsInventory.isFiveStarTap = true;
     engine::RateDialog::current->OpenRatingPage();
+}
+
+void Rate_Us_Panel::ShowThanksForRate() {
+    engine::Log::Info("Rate_Us_Panel >> ShowThanksForRate");
+    ShowView(true);
 }
 
 void Rate_Us_Panel::ShowView(bool isThanks) {

@@ -25,6 +25,7 @@ public:
 private:
     void Awake() override;
     void OnFiveStarsButtonTap();
+    void ShowThanksForRate();
     void ShowView(bool isThanks);
 
     bool isNotFiveStarTap = false;
