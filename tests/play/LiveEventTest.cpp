@@ -210,6 +210,16 @@ TEST(LiveEvent, TheTimeLeftAllowsForTimeInTheBackground) {
     EXPECT_EQ(secondsLeft, 0);
 }
 
+TEST(LiveEvent, ConvertedTokensLeaveNoBadgesInTheNextEventsShop) {
+    Player player = DuringTheFestival(500, [](PlayerData& save) { save.dtEventEnd = "2025/06/10 00:00:00"; });
+    const auto& badges = Saved().unseenInventory.notificationEventShop;
+    player.Step(1s);
+    EXPECT_GT(badges.GetUnseenCount(), 1);
+
+    player.Tap("Event_End_Panel/btnContinue");
+    EXPECT_EQ(badges.GetUnseenCount(), 1);  // the free video
+}
+
 TEST(LiveEvent, TheCheatResetStartsEveryAchievementAnew) {
     PlayerOptions options;
     options.liveOps = options.debug = true;

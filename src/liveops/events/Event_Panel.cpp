@@ -5,6 +5,7 @@
 #include "liveops/events/EventService.h"
 #include "liveops/events/Event_Achievements_Content.h"
 #include "liveops/events/Event_Controller.h"
+#include "liveops/events/Event_End_Panel.h"
 #include "liveops/events/Event_Shop_Content.h"
 #include "liveops/events/Event_Tutorial_Panel.h"
 #include "platform/host/Clock.h"
@@ -34,6 +35,8 @@ void Event_Panel::Awake() {
         OpenIfLive();
     });
     Event_Tutorial_Panel::onEventTutorialClose.Add(this, &Event_Panel::OnEventTutorialPanelClose);
+    // With the tokens gone, so are the badges of what they could buy.
+    Event_End_Panel::onEventEndPanelClose.Add(this, [] { onEventNotificationSeen(); });
     uiPanel->OnTurnOff.Add(this, &Event_Panel::UiPanel_OnTurnOff);
 
     btnEvtAchievements->onClick.Add(this, [this] { ChooseTab(Tab::Achievements); });

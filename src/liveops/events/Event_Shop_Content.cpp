@@ -197,8 +197,8 @@ std::string Event_Shop_Content::RewardLine() const {
 
 void Event_Shop_Content::VisualizeImage() {
     const auto type = shopData->RewardType;
-    const bool isBuff = type == StructureGiveVipCoinBuff || type == StructureGiveEventTokenBuff ||
-                        type == VipGiveStructureSpeedBuff;
+    const bool isBuff =
+        type == StructureGiveVipCoinBuff || type == StructureGiveEventTokenBuff || type == VipGiveStructureSpeedBuff;
     SetAllActive(objsBuff, isBuff);
     SetAllActive(objsAdditionalVIPGuest, type == AdditionalVipGuest);
     SetAllActive(objsEventToken, type == EventToken);
@@ -225,10 +225,11 @@ void Event_Shop_Content::VisualizeProgress() {
     }
 
     auto& badges = Saved().unseenInventory.notificationEventShop;
-    if (isMaxLv) badges.SetToSeen(BadgeKey());
     if (IsBuyAble()) {
         badges.Add(BadgeKey(), false);
         onClaimAble();
+    } else {
+        badges.SetToSeen(BadgeKey());
     }
     if (isResting) {
         txtCooldown->SetText(CooldownText());
