@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
 
 namespace velmora::bot {
@@ -21,6 +22,7 @@ constexpr int kMostSlides = 24;
 constexpr float kSlideReach = 0.6f;
 // In pixels. Anything shorter would be taken for a tap.
 constexpr float kShortestSlide = 40;
+constexpr float kShownEnough = 0.9f;
 // In park units: far enough to fill a slide, near enough to stay in front of the camera.
 constexpr float kLookAhead = 25;
 
@@ -31,6 +33,13 @@ Vec2 SeenAt(Vec3 place) {
     const float distance = glm::distance(place, middle);
     if (distance > kLookAhead) place = glm::mix(middle, place, kLookAhead / distance);
     return Vec2(Camera::Main()->WorldToScreen(place));
+}
+
+// Nobody aims at the sliver of a button that shows at the edge of a list.
+bool IsCutOff(const Object& object) {
+    if (!object.GetInParents<ScrollList>()) return false;
+    const auto shown = VisibleRect(object);
+    return !shown || shown->Size().y < kShownEnough * UiRect::Of(object)->ScreenRect().Size().y;
 }
 
 // The stroke that brings the object nearer to the middle of its list, or of the screen. None for a fixed widget.
@@ -81,9 +90,10 @@ bool Hand::Reach(Ref<Object> object) {
     const auto windows = driver.Windows();
     for (int slides = 0; object && slides <= kMostSlides && driver.Windows() == windows; ++slides) {
         const target::Sight sight = target::AimAt(*object).sight;
-        if (sight == target::Sight::Touchable) return true;
+        const bool isTouchable = sight == target::Sight::Touchable;
+        if (isTouchable && !IsCutOff(*object)) return true;
         const auto slide = SlideTowards(*object);
-        if (sight == target::Sight::Hidden || !slide) break;
+        if (sight == target::Sight::Hidden || !slide) return isTouchable;
         Slide(slide->first, slide->second);
     }
     return false;

@@ -44,6 +44,9 @@ VisitReport Playthrough::PlayNextVisit() {
     report.visit = visitCount % kVisitsADay + 1;
     for (const std::string& line : std::exchange(errors, {})) report.faults.push_back("error: " + line);
     for (const std::string& key : Terms::Missing()) report.faults.push_back("missing term: " + key);
+    if (report.levels == 0 && report.acquired.empty()) report.faults.push_back("the visit afforded nothing");
+    if (!report.questsClaimed.empty()) lastClaimVisit = visitCount;
+    if (visitCount - lastClaimVisit > kVisitsADay) report.faults.push_back("stuck on " + report.quest);
     ++visitCount;
     return report;
 }

@@ -30,6 +30,7 @@ private:
 
     Options options;
     int visitCount = 0;
+    int lastClaimVisit = 0;
     std::vector<std::string> errors;
     std::unique_ptr<Driver> driver;
 };

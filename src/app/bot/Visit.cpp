@@ -42,7 +42,7 @@ VisitReport Visit::Play(double seconds) {
     }
     Structures::onReceiveTicketPrice.Add(static_cast<Referable*>(this),
                                          [this](const SuperBigFloat& ticket, Structures&, Visitor&) {
-                                             if (isAllManaged) earned.Add(ticket);
+                                             if (isSteady) earned.Add(ticket);
                                          });
 
     // The habit that has been due the longest comes next.
@@ -64,7 +64,9 @@ VisitReport Visit::Play(double seconds) {
     while (Elapsed() < seconds) {
         const double before = Elapsed();
         const SuperBigFloat figure = world.GetIdleEarning(true);
-        isAllManaged = std::ranges::all_of(BuiltStructures(), &Structures::IsManagerHired);
+        isSteady = std::ranges::all_of(BuiltStructures(), [](const Structures* structure) {
+            return structure->IsManagerHired() && structure->RunSpeed() == 1;
+        });
 
         ReturnToPark();
         const auto habit = std::ranges::min_element(habits, {}, &Habit::due);
@@ -77,7 +79,7 @@ VisitReport Visit::Play(double seconds) {
         }
 
         const SuperBigFloat meanFigure = figure.Plus(world.GetIdleEarning(true)).Divide(2);
-        if (isAllManaged) promised.Add(meanFigure.Multiply(static_cast<float>(Elapsed() - before)));
+        if (isSteady) promised.Add(meanFigure.Multiply(static_cast<float>(Elapsed() - before)));
         NoteIslands();
     }
 

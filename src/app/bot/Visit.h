@@ -22,7 +22,7 @@ public:
     // The game has been loaded. `number` counts the visits so far, and varies the player's habits.
     Visit(Driver& driver, int number);
 
-    // It is a DriveError if a screen cannot be left.
+    // It is a DriveError if a screen cannot be left, or the game quits.
     VisitReport Play(double seconds);
 
 private:
@@ -69,7 +69,7 @@ private:
     int islandCount = 0;
     std::string lastWindow;  // answered last
     bool hasOpenedChest = false;
-    bool isAllManaged = false;
+    bool isSteady = false;  // every structure has its manager, and none is sped up
     SuperBigFloat promised, earned;
 };
 

@@ -33,13 +33,11 @@ struct VisitReport {
     std::map<std::string, int> popUps;  // the windows that opened by themselves, and how often
 
     SuperBigFloat idleFigure;  // on the HUD, at the end
-    // Ticket money over what the HUD's figure promised, while every structure had its manager.
+    // Ticket money over what the HUD's figure promised, while every structure had its manager and its usual speed.
     std::optional<float> realOverIdle;
 
-    // What should have worked and did not: error lines, missing terms, buttons that did nothing.
+    // What should have worked and did not: error lines, missing terms, buttons that did nothing, a stalled game.
     std::vector<std::string> faults;
-
-    int PurchaseCount() const { return levels + static_cast<int>(acquired.size()); }
 };
 
 // A few lines for a person to read.

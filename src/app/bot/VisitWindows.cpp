@@ -61,7 +61,8 @@ bool IsParkInSight() {
 }  // namespace
 
 void Visit::ReturnToPark() {
-    for (int answers = 0; !IsParkInSight(); ++answers) {
+    for (int answers = 0; !IsParkInSight() || driver.HasQuit(); ++answers) {
+        if (driver.HasQuit()) throw DriveError("the game has quit");
         if (answers == kMostAnswers) {
             throw DriveError(fmt::format("there is no way out of {}", fmt::join(driver.Windows(), ", ")));
         }

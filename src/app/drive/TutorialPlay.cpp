@@ -31,6 +31,7 @@ bool FollowArrow(Driver& driver) {
 double FinishTutorial(Driver& driver, double limitSeconds) {
     const double start = engine::Time::Now();
     while (TutorialManager::inTutorial) {
+        if (driver.HasQuit()) throw DriveError("the game has quit");
         if (engine::Time::Now() - start > limitSeconds) {
             throw DriveError(fmt::format("the tutorial is still going after {} seconds", limitSeconds));
         }
