@@ -62,6 +62,17 @@ TEST_F(ParkCamera, TheGroundFollowsADragUpToTheEdgeOfTheCircle) {
     EXPECT_GT(fromCentre, controls.globalDistanceMax - 5);
 }
 
+TEST_F(ParkCamera, FromOutsideTheCircleADragLeadsBackInButNoFurtherOut) {
+    const Vec3 outside =
+        controls.globalBoundary->Position() + camera.GetObject().Right() * (controls.globalDistanceMax + 20);
+    controls.cameraMovingPivot->SetPosition(outside);
+    player.Drag({370, 480}, {170, 480});
+    EXPECT_LT(glm::distance(Pivot(), outside), 0.01f);
+
+    player.Drag({170, 480}, {370, 480});
+    EXPECT_LT(glm::distance(Pivot(), controls.globalBoundary->Position()), controls.globalDistanceMax + 15);
+}
+
 TEST_F(ParkCamera, PinchAndWheelZoomWithinTheRange) {
     player.Drive().Pinch(1.5f);
     EXPECT_THAT(camera.fieldOfView, testing::AllOf(testing::Gt(10), testing::Lt(29)));

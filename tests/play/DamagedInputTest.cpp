@@ -1,6 +1,7 @@
 // What the fuzzer has found: input that once crashed the game, or left it unplayable.
 
 #include "core/save/PlayerData.h"
+#include "platform/storage/Record.h"
 #include "platform/ui/Sprite.h"
 #include "support/Player.h"
 
@@ -19,6 +20,14 @@ TEST(DamagedInput, ATutorialThatIsFinishedButNotMarkedSoEnds) {
     Player player = Player::From("mid-game", {.editSave = [](PlayerData& data) { data.isTutorialSuccess = false; }});
     player.Step(1s);
     EXPECT_TRUE(player.CanTap("btnStaff"));
+}
+
+TEST(DamagedInput, NeitherASaveNorAGiftPutsAWalletInDebt) {
+    PlayerData data;
+    engine::FromJson(R"({"hardCurrency": {"value": -1000, "notation": 0}, "heartCurrency": {"value": 5}})", data);
+    data.heartCurrency.Earn(-17);
+    EXPECT_EQ(data.hardCurrency.value, 0);
+    EXPECT_EQ(data.heartCurrency.value, 0);
 }
 
 }  // namespace

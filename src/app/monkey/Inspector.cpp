@@ -2,7 +2,12 @@
 
 #include "core/Data.h"
 #include "core/save/PlayerData.h"
+#include "guests/boats/Boat.h"
+#include "guests/piers/Piers.h"
+#include "guests/visitors/Visitor.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Time.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -11,6 +16,8 @@
 namespace velmora {
 using namespace engine;
 namespace {
+
+constexpr double kLongestStandstill = 300;
 
 constexpr std::string_view kRawMarks[] = {"{[", "]}", "NaN", "Infinity", "<size", "<color", "<sprite", "txt_"};
 
@@ -25,6 +32,25 @@ constexpr std::pair<std::string_view, Currency PlayerData::*> kWallets[] = {
 bool IsEmptyIcon(const Image& image) {
     return !image.sprite && !image.blocksInput && image.box.fill.a <= 0 && image.box.border <= 0 &&
            !image.box.fillBottom && image.box.shadowColor.a <= 0;
+}
+
+// Empty when the structure may rightly stand still: it is waiting for guests, or for a tap.
+std::string BusyState(const Structures& structure) {
+    if (structure.IsLock()) return {};
+    if (const auto* pier = dynamic_cast<const Piers*>(&structure)) {
+        if (pier->IsAdPier() || pier->isReadyToStart) return {};
+        return fmt::format("boat {}, {} to land", fmt::ptr(pier->boat.Get()), pier->WaitingToLand());
+    }
+    if (!structure.IsRunning() && (structure.playingQueue.empty() || !structure.IsManagerHired())) return {};
+    const Visitor* first = structure.playingQueue.empty() ? nullptr : structure.playingQueue.front().Get();
+    return fmt::format("state {}, rider {}", static_cast<int>(structure.GetStructuresState()), fmt::ptr(first));
+}
+
+std::map<std::string_view, SuperBigFloat> Belongings() {
+    return {{"coins", Saved().softCurrency},
+            {"gems", Saved().hardCurrency},
+            {"hearts", Saved().heartCurrency},
+            {"levels", static_cast<float>(Saved().inventorySaveStructures.GetUpgradeCount())}};
 }
 
 }  // namespace
@@ -43,6 +69,25 @@ void Inspector::Inspect() {
     for (const std::string& key : Terms::Missing()) report("missing term: " + key);
     InspectWallets();
     InspectScreen();
+    InspectStructures();
+}
+
+void Inspector::ExpectNoLossFrom(std::string_view name, const std::function<void()>& absence) const {
+    const auto before = Belongings();
+    absence();
+    for (const auto& [what, amount] : Belongings()) {
+        if (amount < before.at(what)) report(fmt::format("{} were lost by {}", what, name));
+    }
+}
+
+void Inspector::InspectStructures() {
+    for (const Structures* structure : Stage::Root().GetAllInChildren<Structures>()) {
+        Sighting& last = sightings[structure->Uid()];
+        const std::string state = BusyState(*structure);
+        // Frame time begins again at every start.
+        if (state.empty() || state != last.state || Time::Now() < last.since) last = {state, Time::Now()};
+        if (Time::Now() - last.since > kLongestStandstill) report(structure->Uid() + " has seized up");
+    }
 }
 
 void Inspector::InspectWallets() const {

@@ -15,6 +15,9 @@ constexpr std::int64_t kDefaultNow = 1'750'075'200;  // a Monday noon on which t
 constexpr std::size_t kActionsKept = 40;
 constexpr double kShortestSpree = 20;
 constexpr double kLongestSpree = 300;
+// Some faults need time to build up, so after one start in so many the monkey neither quits nor kills for an hour.
+constexpr std::size_t kLongStayOdds = 12;
+constexpr double kLongStay = 3600;
 
 }  // namespace
 
@@ -54,16 +57,20 @@ void Monkey::Start() {
     options.save.clear();
     if (beforeBoot) beforeBoot();
     driver->Boot();
+    staysUntil = Seconds() + (dice.OneIn(kLongStayOdds) ? kLongStay : 0);
 }
 
 void Monkey::Restart(bool isKilled, double secondsLater) {
     Note(fmt::format("{}, and start {:.0f} s later", isKilled ? "kill" : "quit", secondsLater));
-    if (!isKilled) driver->Quit();
-    options.now = ToUnixSeconds(AddSeconds(Clock::UtcNow(), secondsLater));
-    options.seed = dice.Below(std::numeric_limits<std::uint32_t>::max());
-    secondsBeforeThisStart = Seconds();
-    driver.reset();
-    Start();
+    const auto startAgain = [&] {
+        if (!isKilled) driver->Quit();
+        options.now = ToUnixSeconds(AddSeconds(Clock::UtcNow(), secondsLater));
+        options.seed = dice.Below(std::numeric_limits<std::uint32_t>::max());
+        secondsBeforeThisStart = Seconds();
+        driver.reset();
+        Start();
+    };
+    isKilled ? startAgain() : inspector.ExpectNoLossFrom("quitting", startAgain);
 }
 
 void Monkey::Look() {

@@ -47,6 +47,8 @@ private:
     struct Target {
         std::string path;
         engine::Vec2 point;  // screen pixels, y up
+
+        bool IsQuitButton() const { return path.find("QuitGamePanel") != path.npos && path.ends_with("btnSkip"); }
     };
 
     void Start();
@@ -76,7 +78,7 @@ private:
     void ToggleNetwork();
     void QuitOrKill();
     void Draw();
-    static std::vector<Target> TouchableControls();
+    std::vector<Target> TouchableControls() const;
     std::optional<Target> PickControl();
     engine::Vec2 AnyPoint();
     double AnyTimeAway();
@@ -95,6 +97,7 @@ private:
     std::optional<Driver> driver;
 
     double secondsBeforeThisStart = 0;
+    double staysUntil = 0;
     long actionCount = 0;
     std::map<std::string, int> tapCounts;  // by path
     std::set<std::string> windowsSeen;

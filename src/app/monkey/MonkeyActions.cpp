@@ -43,11 +43,12 @@ void Monkey::Act() {
     driver->Step(dice.OneIn(3) ? dice.Between(0, 0.1) : dice.Between(0.1, 1));
 }
 
-std::vector<Monkey::Target> Monkey::TouchableControls() {
+std::vector<Monkey::Target> Monkey::TouchableControls() const {
     std::vector<Target> controls;
     for (const auto& [control, rect] : VisibleControls()) {
         if (UiHandlerAt(rect.Center()) == control) controls.push_back({control->GetObject().Path(), rect.Center()});
     }
+    if (Seconds() < staysUntil) std::erase_if(controls, std::mem_fn(&Target::IsQuitButton));
     return controls;
 }
 
@@ -183,7 +184,7 @@ void Monkey::Wait() {
 void Monkey::GoAway() {
     const double seconds = AnyTimeAway();
     Note(fmt::format("away for {:.0f} s", seconds));
-    driver->Away(seconds);
+    inspector.ExpectNoLossFrom("going away", [&] { driver->Away(seconds); });
 }
 
 void Monkey::GoAwayMidTouch() {
@@ -202,6 +203,7 @@ void Monkey::ToggleNetwork() {
 }
 
 void Monkey::QuitOrKill() {
+    if (Seconds() < staysUntil) return;
     const bool isKilled = dice.OneIn(2);
     Restart(isKilled, AnyTimeAway());
 }

@@ -88,7 +88,7 @@ void Monkey::TryToLeave(int attempt) {
     std::vector<Target> controls = TouchableControls();
     std::erase_if(controls, [&](const Target& control) {
         if (LooksLikeAWayOut(control.path)) return false;
-        return attempt < kAttemptsToLeave / 2 || control.path.find("QuitGamePanel") != std::string::npos;
+        return attempt < kAttemptsToLeave / 2 || control.IsQuitButton();
     });
     if (controls.empty()) return;
     const Target& control = dice.Pick(controls);

@@ -10,7 +10,8 @@ bool Currency::Spend(SuperBigFloat amount, bool isNoInvoke) {
 }
 
 void Currency::Earn(SuperBigFloat amount, bool isNoInvoke) {
-    SuperBigFloat::Add(amount);
+    // Amounts also come from servers.
+    SuperBigFloat::Clone(std::max(Plus(amount), SuperBigFloat()));
     if (!isNoInvoke) onChangeValue(*this, amount, MathType::plus);
 }
 

@@ -75,6 +75,11 @@ void PlayerData::Fields(engine::Record& r) {
     r("upgrade_Manager_Effect_Inventory", upgrade_Manager_Effect_Inventory);
     r("analyticsData", analyticsData);
     r("adPierInventory", adPierInventory);
+
+    // A debt in a damaged save would swallow everything earned.
+    for (Currency* wallet : {&softCurrency, &hardCurrency, &heartCurrency, &eventCurrency}) {
+        if (wallet->value < 0) wallet->Clone(0);
+    }
 }
 
 }  // namespace velmora

@@ -72,7 +72,9 @@ void CameraTouch::Moving() {
     // The pivot looks down at 45 degrees, where its up and its forward add up to a level move.
     Object& pivot = controls->PivotWithCamera();
     const Vec3 wanted = pivot.Position() - pivot.Rotation() * Vec3(finger.delta, finger.delta.y) * step;
-    if (glm::distance(controls->globalBoundary->Position(), wanted) < controls->globalDistanceMax)
+    // A focus may have carried the pivot out of the circle, and the way back in must stay open.
+    const Vec3 centre = controls->globalBoundary->Position();
+    if (glm::distance(centre, wanted) < std::max(controls->globalDistanceMax, glm::distance(centre, pivot.Position())))
         pivot.SetPosition(Lerp(pivot.Position(), wanted, kPanCatchUp * step));
 }
 
