@@ -161,7 +161,7 @@ TEST_F(LiveServices, ABadReplyChangesNothing) {
     Player player = Start();
     ASSERT_TRUE(AwaitAnnouncement(player));
     Fetch(player);
-    for (const char* line : {"error code:", "reply is unreadable", "dict is null", "Finished with Error!"}) {
+    for (const char* line : {"error code:", "reply is unreadable", "dict is null"}) {
         player.ExpectError(line);
     }
 
@@ -210,7 +210,6 @@ TEST_F(LiveServices, ARefusedConnectionMeansNoEventAndNoMail) {
     EXPECT_THAT(*Event_Controller::Instance->serverEventInfo, testing::IsEmpty());
     EXPECT_FALSE(player.IsVisible("btnEvent"));
 
-    player.ExpectError("Request Finished with Error!");
     SettingPanel::onMailBoxBtnTap();
     player.Step(1s);
     EXPECT_TRUE(player.Sees("No mail"));

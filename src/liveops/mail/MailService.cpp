@@ -17,7 +17,7 @@ constexpr const char* kGameCode = "zqt";
 
 // Whether a reply arrived.
 bool LogOutcome(const HttpReply& reply) {
-    if (reply.state == HttpReply::State::Error) Log::Error(web::ErrorLine(reply));
+    if (reply.state == HttpReply::State::Error) Log::Warning(web::ErrorLine(reply));
     if (reply.IsFinished()) Log::Info(web::FinishedLine(reply));
     return reply.IsFinished();
 }
