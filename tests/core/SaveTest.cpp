@@ -102,6 +102,25 @@ TEST(Saving, WaitsForTheWorldAndKeepsTheQuitStampUntilItsEarningsAreCollected) {
     EXPECT_NEAR(static_cast<double>(save.data.totalPlaySeconds - playedBefore), 3, 1);
 }
 
+TEST(Saving, AFailedWriteIsNotReportedAsSavedAndTheNextOneCatchesUp) {
+    Player player = Player::From("mid-game");
+    const auto obstacle = player.DataFolder() / "prefs.json.tmp";
+    int saves = 0;
+    Save().GiveMeHardCurrency(7);
+    const SuperBigFloat gems = player.Gems();
+
+    std::filesystem::create_directory(obstacle);
+    player.ExpectError("Cannot write");
+    Save().Save(true, [&] { ++saves; });
+    EXPECT_EQ(saves, 0);
+
+    std::filesystem::remove(obstacle);
+    Save().Save(true, [&] { ++saves; });
+    EXPECT_EQ(saves, 1);
+    player.Kill();
+    EXPECT_EQ(player.Gems(), gems);
+}
+
 TEST(Saving, AFileSaveIsFoundAgainTheNextDayAndCanBeDeleted) {
     Player player = Player::New();
     PlayerSave save;

@@ -11,6 +11,7 @@
 #include "core/startup/SceneNameController.h"
 #include "core/time/PlayTimeTracker.h"
 #include "core/time/TimedEventsManager.h"
+#include "platform/host/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -76,6 +77,24 @@ TEST(Startup, ReloadingInTheSameProcessBringsBackTheSavedGame) {
     EXPECT_EQ(Saved().sessionCount, 2);
     EXPECT_TRUE(player.FindAll<LoadingController>().empty());
     EXPECT_EQ(player.FindAll<PlayTimeTracker>().size(), 1u);
+}
+
+TEST(Startup, OnlyAScreenWiderThan900IsDrawnSmallerAndAReloadDoesNotShrinkItAgain) {
+    for (const auto& [width, drawn] : {std::pair(900, 900), {901, 811}, {1080, 972}}) {
+        Player player = Newcomer({.size = {width, 1920}});
+        engine::Scene::Load(SceneNameController::LoadingScene);
+        player.Step(3s);
+        EXPECT_EQ(engine::Screen::Resolution().x, drawn);
+    }
+}
+
+TEST(Startup, TheStoresPricesAreRememberedOnceItIsReady) {
+    Player player = Player::New();
+    const auto* remembered = Saved().iapOfflineCatalogInventory.GetSku("velmora_booster_0");
+    ASSERT_TRUE(remembered);
+    EXPECT_GT(remembered->localizedPrice, 0);
+    EXPECT_THAT(remembered->localizedPriceString,
+                testing::HasSubstr(fmt::format("{:.2f}", remembered->localizedPrice)));
 }
 
 TEST(AppLife, LeavingSavesAndOneReturnIsAnnouncedOnce) {

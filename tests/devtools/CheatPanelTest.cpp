@@ -9,9 +9,11 @@
 #include "platform/scene/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "progression/skins/SkinsPanel.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "rewards/ads/AdManager.h"
 #include "support/Player.h"
+#include "ui/camera/CameraFocus.h"
 #include "ui/panels/UI_Panel.h"
 
 namespace velmora {
@@ -223,6 +225,21 @@ TEST_F(CheatPanel, AReloadKeepsTheParkAndAResetStartsATutorialThatCanBeSkipped) 
     EXPECT_FALSE(TutorialManager::inTutorial);
     player.Tap("btnUpgrade");
     EXPECT_TRUE(player.IsOpen("UpgradePanel"));
+}
+
+TEST_F(CheatPanel, AReloadInTheMiddleOfAGlideToASkinLeavesTheParkRunningAndTheCameraFree) {
+    player.Tap("btnSkin");
+    SkinsPanel::onFocus(&player.Drive().Find("ST00"));
+    ASSERT_TRUE(CameraFocus::isFocusing && SkinsPanel::IsSkinsSelecting());
+    engine::Time::SetScale(0);
+    ReloadBy("reloadGameButton");
+    EXPECT_FALSE(CameraFocus::isFocusing || SkinsPanel::IsSkinsSelecting());
+}
+
+TEST_F(CheatPanel, TheBackKeyOpensNothingBehindIt) {
+    player.Tap("debugButton");
+    player.Back();
+    EXPECT_FALSE(player.IsOpen("QuitGamePanel"));
 }
 
 TEST_F(CheatPanel, TwentyResetsAndReloadsLeaveNothingBehind) {

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "devtools/cheats/DebugPanel.h"
 #include "platform/input/Input.h"
 #include "platform/render/Particles.h"
 #include "play/ParkStages.h"
@@ -99,6 +100,31 @@ TEST_F(ParkCamera, TwistAndArrowKeysTurnItOnTheSpot) {
     HoldKey(Key::LeftArrow, 1s);
     EXPECT_NEAR(Yaw(), 40, 2);
     EXPECT_EQ(Pivot(), pivot);
+}
+
+// The camera goes by the frame time alone, so a doubled clock is what it sees at 30 frames a second.
+TEST_F(ParkCamera, GesturesReachAsFarAtHalfTheFrameRate) {
+    engine::Time::SetScale(2);
+    player.Step(0.5s);
+    const Vec3 ground = Pivot();
+    player.Drag({270, 480}, {370, 480});
+    EXPECT_NEAR(camera.WorldToScreen(ground).x, 370, 10);
+    player.Drive().Twist(40);
+    EXPECT_NEAR(Yaw(), 40, 2);
+}
+
+TEST_F(ParkCamera, IdleTurningWaitsThreeSecondsAfterATouch) {
+    DebugPanel::onCameraAutoRotationSpeedChange(10);
+    DebugPanel::onAutoRotateValueChanged(true);
+    player.Step(1s);
+    EXPECT_NEAR(Yaw(), 10, 0.5);
+
+    player.Drag({270, 480}, {300, 480});
+    const float touchedAt = Yaw();
+    player.Step(2.5s);
+    EXPECT_EQ(Yaw(), touchedAt);
+    player.Step(1s);
+    EXPECT_GT(Yaw(), touchedAt + 5);
 }
 
 TEST_F(ParkCamera, HoldsStillUnderAWindowAndWhileTheTutorialHasIt) {

@@ -154,6 +154,7 @@ TEST(LiveEvent, ANewPlayerMeetsItAfterTheTutorial) {
     EXPECT_FALSE(player.IsVisible("btnEvent"));
 
     FinishTutorial(player.Drive());
+    player.Back();
     EXPECT_TRUE(player.StepUntil([&] { return player.IsVisible("btnEvent"); }, 5s));
     EXPECT_TRUE(Event_Panel::isInEventTime);
 }

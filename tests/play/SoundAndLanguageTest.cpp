@@ -1,45 +1,48 @@
-#include "social/settings/SettingPanel.h"
+#include "platform/text/Terms.h"
 #include "support/Loudness.h"
 #include "support/Player.h"
-#include "ui/panels/UI_Panel.h"
 
 namespace velmora {
 namespace {
 
 using engine::Audio;
-using engine::Mixer;
 
-void OpenLanguageWindow(Player& player) {
-    UI_Panel::HideAll();
-    SettingPanel::onLanguageBtnTap();
-    player.Step(1s);
+TEST(Sound, EachSwitchSilencesItsOwnKindAndIsRemembered) {
+    Player player = Player::From("full-park", {.beforeBoot = [] { Audio::Open(Audio::Output::Loopback); }});
+    const auto loudnessOfATap = [&](std::string_view button) {
+        player.Tap(button);
+        return Loudness(2);
+    };
+    player.Tap("btnSetting");
+    player.Tap("btnSfx");
+    Audio::Capture(2);
+    EXPECT_GT(Loudness(2), 0.05f) << "the music";
+    EXPECT_LT(loudnessOfATap("btnBgm"), kSilence);
+
+    player.Tap("btnSfx");
+    EXPECT_GT(loudnessOfATap("btnLanguage"), 0.01f) << "the click";
+    player.Back();
+    player.Tap("btnSetting");
+    player.Tap("btnSfx");
+
+    player.Restart();
+    EXPECT_LT(Loudness(2), kSilence);
+    EXPECT_LT(loudnessOfATap("btnSetting"), kSilence);
 }
 
-TEST(Sound, MusicAndClicksAreHeardEachThroughItsOwnMixer) {
+TEST(Sound, TheMusicBeginsAgainWhenItEnds) {
     Player player = Player::From("full-park", {.beforeBoot = [] { Audio::Open(Audio::Output::Loopback); }});
-    OpenLanguageWindow(player);
-    Audio::SetVolume(Mixer::Effects, -100);
-    EXPECT_GT(Loudness(2), 0.05f) << "the music";
-
-    Audio::SetVolume(Mixer::Music, -100);
-    player.Tap("LanguagePanel/English");
-    EXPECT_LT(Loudness(2), kSilence);
-
-    Audio::SetVolume(Mixer::Effects, 0);
-    player.Tap("LanguagePanel/English");
-    EXPECT_GT(Loudness(), 0.01f) << "the click";
-
-    Audio::SetVolume(Mixer::Effects, -100);
-    Audio::SetVolume(Mixer::Music, 0);
+    Audio::SetVolume(engine::Mixer::Effects, -100);
     Audio::Capture(60);
     ASSERT_LT(Loudness(), kSilence);
     player.Step(60s);
-    EXPECT_GT(Loudness(2), 0.05f) << "the music has begun again";
+    EXPECT_GT(Loudness(2), 0.05f);
 }
 
 TEST(Language, AChoiceShowsAtOnceAndOutlastsTheDevicesLanguage) {
     Player player = Player::From("full-park", {.deviceLanguage = "es"});
-    OpenLanguageWindow(player);
+    player.Tap("btnSetting");
+    player.Tap("btnLanguage");
     EXPECT_TRUE(player.Sees("Idioma"));
     EXPECT_TRUE(player.IsVisible("Spanish/objTick"));
 
@@ -49,8 +52,50 @@ TEST(Language, AChoiceShowsAtOnceAndOutlastsTheDevicesLanguage) {
     EXPECT_FALSE(player.IsVisible("Spanish/objTick"));
 
     player.Restart();
-    OpenLanguageWindow(player);
-    EXPECT_TRUE(player.Sees("Language"));
+    EXPECT_TRUE(player.Sees("Upgrade"));
+}
+
+using Taps = std::vector<std::string>;
+
+// The wording on screen a frame after the taps and a change to Spanish, in a game that began in `firstLanguage`.
+std::multiset<std::string> SpanishTextsAfter(const Taps& taps, const char* firstLanguage) {
+    Player player = Player::From("mid-game", {.deviceLanguage = firstLanguage, .liveOps = true});
+    player.Step(2s);
+    for (const std::string& button : taps) {
+        player.Tap(button);
+        player.Step(1s);
+    }
+    engine::Terms::SetLanguage("Spanish");
+    player.StepFrames();
+
+    std::multiset<std::string> texts;
+    for (const auto& label : player.Drive().Texts()) {
+        if (label.text != "!") texts.insert(label.path + ": " + label.text);
+    }
+    return texts;
+}
+
+TEST(Language, AChangeLeavesNothingOnScreenInTheOldOne) {
+    const Taps ways[] = {{},
+                         {"btnSetting"},
+                         {"btnSetting", "btnLanguage"},
+                         {"btnUpgrade"},
+                         {"btnUpgrade", "investmentsTab"},
+                         {"btnCoinBooster"},
+                         {"btnQuest"},
+                         {"btnIAP"},
+                         {"starterOffer/btnTap"},
+                         {"noAdsOffer/btnTap"},
+                         {"btnStaff", "StaffPanel/cardSTF00"},
+                         {"btnSkin"},
+                         {"btnEvent"},
+                         {"btnEvent", "btnEvtShop"}};
+    for (const Taps& taps : ways) {
+        std::vector<std::string> stale;
+        std::ranges::set_difference(SpanishTextsAfter(taps, "en"), SpanishTextsAfter(taps, "es"),
+                                    std::back_inserter(stale));
+        EXPECT_THAT(stale, testing::IsEmpty()) << testing::PrintToString(taps);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST(Quests, BeginDuringTheTutorial) {
     EXPECT_EQ(Current().uid, "");
     FinishTutorial(player.Drive());
     EXPECT_EQ(Current().uid, Design().data.questData.front()->uniqueID);
+    player.Back();
     EXPECT_TRUE(player.IsVisible("smallNotificationQuest"));
 }
 

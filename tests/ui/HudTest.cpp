@@ -1,6 +1,7 @@
 #include "core/Data.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
+#include "liveops/events/Event_Controller.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/theme/Flash.h"
 #include "support/Player.h"
@@ -48,7 +49,12 @@ TEST(Counters, FollowTheWalletsOfANewGame) {
 
 TEST(Hud, StaysOnScreenAndApartInEveryShape) {
     for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {1280, 720}}) {
-        Player player = Player::From("full-park", {.size = size});
+        Player player = Player::From("mid-game", {.size = size, .liveOps = true, .editSave = [](PlayerData& save) {
+                                                      save.speedBoosterTimer = 200;
+                                                  }});
+        player.Step(2s);
+        for (const char* shown : {"btnQuest", "btnEvent", "BoostWidget", "starterOffer", "noAdsOffer"})
+            EXPECT_TRUE(player.IsVisible(shown)) << shown;
         std::vector<engine::Rect> taken;
         for (const char* side : {"widgetTop", "widgetLeft", "widgetRight", "widgetBottom"}) {
             for (const auto& child : player.Find<engine::Canvas>(side).GetObject().Children()) {
@@ -62,6 +68,14 @@ TEST(Hud, StaysOnScreenAndApartInEveryShape) {
             }
         }
     }
+}
+
+TEST(Hud, AnEventThatHasEndedNoLongerShowsAsRunning) {
+    Player player = Player::From("mid-game", {.liveOps = true});
+    ASSERT_TRUE(player.StepUntil([&] { return player.IsVisible("txtEventTimeLeft"); }, 5s));
+    Event_Controller::onEventInit({});
+    EXPECT_FALSE(player.IsVisible("btnEvent"));
+    EXPECT_FALSE(player.Drive().Find("currencyLerpEvent").IsActiveSelf());
 }
 
 TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {

@@ -1,5 +1,6 @@
 #include "core/assets/AssetLoader.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,12 @@ void AssetLoader::LoadSprite(std::string_view key, engine::Referable* owner,
 
 void AssetLoader::LoadSprite(std::string_view key, engine::Image& image) {
     LoadSprite(key, &image, [&image](const engine::Sprite& sprite) { image.sprite = sprite; });
+}
+
+void AssetLoader::LoadAudioClip(std::string_view address, engine::Referable* owner,
+                                std::function<void(const engine::AudioClip&)> callback) {
+    const engine::AudioClip* clip = engine::AudioClip::Find(address);
+    if (Instance && clip) engine::Stage::Defer(owner, [clip, callback = std::move(callback)] { callback(*clip); });
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+struct AudioClip;
 class Image;
 class Sprite;
 }  // namespace engine
@@ -27,6 +28,10 @@ public:
     static void LoadSprite(std::string_view key, engine::Referable* owner,
                            std::function<void(const engine::Sprite&)> callback);
     static void LoadSprite(std::string_view key, engine::Image& image);
+
+    // An address that names no clip is never answered.
+    static void LoadAudioClip(std::string_view address, engine::Referable* owner,
+                              std::function<void(const engine::AudioClip&)> callback);
 
 private:
     void Awake() override { Instance = this; }

@@ -1,20 +1,16 @@
 #include "core/design/ObjectData.h"
 
 #include "platform/storage/Record.h"
-#include "platform/text/Terms.h"
+#include "ui/text/LocalizationHelper.h"
 
 namespace velmora {
 
-std::string TermOr(const std::string& term, const std::string& fallback) {
-    return engine::Terms::Has(term) ? engine::Term(term) : fallback;
-}
-
 std::string ObjectData::m_displayName() const {
-    return TermOr(uniqueID + "_NAME", displayName);
+    return LocalizationHelper::GetTerm(uniqueID + "_NAME", displayName);
 }
 
 std::string ObjectData::m_description() const {
-    return TermOr(m_descriptionKey(), description);
+    return LocalizationHelper::GetTerm(m_descriptionKey(), description);
 }
 
 void ObjectData::Fields(engine::Record& r) {

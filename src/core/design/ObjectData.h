@@ -41,7 +41,4 @@ struct ObjectData {
     void Fields(engine::Record& r);
 };
 
-// The translation of `term`, or `fallback` when there is none.
-std::string TermOr(const std::string& term, const std::string& fallback);
-
 }  // namespace velmora

@@ -5,30 +5,26 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
-#include "platform/storage/Preferences.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shop/store/IAPController.h"
 #include "social/games/GooglePlayGameServiceUtilities.h"
 #include "ui/panels/UI_Prewarm.h"
+#include "ui/text/LanguagePanel.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* kLanguageChosenKey = "initialDefaultLocalize";
 constexpr float kStoreShare = 0.3f;
 constexpr float kWholeBar = 1.2f;
 constexpr float kFinishSeconds = 0.4f;
 
 // The device's language on the first run and the player's choice from then on; English where the game lacks either.
 void ChooseLanguage() {
-    using engine::Terms;
-    const bool isFirstRun = engine::Preferences::GetInt(kLanguageChosenKey) == 0;
-    if (!Terms::SetLanguage(isFirstRun ? Terms::DeviceLanguage() : Terms::StoredLanguage()))
-        Terms::SetLanguage("English");
-    engine::Preferences::SetInt(kLanguageChosenKey, 1);
+    LanguagePanel::CheckDefaultLangaugeFromDevice();
+    if (!engine::Terms::SetLanguage(engine::Terms::StoredLanguage())) engine::Terms::SetLanguage("English");
 }
 
 }  // namespace

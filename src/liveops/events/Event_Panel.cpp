@@ -54,6 +54,9 @@ void Event_Panel::Awake() {
     IAPCountdownInventory::onExpired.Add(this, [this](const std::string& uid) {
         if (uid == kVipBundle) CreateShopContent();
     });
+    engine::Terms::onLanguageChanged.Add(this, [this] {
+        if (uiPanel->IsShown()) RefreshEventInfo();
+    });
 }
 
 bool Event_Panel::HasVipBundle() {

@@ -4,10 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/AudioClip.h"
@@ -47,6 +49,17 @@ ALuint BufferOf(const AudioClip& clip) {
     return buffer;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Looking for a card that is not there makes OpenAL, and ALSA where it is in use, fill the terminal with complaints.
+void QuietenDrivers() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 void CloseOutput() {
     if (device.context) {
         for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
@@ -70,6 +83,7 @@ bool Audio::Open(Output output) {
     for (Voice* voice : voices) voice->Release();
     CloseOutput();
 
+    QuietenDrivers();
     device.isLoopback = output == Output::Loopback;
     device.handle = device.isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device.handle) device.context = alcCreateContext(device.handle, device.isLoopback ? kLoopbackFormat : nullptr);

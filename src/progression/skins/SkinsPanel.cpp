@@ -41,6 +41,7 @@ State StateOf(const StructuresSkinsData& skin, std::string_view wornUID) {
 }  // namespace
 
 void SkinsPanel::Awake() {
+    isSkinSelecting = false;
     GameController::onWorldSpawned.Add(this, [this](World& spawned) {
         world = spawned;
         AddFreeSkins();

@@ -29,6 +29,9 @@ void StaffSpecificPanel::Awake() {
     LootBoxPanel::onSuccess.Add(this, [this] {
         if (uiPanel->IsShown()) Refresh();
     });
+    engine::Terms::onLanguageChanged.Add(this, [this] {
+        if (uiPanel->IsShown() && staffData) Refresh();
+    });
 }
 
 void StaffSpecificPanel::Open(std::shared_ptr<StaffData> staff, std::shared_ptr<StaffInventory::Data> entry,

@@ -63,6 +63,7 @@ void UpgradePanel::Awake() {
         TryRefreshInvestNotification();
     });
     engine::Terms::onLanguageChanged.Add(this, &UpgradePanel::RefreshCards);
+    engine::Terms::onLanguageChanged.Add(this, &UpgradePanel::CreateInvestmentButtons);
     CoinBoosterPanel::onCoinBoosterMultiplierValueChange.Add(this, &UpgradePanel::RefreshCards);
     Saved().softCurrency.onChangeValue.Add(this, &UpgradePanel::TryRefreshInvestNotification);
     uiPanel->OnTurnOn.Add(this, &UpgradePanel::OnTurnOn);

@@ -14,6 +14,7 @@
 namespace velmora {
 
 void OfflinePanel::Awake() {
+    isOfflinePanelTurnOn = false;
     objAdsNotAvailable->SetActive(false);
     IdleEarn::onIdleEarning.Add(this, &OfflinePanel::OnIdleEarning);
     Start_Game_Sequence::onOfflineTrigger.Add(this, [this] { uiPanel->Show(); });

@@ -10,6 +10,7 @@
 #include "ui/hud/AutoSetActiveTimer.h"
 #include "ui/hud/SmallNotification.h"
 #include "ui/hud/UI_MainMenu.h"
+#include "ui/panels/AutoHiding.h"
 #include "ui/panels/No_UI.h"
 #include "ui/panels/UIController.h"
 #include "ui/panels/UI_Switch.h"
@@ -160,6 +161,36 @@ void LinkWindows(Screen& screen, UI_MainMenu& menu) {
     screen.LinkPanel(menu.panelStaff, "StaffPanel");
 }
 
+// They would peek out from behind the big windows.
+void HideSideButtonsUnderWindows(Screen& screen, const Widget& hud, const Widget& left, const Widget& right) {
+    auto& hider = hud.Add<UIPanelAutoOpenClose>();
+    hider.objsTurnOff = {left, right};
+    screen.Later([&screen, &hider] { hider.uiPanels = screen.Switch().uiPanelsLayer1; });
+}
+
+void AddRewardFlights(Screen& screen, const Widget& hud) {
+    const auto iconOf = [&hud](std::string_view name) { return hud.Find(name).Find("icon"); };
+    AddFlyEffects(screen, {{CurrencyType::soft, iconOf("currencyLerpSoft")},
+                           {CurrencyType::hard, iconOf("currencyLerpHard")},
+                           {CurrencyType::heart, iconOf("currencyLerpHeart")},
+                           {CurrencyType::_event, iconOf("currencyLerpEvent")},
+                           {CurrencyType::coinBooster, iconOf("btnCoinBooster")}});
+    FlyRewardsFrom(screen, Structures::onRewardSendPosition);
+    FlyRewardsFrom(screen, Staff::onRewardSendPosition);
+}
+
+void AddNoUi(Screen& screen, const Widget& hud) {
+    auto& noUi = hud.Add<No_UI>();
+    noUi.canvasGroup = hud.Add<engine::Group>();
+    screen.Later([&screen, &noUi] {
+        for (const auto& top : screen.Root().Children()) {
+            auto* canvas = top->Get<engine::Canvas>();
+            const int sortingOrder = canvas ? canvas->sortingOrder : 0;
+            if (sortingOrder > order::kHud && sortingOrder <= order::kEffects) noUi.canvas.emplace_back(canvas);
+        }
+    });
+}
+
 }  // namespace
 
 Widget HudColumn(const Screen& screen, HudSide side) {
@@ -201,25 +232,9 @@ void AddHud(Screen& screen) {
     AddRightButtons(menu, right);
     AddBottomButtons(menu, bottom);
     LinkWindows(screen, menu);
-
-    const auto iconOf = [&hud](std::string_view name) { return hud.Find(name).Find("icon"); };
-    AddFlyEffects(screen, {{CurrencyType::soft, iconOf("currencyLerpSoft")},
-                           {CurrencyType::hard, iconOf("currencyLerpHard")},
-                           {CurrencyType::heart, iconOf("currencyLerpHeart")},
-                           {CurrencyType::_event, iconOf("currencyLerpEvent")},
-                           {CurrencyType::coinBooster, iconOf("btnCoinBooster")}});
-    FlyRewardsFrom(screen, Structures::onRewardSendPosition);
-    FlyRewardsFrom(screen, Staff::onRewardSendPosition);
-
-    auto& noUi = hud.Add<No_UI>();
-    noUi.canvasGroup = hud.Add<engine::Group>();
-    screen.Later([&screen, &noUi] {
-        for (const auto& top : screen.Root().Children()) {
-            auto* canvas = top->Get<engine::Canvas>();
-            const int sortingOrder = canvas ? canvas->sortingOrder : 0;
-            if (sortingOrder > order::kHud && sortingOrder <= order::kEffects) noUi.canvas.emplace_back(canvas);
-        }
-    });
+    HideSideButtonsUnderWindows(screen, hud, left, right);
+    AddRewardFlights(screen, hud);
+    AddNoUi(screen, hud);
 }
 
 }  // namespace velmora

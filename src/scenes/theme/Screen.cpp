@@ -1,5 +1,7 @@
 #include "scenes/theme/Screen.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
 #include "scenes/theme/UiMotion.h"
 #include "ui/panels/UI_Prewarm.h"
 #include "ui/panels/UI_Switch.h"
@@ -112,6 +114,8 @@ void Screen::Enrol(UI_Panel& panel, const WindowStyle& style) {
     if (style.layer == Layer::Popup) layers.uiPanelsLayer2.emplace_back(panel);
     if (style.layer == Layer::Top) layers.uiPanelsLayer3.emplace_back(panel);
     if (style.forceToTap) layers.uiPanelsForceToTap.emplace_back(panel);
+    // The back key may be unable to close these, and the quit window would open behind them.
+    if (style.forceToTap || style.layer == Layer::Free) layers.objsCannotExitGamePanel.push_back(panel.panel);
     if (!style.announced) layers.uiPanelNotFireEvent.emplace_back(panel);
     if (style.prewarm) Prewarm().uI_Panels.emplace_back(panel);
     panel.ExcludeFromListCount = !style.counted;
@@ -121,7 +125,12 @@ void Screen::Enrol(UI_Panel& panel, const WindowStyle& style) {
 engine::Ref<UI_Panel> Screen::FindPanel(std::string_view windowName) const {
     const auto found =
         std::ranges::find_if(panels, [&](const auto& panel) { return panel->GetObject().name == windowName; });
-    return found == panels.end() ? nullptr : *found;
+    if (found == panels.end()) ThrowMissing(windowName);
+    return *found;
+}
+
+void Screen::ThrowMissing(std::string_view what) const {
+    throw std::logic_error(fmt::format("{} is wired to {}, which it does not have", root->name, what));
 }
 
 void Screen::LinkPanel(engine::Ref<UI_Panel>& field, std::string windowName) {

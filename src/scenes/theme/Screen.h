@@ -80,10 +80,12 @@ public:
     Widget Canvas(std::string name, int sortingOrder) const;
     velmora::Window Window(std::string name, const WindowStyle& style);
 
-    // The first T in the scene so far.
+    // The first T in the scene so far. Like FindPanel, it throws when there is none.
     template <class T>
     engine::Ref<T> Find() const {
-        return root->GetInChildren<T>(true);
+        T* found = root->GetInChildren<T>(true);
+        if (!found) ThrowMissing(typeid(T).name());
+        return found;
     }
     // The UI_Panel of the window with that name.
     engine::Ref<UI_Panel> FindPanel(std::string_view windowName) const;
@@ -101,6 +103,7 @@ public:
     engine::ObjectPtr Finish();
 
 private:
+    [[noreturn]] void ThrowMissing(std::string_view what) const;
     Widget CanvasAt(int sortingOrder);
     UI_Prewarm& Prewarm();
     void Enrol(UI_Panel& panel, const WindowStyle& style);

@@ -2,6 +2,7 @@
 
 #include "platform/storage/Record.h"
 #include "platform/text/Terms.h"
+#include "ui/text/LocalizationHelper.h"
 
 namespace velmora {
 
@@ -11,39 +12,39 @@ std::string IAPContentData::m_Name() const {
 
 // A product has only the texts that suit it, so the rest may be absent.
 std::string IAPContentData::m_Description() const {
-    return TermOr(UID + "_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_DESC", {});
 }
 
 std::string IAPContentData::m_DescriptionShort1() const {
-    return TermOr(UID + "_DESC_SHORT01", {});
+    return LocalizationHelper::GetTerm(UID + "_DESC_SHORT01", {});
 }
 
 std::string IAPContentData::m_CoinDescription() const {
-    return TermOr(UID + "_COIN_DESC", CoinDescription);
+    return LocalizationHelper::GetTerm(UID + "_COIN_DESC", CoinDescription);
 }
 
 std::string IAPContentData::m_GemDescription() const {
-    return TermOr(UID + "_GEM_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_GEM_DESC", {});
 }
 
 std::string IAPContentData::m_HeartDescription() const {
-    return TermOr(UID + "_HEART_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_HEART_DESC", {});
 }
 
 std::string IAPContentData::m_ChestDescription() const {
-    return TermOr(UID + "_CHEST_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_CHEST_DESC", {});
 }
 
 std::string IAPContentData::m_BoosterDescription() const {
-    return TermOr(UID + "_BOOSTER_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_BOOSTER_DESC", {});
 }
 
 std::string IAPContentData::m_StructureDescription() const {
-    return TermOr(UID + "_STRUCTURE_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_STRUCTURE_DESC", {});
 }
 
 std::string IAPContentData::m_StaffDescription() const {
-    return TermOr(UID + "_STAFF_DESC", {});
+    return LocalizationHelper::GetTerm(UID + "_STAFF_DESC", {});
 }
 
 std::shared_ptr<IAPContentData> IAPData::GetIAPContentData(std::string_view uid) const {

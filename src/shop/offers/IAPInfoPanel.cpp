@@ -15,6 +15,7 @@
 #include "ui/panels/UI_Panel.h"
 #include "ui/panels/UI_Switch.h"
 #include "ui/text/GetTimerTextBySecond.h"
+#include "ui/text/LocalizationHelper.h"
 
 namespace velmora {
 
@@ -38,6 +39,9 @@ void IAPInfoPanel::Awake() {
         if (uiPanel->IsShown() && UI_Panel::allActivePanels.back() == uiPanel) UI_Switch::lastestShowUIPanel = uiPanel;
     });
     ListenForRequests();
+    engine::Terms::onLanguageChanged.Add(this, [this] {
+        if (uiPanel->IsShown() && iapContentData) RefreshData();
+    });
 }
 
 bool IAPInfoPanel::Shows(std::string_view uid) const {
@@ -84,7 +88,7 @@ void IAPInfoPanel::ShowRewardLines() {
 void IAPInfoPanel::ShowTimers() {
     const float timeLeft = products::OfferTimeLeft(iapContentData->UID);
     objCountdown->SetActive(timeLeft > 0);
-    expireCountdownTimer->SetText(TermOr("Game/txt_expires_in", "Expires in:") + " " +
+    expireCountdownTimer->SetText(LocalizationHelper::GetTerm("Game/txt_expires_in", "Expires in:") + " " +
                                   GetTimerTextBySecond::ToStringFullMin(timeLeft));
 
     const float cooldown = products::CooldownLeft(iapContentData->UID);

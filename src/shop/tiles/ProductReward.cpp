@@ -7,6 +7,7 @@
 #include "platform/text/Terms.h"
 #include "shop/catalogue/Products.h"
 #include "ui/text/GetTimerTextBySecond.h"
+#include "ui/text/LocalizationHelper.h"
 
 namespace velmora {
 namespace {
@@ -41,19 +42,19 @@ ProductReward LootBoxLine(const IAPContentData& row, const LootBoxData::Data& bo
 
 ProductReward BoosterLine(const IAPContentData& row, const BoosterContentData& booster) {
     const float seconds = booster.data.Booster_Duration;
-    return {
-        .kind = Kind::Booster,
-        .name = booster.m_displayName(),
-        .description = row.m_BoosterDescription(),
-        .amount = seconds != 0 ? GetTimerTextBySecond::ToStringSingleUnit(seconds) : TermOr("Game/txt_forever", "Forever"),
-        .multiplier = booster.data.Booster_Multiplier};
+    return {.kind = Kind::Booster,
+            .name = booster.m_displayName(),
+            .description = row.m_BoosterDescription(),
+            .amount = seconds != 0 ? GetTimerTextBySecond::ToStringSingleUnit(seconds)
+                                   : LocalizationHelper::GetTerm("Game/txt_forever", "Forever"),
+            .multiplier = booster.data.Booster_Multiplier};
 }
 
 ProductReward CurrencyLine(const IAPContentData& row, RewardType type, float amount, std::string description) {
     const std::string name = Design().GetRewardName(type);
     const std::string total = AmountText(products::IsDailyDeal(row) ? amount * products::kDailyDealDays : amount);
     ProductReward line{Kind::Currency, name, Or(std::move(description), " + " + total + " " + name),
-                    Design().GetCurrencyIcon(type), type == RewardType::Coin ? AmountText(amount) : total};
+                       Design().GetCurrencyIcon(type), type == RewardType::Coin ? AmountText(amount) : total};
     if (type == RewardType::Gem && products::IsDailyDeal(row)) line.dailyTotal = row.m_DescriptionShort1();
     return line;
 }

@@ -13,6 +13,7 @@ namespace velmora {
 using namespace engine;
 
 void CameraFocus::Awake() {
+    isFocusing = false;
     controls = GetObject().Get<Camera_PitchZoom_DragRotate>();
 }
 

@@ -20,6 +20,7 @@ engine::Particles& TouchEffect::ParticlePooler::Fetch() {
 }
 
 void TouchEffect::Awake() {
+    isDragging = isTouching = false;
     pool.Init(GetObject());
     onDown.Add(this, [this] { isTouching = ++fingersDown > 0; });
     onDragBegin.Add(this, [] { isDragging = true; });

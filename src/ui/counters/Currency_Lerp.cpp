@@ -29,19 +29,25 @@ SuperBigFloat Currency_Lerp_Helper::GetLastestCurrency(CurrencyType currencyType
 void Currency_Lerp::SetUICoinFlyEffect(UI_Coin_Fly_Effect& effect) {
     if (uiCoinFlyEffect) return;
     uiCoinFlyEffect = effect;
-    effect.onFirstUICoinFlyEffectArrived.Add(this, [this](const SuperBigFloat& amount, bool isDouble) {
-        const SuperBigFloat reward = amount.Multiply(isDouble ? 2 : 1);
-        if (!currency_Lerp_Helper) return Increase(reward);
-        // The counter may have settled on the paid balance already, while the coins waited to fly.
-        const SuperBigFloat balance = Currency_Lerp_Helper::GetLastestCurrency(uiCoinFlyEffect->GetCurrencyType());
-        Increase(balance > targetAmount ? std::min(reward, balance.Minus(targetAmount)) : 0);
-    });
+    effect.onFirstUICoinFlyEffectArrived.Add(this, &Currency_Lerp::OnFirstCoinArrived);
     effect.onLastUICoinFlyEffectArrived.Add(this, &Currency_Lerp::Settle);
+}
+
+void Currency_Lerp::OnFirstCoinArrived(const SuperBigFloat& amount, bool isDouble) {
+    const SuperBigFloat reward = amount.Multiply(isDouble ? 2 : 1);
+    // The counter may have settled on the paid balance already, while the coins waited to fly.
+    const auto balance = SavedBalance();
+    Increase(balance ? std::clamp(balance->Minus(targetAmount), SuperBigFloat(), reward) : reward);
+}
+
+std::optional<SuperBigFloat> Currency_Lerp::SavedBalance() const {
+    if (!currency_Lerp_Helper || !uiCoinFlyEffect) return std::nullopt;
+    return Currency_Lerp_Helper::GetLastestCurrency(uiCoinFlyEffect->GetCurrencyType());
 }
 
 void Currency_Lerp::Initialize(const SuperBigFloat& amount) {
     currentAmount = targetAmount = amount;
-    Write(AmountText(amount));
+    UpdateText(AmountText(amount));
 }
 
 void Currency_Lerp::ForceEndLerp(SuperBigFloat amount) {
@@ -50,7 +56,7 @@ void Currency_Lerp::ForceEndLerp(SuperBigFloat amount) {
 }
 
 void Currency_Lerp::Initialize(float amount) {
-    Write(engine::FormatNumber(amount, amount <= 1000 ? "f0" : "G"));
+    UpdateText(engine::FormatNumber(amount, amount <= 1000 ? "f0" : "G"));
 }
 
 void Currency_Lerp::ForceEndLerp(float amount) {
@@ -75,19 +81,17 @@ engine::Routine Currency_Lerp::Roll() {
         elapsed += engine::Time::Delta();
         const float share = engine::Clamp01(lerpCurve(elapsed / lerpTimer) * engine::Time::Delta() / lerpTimer);
         currentAmount.Add((SuperBigFloat::ToFloat(targetAmount) - SuperBigFloat::ToFloat(currentAmount)) * share);
-        Write(AmountText(currentAmount));
+        UpdateText(AmountText(currentAmount));
         co_await engine::NextFrame();
     }
     Settle();
 }
 
 void Currency_Lerp::Settle() {
-    const bool knowsWallet = currency_Lerp_Helper && uiCoinFlyEffect;
-    ForceEndLerp(knowsWallet ? Currency_Lerp_Helper::GetLastestCurrency(uiCoinFlyEffect->GetCurrencyType())
-                             : targetAmount);
+    ForceEndLerp(SavedBalance().value_or(targetAmount));
 }
 
-void Currency_Lerp::Write(const std::string& figure) {
+void Currency_Lerp::UpdateText(const std::string& figure) {
     m_Text->SetText(figure + postfix);
     onValueChanged();
 }

@@ -45,9 +45,11 @@ public:
     void ForceEndLerp(float amount);
 
 private:
+    void OnFirstCoinArrived(const SuperBigFloat& amount, bool isDouble);
+    std::optional<SuperBigFloat> SavedBalance() const;
     engine::Routine Roll();
     void Settle();
-    void Write(const std::string& figure);
+    void UpdateText(const std::string& figure);
 
     engine::Ref<UI_Coin_Fly_Effect> uiCoinFlyEffect;
     SuperBigFloat currentAmount;

@@ -29,15 +29,23 @@ void UI_Coin_Fly_Effect::OnFireParticle(Vec3 pos, const SuperBigFloat& amount, C
                                         int fixedParticleCount) {
     if (currencyType != currency) return;
 
-    const Vec3 arrival = ArrivalPoint();
-    const auto burst = std::make_shared<Burst>(Burst{{pos.x, pos.y, arrival.z}, arrival, amount, isDouble});
+    const int usualCount = isDouble ? particleCountDoubleReward : particleCount;
+    PlayCoinFlyEffect({pos, ArrivalPoint(), amount, isDouble},
+                      fixedParticleCount > 0 ? fixedParticleCount : usualCount);
+}
+
+void UI_Coin_Fly_Effect::TestFire() {
+    PlayCoinFlyEffect({GetObject().Position(), endPos->Position(), {}}, particleCount);
+}
+
+void UI_Coin_Fly_Effect::PlayCoinFlyEffect(Burst flight, int count) {
+    flight.from.z = flight.to.z;
     if (decorParticle) {
-        decorParticle->GetObject().SetPosition(burst->from);
+        decorParticle->GetObject().SetPosition(flight.from);
         decorParticle->Play();
     }
 
-    const int usualCount = isDouble ? particleCountDoubleReward : particleCount;
-    const int count = fixedParticleCount > 0 ? fixedParticleCount : usualCount;
+    const auto burst = std::make_shared<Burst>(flight);
     coinsInFlight += count;
     for (int i = 0; i < count; ++i) Run(Fly(burst));
     onPlay();

@@ -38,6 +38,8 @@ public:
     void ListenTo(RewardEvent& source) { source.Add(this, &UI_Coin_Fly_Effect::OnFireParticle); }
     void OnFireParticle(engine::Vec3 pos, const SuperBigFloat& amount, CurrencyType currencyType, bool isDouble,
                         int fixedParticleCount);
+    // A burst worth nothing, for tuning the flight.
+    void TestFire();
 
 private:
     struct Burst {
@@ -49,6 +51,7 @@ private:
 
     void Awake() override;
     engine::Vec3 ArrivalPoint();
+    void PlayCoinFlyEffect(Burst flight, int count);
     engine::Object& TakeCoin();
     engine::Routine Fly(std::shared_ptr<Burst> burst);
     void ParticleArrivedCallback(engine::Object& coin, Burst& burst);

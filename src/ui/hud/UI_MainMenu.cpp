@@ -89,7 +89,7 @@ void UI_MainMenu::WireButtons() {
     btnEvent->onClick.Add(this, &UI_MainMenu::OnEventTap);
     btnSetting->onClick.Add(this, [] { onSettingBtnTap(); });
     btnInviteFriends->onClick.Add(this, [] { onInviteFriendsBtnTap(); });
-    if (panelUpgrade) panelUpgrade->OnTurnOff.Add(this, &UI_MainMenu::SeeUpgrades);
+    panelUpgrade->OnTurnOff.Add(this, &UI_MainMenu::SeeUpgrades);
 }
 
 void UI_MainMenu::SeeUpgrades() {

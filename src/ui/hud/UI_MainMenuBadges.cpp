@@ -63,7 +63,7 @@ void UI_MainMenu::FollowBadges() {
 }
 
 void UI_MainMenu::LateUpdate() {
-    if (std::exchange(tryRefreshUpgrade, false) && upgradePanel) {
+    if (std::exchange(tryRefreshUpgrade, false)) {
         smallNotificationUpgrade->SetCount(upgradePanel->GetAvailableInvestmentCount());
     }
 }

@@ -6,6 +6,7 @@
 #include "ui/panels/No_UI.h"
 #include "ui/panels/UI_Panel.h"
 #include "ui/panels/UI_Prewarm.h"
+#include "ui/widgets/Children.h"
 
 namespace velmora {
 
@@ -25,8 +26,8 @@ void UIPanelAutoOpenClose::Watch(UI_Panel& uiPanel, bool hasCurrency) {
 
 void UIPanelAutoOpenClose::Swap(bool isOpen, bool hasCurrency) const {
     if (UI_Prewarm::isPrewarming) return;
-    for (const auto& object : objsTurnOff) object->SetActive(!isOpen);
-    for (const auto& object : objsTurnOn) object->SetActive(isOpen);
+    SetAllActive(objsTurnOff, !isOpen);
+    SetAllActive(objsTurnOn, isOpen);
     for (const auto& button : btns) button->SetEnabled(!isOpen);
     if (hasCurrency && objMainCurrency) objMainCurrency->SetActive(!isOpen);
 }
@@ -48,8 +49,8 @@ void HideWhenSkinPanelOn::SetHidden(bool hidden, bool& wasActive) const {
 
 void CurrencyBarAutoOpenClose::Awake() {
     SkinsPanel::onFocus.Add(this, [this](const engine::Object* focus) {
-        for (const auto& object : objsToTurnOffWhenSkinFocus) object->SetActive(false);
-        for (const auto& object : objsToTurnOnWhenSkinFocus) object->SetActive(focus != nullptr);
+        SetAllActive(objsToTurnOffWhenSkinFocus, false);
+        SetAllActive(objsToTurnOnWhenSkinFocus, focus != nullptr);
         if (layoutFix) layoutFix->RefreshLayout();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "core/design/ObjectData.h"
 #include "core/numbers/SuperBigFloat.h"
+#include "ui/text/LocalizationHelper.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ struct StructureManagerData {
         std::string Description;
 
         std::string m_descriptionKey() const { return UID + "_MANAGER_DESC"; }
-        std::string m_Description() const { return TermOr(m_descriptionKey(), Description); }
+        std::string m_Description() const { return LocalizationHelper::GetTerm(m_descriptionKey(), Description); }
         std::string passiveDescKey() const { return "Structures/manager_passive_auto"; }
         std::string activeDescKey() const;
 

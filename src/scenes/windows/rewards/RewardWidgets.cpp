@@ -1,16 +1,17 @@
 #include "scenes/windows/rewards/RewardWidgets.h"
 
 #include "scenes/sounds/Sounds.h"
-#include "ui/panels/UI_Switch.h"
 
 namespace velmora {
 
 Window AddRewardWindow(Screen& screen, std::string name, std::string_view title, Tone tone) {
     // It may open as the world spawns, when the prewarm would close it again.
-    const Window window = screen.Window(
-        std::move(name),
-        {.title = title, .tone = tone, .layer = Layer::Free, .hasCloseButton = false, .forceToTap = true, .prewarm = false});
-    screen.Switch().objsCannotExitGamePanel.push_back(window.Root());
+    const Window window = screen.Window(std::move(name), {.title = title,
+                                                          .tone = tone,
+                                                          .layer = Layer::Free,
+                                                          .hasCloseButton = false,
+                                                          .forceToTap = true,
+                                                          .prewarm = false});
     AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
     return window;
 }

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "scenes/theme/Screen.h"
+#include "support/Player.h"
+#include "ui/hud/UI_MainMenu.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Windows : public testing::Test {
+protected:
+    std::vector<std::string> Open() { return player.Drive().Windows(); }
+    std::vector<std::string> AfterBack() {
+        player.Step(0.3s);
+        player.Back();
+        return Open();
+    }
+
+    Player player = Player::From("mid-game");
+};
+
+TEST_F(Windows, TheBackKeyClosesThemFromTheTopAndThenOffersToQuit) {
+    player.Tap("btnStaff");
+    player.Tap("StaffPanel/cardSTF00");
+    player.Tap("StaffSpecificPanel/btnInfo");
+    EXPECT_THAT(Open(), ElementsAre("StaffPanel", "StaffSpecificPanel", "StaffInformationPopupPanel"));
+    EXPECT_FALSE(player.CanTap("StaffSpecificPanel/btnInfo") || player.CanTap("btnUpgrade"));
+    EXPECT_FALSE(player.IsVisible("btnQuest"));
+
+    EXPECT_THAT(AfterBack(), ElementsAre("StaffPanel", "StaffSpecificPanel"));
+    EXPECT_THAT(AfterBack(), ElementsAre("StaffPanel"));
+    EXPECT_THAT(AfterBack(), IsEmpty());
+    EXPECT_TRUE(player.CanTap("btnQuest"));
+    EXPECT_THAT(AfterBack(), ElementsAre("QuitGamePanel"));
+    EXPECT_THAT(AfterBack(), IsEmpty());
+}
+
+TEST_F(Windows, OneOfALowerLayerClosesThoseOpenAboveAndBesideIt) {
+    player.Tap("btnStaff");
+    player.Tap("StaffPanel/cardSTF00");
+    UI_MainMenu::onUpgradeButtonTap();
+    EXPECT_THAT(Open(), ElementsAre("UpgradePanel"));
+}
+
+TEST_F(Windows, TheBackKeyLeavesEveryHudWindowAndGivesTheHudBack) {
+    for (const char* button : {"btnUpgrade", "btnCoinBooster", "btnQuest", "btnSkin", "btnIAP", "btnStaff"}) {
+        player.Tap(button);
+        ASSERT_THAT(Open(), testing::Not(IsEmpty())) << button;
+        for (int press = 0; press < 3 && !Open().empty(); ++press) AfterBack();
+        player.Step(0.5s);
+        ASSERT_THAT(Open(), IsEmpty()) << button;
+        ASSERT_TRUE(player.CanTap("btnSetting") && player.CanTap("btnUpgrade")) << button;
+    }
+}
+
+TEST_F(Windows, OneThatMustBeAnsweredOutlastsTheBackKeyAndNothingOpensBehindIt) {
+    player.Away(1h);
+    player.Step(1s);
+    for (int press = 0; press < 3; ++press) EXPECT_THAT(AfterBack(), ElementsAre("OfflinePanel"));
+}
+
+TEST_F(Windows, TheWheelLeavesTheParkAloneWhileItScrollsAListThatAPopUpHadCovered) {
+    player.Tap("btnStaff");
+    player.Tap("StaffPanel/cardSTF00");
+    EXPECT_THAT(AfterBack(), ElementsAre("StaffPanel"));
+
+    const float fieldOfView = engine::Camera::Main()->fieldOfView;
+    engine::Input::PostPointer({270, 480});
+    engine::Input::PostWheel(1);
+    player.StepFrames(2);
+    EXPECT_EQ(engine::Camera::Main()->fieldOfView, fieldOfView);
+}
+
+TEST(SceneWiring, ALinkToSomethingThatIsNotThereFailsTheBuild) {
+    engine::Ref<UI_Panel> field;
+    Screen screen("Scene");
+    screen.LinkPanel(field, "TipJar");
+    EXPECT_THAT([&] { screen.Finish(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("TipJar")));
+}
+
+}  // namespace
+}  // namespace velmora
