@@ -41,7 +41,7 @@ void BuildNoInternetWindow(Screen& screen) {
 
     window.Body().Row("picture").Icon("emoji:📡", 190).Bob();
     window.Body().Text("message", "txt_no_internet_body");
-    window.CloseWith(window.Body().PrimaryButton("okayButton", "txt_no_internet_okay"));
+    window.CloseWith(window.Body().PrimaryButton("okayButton", "txt_ok"));
 }
 
 void BuildQuitWindow(Screen& screen) {

@@ -27,7 +27,7 @@ std::string ProgressKey(std::string_view achievementId) {
 }
 
 void Tell(std::string text) {
-    Dialogs::Show({Term("txt_games_title"), std::move(text), {{"okButton", Term("txt_games_ok")}}, {}, kPicture});
+    Dialogs::Show({Term("txt_games_title"), std::move(text), {{"okButton", Term("txt_ok")}}, {}, kPicture});
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void TestGamesService::Authenticate(std::function<void(SignInStatus)> done) {
 void TestGamesService::AskToSignIn(std::function<void(SignInStatus)> done) {
     Dialogs::Show({Term("txt_games_title"),
                    Term("txt_games_ask"),
-                   {{"signInButton", Term("txt_games_sign_in")}, {"cancelButton", Term("txt_games_cancel")}},
+                   {{"signInButton", Term("txt_games_sign_in")}, {"cancelButton", Term("txt_cancel")}},
                    [this, done](const std::string& answer) {
                        isSignedIn = answer == "signInButton";
                        done(isSignedIn ? SignInStatus::Success : SignInStatus::Canceled);

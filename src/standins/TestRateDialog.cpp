@@ -25,7 +25,7 @@ void TestRateDialog::OpenRatingPage() {
     if (engine::Settings::Text(link::kStorePage).empty()) {
         Dialogs::Show({.title = Term("txt_test_rating_title"),
                        .text = Term("txt_test_rating_page"),
-                       .buttons = {{"okButton", Term("txt_social_ok")}},
+                       .buttons = {{"okButton", Term("txt_ok")}},
                        .picture = "star"});
     } else {
         OpenLink(link::kStorePage);

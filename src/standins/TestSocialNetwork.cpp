@@ -44,7 +44,7 @@ void TestSocialNetwork::Ask(std::string question, const char* buttonName, std::s
     showGame(false);
     engine::Dialogs::Show({Term("txt_test_network_title"),
                            std::move(question),
-                           {{buttonName, Term(buttonTerm)}, {"cancelButton", Term("txt_social_cancel")}},
+                           {{buttonName, Term(buttonTerm)}, {"cancelButton", Term("txt_cancel")}},
                            [=, this](const std::string& answer) {
                                showGame(true);
                                done(answer == buttonName ? Reply{accepted} : Reply{R"({"cancelled":true})", "", true});

@@ -66,7 +66,7 @@ void TestStore::Purchase(const StoreProduct& product) {
     Dialogs::Show({.title = Term("txt_test_store_title"),
                    .text = Term("txt_test_store_text",
                                 {{"PRODUCT", product.localizedTitle}, {"PRICE", product.localizedPriceString}}),
-                   .buttons = {{kBuyButton, Term("txt_test_store_buy")}, {"cancelButton", Term("txt_test_store_cancel")}},
+                   .buttons = {{kBuyButton, Term("txt_test_store_buy")}, {"cancelButton", Term("txt_cancel")}},
                    .onAnswer = onAnswer,
                    .picture = "emoji:🧾"});
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr Vec3 kTowardsSunFromViewer{-0.5f, 0.85f, -0.55f};
 constexpr float kShadowTexelsAcross = 512;
-constexpr float kFrameSlack = 1.04f;
+constexpr float kFrameSlack = 1.06f;
+constexpr float kOutlineShare = 0.012f;                       // of the picture's side
+constexpr std::array<float, 4> kOutlineInk{53, 31, 20, 191};  // premultiplied
 
 struct Sitter {
     void Gather(const Object& object, const Mat4& pose) {
@@ -46,6 +48,38 @@ struct Sitter {
     Bounds seen{};
 };
 
+// Lays the picture over a fattened silhouette of itself, so that pale and thin parts show on any ground.
+std::vector<std::uint8_t> Outlined(const std::vector<std::uint8_t>& rgba, int side) {
+    const float width = kOutlineShare * static_cast<float>(side);
+    std::vector<glm::ivec2> pen;
+    for (int step = 0; step < 12; ++step) {
+        const float angle = kTau * static_cast<float>(step) / 12;
+        for (const float reach : {width / 2, width}) {
+            const glm::ivec2 offset = glm::round(reach * Vec2(std::cos(angle), std::sin(angle)));
+            if (std::ranges::find(pen, offset) == pen.end()) pen.push_back(offset);
+        }
+    }
+    const auto alphaAt = [&](glm::ivec2 at) {
+        at = glm::clamp(at, 0, side - 1);
+        return rgba[4 * (at.y * side + at.x) + 3];
+    };
+
+    std::vector<std::uint8_t> outlined = rgba;
+    for (int pixel = 0; pixel < side * side; ++pixel) {
+        const glm::ivec2 at(pixel % side, pixel / side);
+        const float uncovered = 1 - alphaAt(at) / 255.0f;
+        if (uncovered == 0) continue;
+
+        std::uint8_t ink = 0;
+        for (const glm::ivec2 offset : pen) ink = std::max(ink, alphaAt(at + offset));
+        for (int channel = 0; channel < 4; ++channel) {
+            std::uint8_t& value = outlined[4 * pixel + channel];
+            value = static_cast<std::uint8_t>(std::min(value + kOutlineInk[channel] * uncovered * ink / 255, 255.0f));
+        }
+    }
+    return outlined;
+}
+
 }  // namespace
 
 SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view) {
@@ -68,7 +102,7 @@ SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view)
     BeginBlending();
     sitter.transparent.Draw();
     samples.CopyColorTo(picture);
-    return {pixels, pixels, picture.ReadPixels(), true};
+    return {pixels, pixels, Outlined(picture.ReadPixels(), pixels), true};
 }
 
 Sprite RegisterModelSprite(std::string key, Template model, PictureView view) {

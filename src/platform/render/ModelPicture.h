@@ -12,7 +12,7 @@ struct PictureView {
     float zoom = 1;  // 1 just fits it in
 };
 
-// The meshes of a tree, asleep or awake, on a transparent square. Parts that are switched off are left out.
+// The meshes of a tree, asleep or awake, outlined on a transparent square. Parts that are switched off are left out.
 // Needs GL, and leaves another target bound.
 SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view = {});
 

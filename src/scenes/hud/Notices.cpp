@@ -35,7 +35,7 @@ void AddNotEnoughWindow(Screen& screen) {
     notice.uiPanel = window.Panel();
     notice.imgCurrency = window.Body().Showcase("imgCurrency", "coin", 190);
     notice.txtNotEnough = window.Body().Value("txtNotEnough", TextStyle::Heading).Wrap();
-    window.CloseWith(window.Body().Row().PrimaryButton("okButton", "txt_hud_ok").Width(420));
+    window.CloseWith(window.Body().PrimaryButton("okButton", "txt_ok"));
 }
 
 }  // namespace

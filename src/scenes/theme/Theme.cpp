@@ -85,8 +85,13 @@ engine::BoxStyle WellBox() {
     return {.radius = 36, .fill = kSand, .border = 3, .borderColor = Rgb(0xE2C795)};
 }
 
+engine::BoxStyle SkyBox() {
+    return {
+        .radius = 28, .fill = Rgb(0x8FDCFF), .fillBottom = Rgb(0xDDF7FF), .border = 4, .borderColor = Rgb(0x5FB4DD)};
+}
+
 engine::BoxStyle PillBox() {
-    return {.radius = kRound, .fill = Rgb(0x1D2B44, 0.62f)};
+    return {.radius = kRound, .fill = Rgb(0x1D2B44, 0.8f)};
 }
 
 engine::BoxStyle ChipBox(Tone tone) {

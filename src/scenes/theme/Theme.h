@@ -11,7 +11,8 @@ class Label;
 
 namespace velmora {
 
-// Green confirms, gold costs coins, violet costs gems, blue plays a video, grey cannot. The rest are for variety.
+// Green confirms, gold costs coins, violet costs gems, blue plays a video, cream declines, grey cannot. The rest are
+// for variety.
 enum class Tone { Green, Gold, Violet, Blue, Grey, Red, Orange, Pink, Teal, Cream };
 
 enum class TextStyle {
@@ -52,6 +53,8 @@ engine::BoxStyle ButtonBox(Tone tone);
 engine::BoxStyle CardBox(Tone tone);
 // A sunken ground for a list or a picture.
 engine::BoxStyle WellBox();
+// The patch of sky behind a structure's picture.
+engine::BoxStyle SkyBox();
 // A dark see-through capsule behind light text.
 engine::BoxStyle PillBox();
 // A flat capsule or disc in a tone.

@@ -63,6 +63,11 @@ Widget Widget::Caption(std::string name, std::string_view term, TextStyle style)
     auto& label = caption.Get<engine::Label>();
     if (const auto* ground = object->GetInParents<engine::Image>(); ground && ground->box.border > 0) {
         label.outlineColor = label.shadowColor = ground->box.borderColor;
+        // White lettering would fade into a cream button.
+        if (ground->box.fillBottom == theme::ShadesOf(Tone::Cream).base) {
+            label.color = theme::kInk;
+            label.outlineColor = label.shadowColor = engine::kClear;
+        }
     }
     return caption;
 }

@@ -98,7 +98,8 @@ Structures& AddRide(Object& parent, const IslandLayout& island, const RideSpot& 
     AddBusiness(ride, inFront(-0.9f), manager);
 
     if (ride.structuresData->IsFree()) {
-        ride.giftObject = AddGiftMarker(lot, kUp * 4.0f);
+        // At the near edge: still over the tap area, and clear of the centrepiece.
+        ride.giftObject = AddGiftMarker(lot, {0, 0.6f, -2.2f});
         ride.giftObjectPos = ride.giftObject;
     } else {
         ride.queueFloorText = AddQueueCounter(*ride.mainObject, inFront(0.5f));

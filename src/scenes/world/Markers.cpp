@@ -47,7 +47,8 @@ PurchaseMe& AddPriceTag(engine::Object& parent, engine::Vec3 position) {
     auto& tag = object.Add<PurchaseMe>();
 
     const Widget sign = AddMarker(object, "sign", {}).Column().Gap(-18).AlignX(engine::Align::Center).Bob();
-    tag.imgIcon = sign.Card("picture").Pad({16, 10, 16, 26}).Icon({}, 160).Named("imgIcon");
+    const Widget picture = sign.Card("picture").Pad({12, 12, 12, 24}).Overlay("sky").Ground(theme::SkyBox()).Pad(6);
+    tag.imgIcon = picture.Icon({}, 164).Named("imgIcon");
 
     const Widget plate = sign.Overlay("plate").MinSize(250, 100);
     tag.priceEnoughObject = plate.Child("priceEnoughObject").Fill().Ground(theme::ButtonBox(Tone::Green));
@@ -88,7 +89,7 @@ engine::Ref<engine::Label> AddQueueCounter(engine::Object& parent, engine::Vec3 
 
 engine::Object& AddGiftMarker(engine::Object& parent, engine::Vec3 position) {
     const Widget marker = AddMarker(parent, "giftObject", position);
-    marker.Showcase("gift", "emoji:🎁", 120).Bob();
+    marker.Showcase("gift", "emoji:🎁", 104).Bob();
     return marker.Object();
 }
 

@@ -15,7 +15,7 @@ void OpenLink(std::string_view setting) {
 
     engine::Dialogs::Show({.title = Term("txt_link_title"),
                            .text = Term(address.empty() ? "txt_link_missing" : "txt_link_failed"),
-                           .buttons = {{"okButton", Term("txt_social_ok")}},
+                           .buttons = {{"okButton", Term("txt_ok")}},
                            .picture = "emoji:🔗"});
 }
 

@@ -15,7 +15,8 @@ void Face(MeshBuilder& mesh) {
     mesh.Group([&] {
         mesh.Taper(1.3f, 1.15f, 0.25f, Topped(kCocoa, kBiscuit), 12);
         Eyes(mesh.At(0, 0.25f, 0.35f).RotX(-90).RotZ(180), 0.85f, 0.28f);
-        mesh.Up(0.27f).Tube({{-0.6f, 0, -0.25f}, {-0.3f, 0, -0.6f}, {0.3f, 0, -0.6f}, {0.6f, 0, -0.25f}}, 0.09f, kInk, 3);
+        mesh.Up(0.27f).Tube({{-0.6f, 0, -0.25f}, {-0.3f, 0, -0.6f}, {0.3f, 0, -0.6f}, {0.6f, 0, -0.25f}}, 0.09f, kInk,
+                            3);
         mesh.MirrorX([&] { mesh.At(0.85f, 0.27f, -0.05f).Disc(0.2f, kPink, 6); });
     });
 }
@@ -23,7 +24,7 @@ void Face(MeshBuilder& mesh) {
 MeshPtr Stand(Look look) {
     const bool classic = look == Look::Classic;
     MeshBuilder mesh;
-    Fairground(mesh, classic ? kTeal : kLeaf, classic ? Stripes(kCream, kSand) : Stripes(kLime, kLime.Darker(0.07f)));
+    Fairground(mesh, classic ? kTeal : kLeaf, classic ? Stripes(kCream, kSand) : Stripes(kBiscuit, kSand));
     mesh.At(0, kDeck, kAxle.z).MirrorZ([&] {
         mesh.MirrorX([&] {
             const Vec3 foot{2.3f, 0, 1.9f}, top{0, kAxle.y - kDeck, 1.15f};
@@ -61,11 +62,15 @@ void SteelWheel(MeshBuilder& mesh) {
 void Sunflower(MeshBuilder& mesh) {
     const Outline petal{{0, 1}, {-0.62f, 2.3f}, {-0.5f, 3.4f}, {0, 4.6f}, {0.5f, 3.4f}, {0.62f, 2.3f}};
     mesh.Around(16, [&](int i) {
-        mesh.Up(-kRimZ - 0.1f - 0.1f * (i % 2)).Extrude(petal, 0.08f, Glow(i % 2 ? kOrange.Mixed(kGold, 0.55f) : kGold));
+        mesh.Up(-kRimZ - 0.1f - 0.1f * (i % 2))
+            .Extrude(petal, 0.08f, Glow(i % 2 ? kOrange.Mixed(kGold, 0.55f) : kGold));
     });
     mesh.Up(kRimZ).Torus(kRadius, 0.11f, kLeaf, 16, 3);
     mesh.Up(kRimZ).Around(kGondolas, [&] { mesh.Rod({0, 0, 0}, {0, 0, kRadius}, 0.07f, kLeaf, 3); });
-    mesh.Up(-1.4f).Cylinder(0.3f, 2.8f, kLeaf, 6).Up(1.35f).Extrude(outline::Star(1.9f, 1.25f, 12), 0.06f, Glow(kLemon));
+    mesh.Up(-1.4f)
+        .Cylinder(0.3f, 2.8f, kLeaf, 6)
+        .Up(1.35f)
+        .Extrude(outline::Star(1.9f, 1.25f, 12), 0.06f, Glow(kLemon));
 }
 
 MeshPtr Wheel(Look look) {
@@ -84,7 +89,7 @@ Vehicle Gondola(Look look) {
     if (look == Look::Themed) {
         shell.Lathe({{0.55f, 0}, {0.72f, 0.42f}, {0.86f, 0.42f}, {0.86f, 0.65f}, {0.7f, 0.65f}, {0.6f, 0.2f}}, kWhite,
                     8);
-        
+
         return {shell.Build(), trim.Build(), {kRed, kTeal, kViolet, kPink, kBlue, kOrange}};
     }
     shell.Lathe({{0.5f, 0}, {0.85f, 0.3f}, {0.85f, 0.6f}, {0.72f, 0.6f}, {0.6f, 0.2f}}, kWhite, 8);

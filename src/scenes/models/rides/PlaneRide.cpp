@@ -12,7 +12,8 @@ MeshPtr Airfield() {
     MeshBuilder mesh;
     Fairground(mesh, kBlue, Stripes(kLime, kLime.Darker(0.07f)));
     Backdrop(mesh, kRed);
-    mesh.Up(kDeck + 0.02f).Ring(2.2f, 4.3f, kSlate.Lighter(0.15f), 24)
+    mesh.Up(kDeck + 0.02f)
+        .Ring(2.2f, 4.3f, kSlate.Lighter(0.15f), 24)
         .Up(kDeck + 0.04f)
         .Ring(3.22f, 3.38f, Stripes(kCream, kSlate.Lighter(0.15f)), 32);
     mesh.Taper(1.3f, 1.05f, 1.4f, Topped(kBlue, kCream), 12);
@@ -45,7 +46,7 @@ Vehicle Plane() {
 
 MeshPtr Meadow() {
     MeshBuilder mesh;
-    Fairground(mesh, kGold, Stripes(kLime, kLime.Darker(0.07f)));
+    Fairground(mesh, kGold, Stripes(kSky, kCream));
     mesh.Taper(1.35f, 0.85f, 2.4f, Stripes(kWood, kWood.Darker(0.12f)), 10);
     for (int i = 0; i < 5; ++i) {
         const float radius = std::array{1.35f, 1.55f, 1.45f, 1.15f, 0.7f}[i];

@@ -35,7 +35,7 @@ MeshPtr Crown() {
 
 MeshPtr Stalk() {
     MeshBuilder mesh;
-    Fairground(mesh, kWood, Stripes(kLime, kLime.Darker(0.07f)));
+    Fairground(mesh, kWood, Stripes(kSand, kLemon));
     mesh.Lathe({{1.3f, 0}, {1.55f, 1}, {1.15f, 2.4f}, {0.8f, 5}}, kCream, 10);
     mesh.At(0, kDeck, -1.42f).Plate({{-0.4f, 0}, {-0.4f, 0.9f}, {0, 1.2f}, {0.4f, 0.9f}, {0.4f, 0}}, 0.3f, kWood);
     mesh.Around(5, [&] { mesh.At(0, 2.3f, 1).RotX(80).Cylinder(0.26f, 0.22f, Glow(kGold), 6); });

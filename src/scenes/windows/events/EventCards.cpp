@@ -44,7 +44,7 @@ void AddAchievementStates(Event_Achievements_Content& card, const Widget& slot) 
     card.objsNotComplete = {pending};
 
     const Widget claim = slot.Button("btnClaim", Tone::Green).MinSize(0, 0).AsColumn(0).Pad({14, 4, 14, 16}).Pulse();
-    claim.Caption("caption", "txt_event_claim", TextStyle::Tag);
+    claim.Caption("caption", "txt_collect", TextStyle::Tag);
     addReward(claim.Row().Gap(6), TextStyle::Amount);
     card.btnClaim = claim;
     card.objsComplete = {claim};

@@ -125,7 +125,7 @@ void AddNewsWindow(Screen& screen) {
         const Widget form = window.Body().Column(std::move(name));
         form.Text("txtEventHeader", heading, TextStyle::Heading).FontSize(60);
         form.Text("txtEventSubHeader", text);
-        news.btnToTap.push_back(form.Row().PrimaryButton("playButton", play).Width(520));
+        news.btnToTap.push_back(form.PrimaryButton("playButton", play));
         return form;
     };
     news.objsInEventTime = addForm("objsInEventTime", "txt_event_live", "txt_event_live_desc", "txt_event_play");
@@ -158,8 +158,7 @@ void AddTutorialWindow(Screen& screen) {
         texts.Text("heading", step.heading, TextStyle::Heading).Left();
         texts.Text("text", step.text, TextStyle::Small).FontSize(36).Left();
     }
-    tutorial.btnToTap = {window.Body().Row().PrimaryButton("playButton", "txt_event_play").Width(520),
-                         window.AddCross("closeButton")};
+    tutorial.btnToTap = {window.Body().PrimaryButton("playButton", "txt_event_play"), window.AddCross("closeButton")};
 }
 
 void AddEndWindow(Screen& screen) {
@@ -186,7 +185,7 @@ void AddEndWindow(Screen& screen) {
     exchange.Value("equals", TextStyle::Heading, "=").FontSize(110);
     end.txtSoftCurrency = addSide("txtSoftCurrency", Tone::Gold, "coin_pile");
 
-    end.btnContinue = window.Body().Row().PrimaryButton("btnContinue", "txt_event_end_continue").Width(520);
+    end.btnContinue = window.Body().PrimaryButton("btnContinue", "txt_continue");
     FlyRewardsFrom(screen, Event_End_Panel::onRewardSendPosition);
 }
 

@@ -179,7 +179,7 @@ void AddSummaryPage(const Window& window, LootBoxPanel& panel) {
     show.pieces.push_back(hearts);
 
     const Widget buttons = page.Column("buttons").Width(720);
-    panel.btnCollect = buttons.PrimaryButton("btnCollect", "txt_loot_box_collect");
+    panel.btnCollect = buttons.PrimaryButton("btnCollect", "txt_collect");
     AddOpenAgainOffers(buttons.Overlay("again"), panel);
     show.pieces.push_back(buttons);
 }

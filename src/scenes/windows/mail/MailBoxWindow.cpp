@@ -31,7 +31,7 @@ void BuildMailRow(Widget root) {
     row.txtTitle = texts.Value("txtTitle", TextStyle::Heading).Wrap().Left().MaxSize(engine::UiRect::kUnbounded, 130);
     row.txtDesc = texts.Value("txtDesc", TextStyle::Small).FontSize(36).Left();
 
-    row.btnClaim = root.Row().AlignX(engine::Align::End).PrimaryButton("btnClaim", "txt_mail_claim").MinSize(300, 112);
+    row.btnClaim = root.Row().AlignX(engine::Align::End).PrimaryButton("btnClaim", "txt_collect").MinSize(300, 112);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void AddButtons(QuestPanel& panel, const Window& window) {
 
     const Widget skip = buttons.Overlay("skip");
     panel.objsSideQuest.push_back(skip);
-    const Widget skipButton = skip.Button("btnSkip", Tone::Grey, "txt_quest_skip");
+    const Widget skipButton = skip.Button("btnSkip", Tone::Cream, "txt_quest_skip");
     panel.btnSkip = skipButton;
     panel.objSkipQuest = skipButton;
     const Widget cooldown = skip.Value("txtSkipCooldown", TextStyle::Small).Width(260).Hidden();
@@ -69,7 +69,7 @@ void AddButtons(QuestPanel& panel, const Window& window) {
 
     const Widget ready = buttons.Overlay("claimAvailableObj").Width(500).Pulse().Hidden();
     panel.claimAvailableObj = ready;
-    panel.claim = ready.PrimaryButton("claim", "txt_quest_claim");
+    panel.claim = ready.PrimaryButton("claim", "txt_collect");
     panel.claimNotAvailableObj = window.CloseWith(buttons.Button("goButton", Tone::Orange, "txt_quest_go").Width(500));
 }
 

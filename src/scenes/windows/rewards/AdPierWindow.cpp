@@ -27,7 +27,7 @@ Widget AddOfferPage(const Widget& body, SpecialVisitorsPanel& pier) {
     full.Text("text", "txt_panel_ad_pier_full", TextStyle::Heading).Tint(theme::kGood);
     pier.maxedObj = full;
 
-    const Widget skip = AddSkipAdsButton(page.Row("noAdObj"), "skipAllAdBtn");
+    const Widget skip = AddSkipAdsButton(page.Row("noAdObj"), "skipAllAdBtn").Flex();
     pier.skipAllAdBtn = skip;
     pier.noAdObj = skip.Parent();
     return page;

@@ -29,9 +29,7 @@ void BuildPrompt(Screen& screen) {
 
     prompt.watchButton = body.VideoButton("watchButton", "FloatingChest/open");
     const Widget others = body.Row("otherButtons");
-    const Widget refuse = others.Button("noThankButton", Tone::Red).MinSize(0, theme::kTapSize).Flex();
-    refuse.Caption("caption", "txt_reward_no_thanks", TextStyle::Tag);
-    prompt.noThankButton = refuse;
+    prompt.noThankButton = others.Button("noThankButton", Tone::Cream, "txt_reward_no_thanks").Flex();
     const Widget skip = AddSkipAdsButton(others, "noAdButton").Flex();
     prompt.noAdButton = skip;
     prompt.noAdObj = skip;
@@ -59,7 +57,7 @@ void BuildCollectWindow(Screen& screen) {
     const Widget collect = body.Column("collect");
     panel.collectObj = {collect};
     panel.descLocCollect = collect.Well().Value("descLocCollect", TextStyle::Heading).Wrap();
-    panel.continueButton = window.CloseWith(collect.PrimaryButton("continueButton", "txt_reward_collect"));
+    panel.continueButton = window.CloseWith(collect.PrimaryButton("continueButton", "txt_collect"));
 }
 
 }  // namespace

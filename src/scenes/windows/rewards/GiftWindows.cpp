@@ -39,7 +39,7 @@ void AddDailyDeals(Screen& screen) {
     daily.softCurrencyLine = AddRewardLine(body, "txtSoftCurrencyReward", IconOf(CurrencyType::soft));
     daily.hardCurrencyLine = AddRewardLine(body, "txtHardCurrencyReward", IconOf(CurrencyType::hard));
     daily.heartCurrencyLine = AddRewardLine(body, "txtHeartCurrencyReward", IconOf(CurrencyType::heart));
-    daily.btnContinue = body.PrimaryButton("btnContinue", "txt_reward_collect");
+    daily.btnContinue = body.PrimaryButton("btnContinue", "txt_collect");
 }
 
 void AddEmojiRewards(Screen& screen) {
@@ -58,13 +58,13 @@ void AddEmojiRewards(Screen& screen) {
     AddEmojiPrizes(prompt, panel.rewards, panel.rewardTexts);
     panel.freeButton = prompt.PrimaryButton("freeButton", "txt_reward_free");
     panel.watchAdsButton = prompt.VideoButton("watchAdsButton", "txt_reward_watch");
-    panel.noThanksButton = prompt.Button("noThanksButton", Tone::Red, "txt_reward_no_thanks");
+    panel.noThanksButton = prompt.Button("noThanksButton", Tone::Cream, "txt_reward_no_thanks");
 
     const Widget collect = window.Body().Column("collect").Hidden();
     panel.collectObj = {collect};
     collect.Text("message", "txt_panel_video_emoji_collect");
     AddEmojiPrizes(collect, panel.rewardsCollect, panel.rewardCollectTexts);
-    panel.continueCollectButton = collect.PrimaryButton("continueCollectButton", "txt_reward_collect");
+    panel.continueCollectButton = collect.PrimaryButton("continueCollectButton", "txt_collect");
 }
 
 }  // namespace velmora

@@ -32,7 +32,7 @@ void BuildOfflineWindow(Screen& screen) {
     AddTimeAway(body, offline);
 
     const Widget buttons = body.Row("buttons");
-    offline.freeButton = buttons.PrimaryButton("freeButton", "txt_reward_collect");
+    offline.freeButton = buttons.PrimaryButton("freeButton", "txt_collect");
     offline.watchAdsButton = buttons.VideoButton("watchAdsButton", "txt_panel_offline_double").Flex();
     offline.objAdsNotAvailable = body.Text("objAdsNotAvailable", "txt_panel_offline_no_ad", TextStyle::Small);
 }
@@ -45,15 +45,20 @@ void BuildDoubleRewardWindow(Screen& screen) {
 
     const Widget body = window.Body();
     const Widget picture = body.Showcase("picture", "coin_pile", 320);
-    picture.Chip("factor", Tone::Red).Anchor(engine::anchor::kTopRight, {90, 0}).Tilt(-10).Pulse()
-        .Caption("text", {}, TextStyle::Big).Get<engine::Label>().SetText("x2");
+    picture.Chip("factor", Tone::Red)
+        .Anchor(engine::anchor::kTopRight, {90, 0})
+        .Tilt(-10)
+        .Pulse()
+        .Caption("text", {}, TextStyle::Big)
+        .Get<engine::Label>()
+        .SetText("x2");
     summary.softCurrencyReward = AddRewardLine(body, "txtSoftCurrencyReward", IconOf(CurrencyType::soft));
     summary.hardCurrencyReward = AddRewardLine(body, "txtHardCurrencyReward", IconOf(CurrencyType::hard));
     summary.heartCurrencyReward = AddRewardLine(body, "txtHeartCurrencyReward", IconOf(CurrencyType::heart));
     summary.prestigeCurrencyReward = AddRewardLine(body, "txtPrestigeCurrencyReward", IconOf(CurrencyType::prestige));
     summary.coinBoosterReward = AddRewardLine(body, "txtCoinBoosterReward", IconOf(CurrencyType::coinBooster));
     summary.speedBoosterReward = AddRewardLine(body, "txtSpeedBoosterReward", "firework02_circle");
-    summary.btnCollect = window.CloseWith(body.PrimaryButton("btnCollect", "txt_reward_collect"));
+    summary.btnCollect = window.CloseWith(body.PrimaryButton("btnCollect", "txt_collect"));
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ RewardLine AddRewardLine(const Widget& parent, std::string textName, engine::Spr
 }
 
 Widget AddSkipAdsButton(const Widget& parent, std::string name) {
-    const Widget button = parent.Button(std::move(name), Tone::Orange).MinSize(0, theme::kTapSize);
-    button.Caption("caption", "txt_reward_skip_ads", TextStyle::Tag);
-    return button;
+    return parent.Button(std::move(name), Tone::Orange, "txt_reward_skip_ads");
 }
 
 }  // namespace velmora

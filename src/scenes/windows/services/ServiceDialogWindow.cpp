@@ -49,7 +49,7 @@ private:
     }
 
     void AddButton(const engine::Dialog::Choice& choice, bool isMain) {
-        const Widget button = Widget(*buttons).Button(choice.name, isMain ? Tone::Green : Tone::Grey);
+        const Widget button = Widget(*buttons).Button(choice.name, isMain ? Tone::Green : Tone::Cream);
         button.Caption("caption").Get<engine::Label>().SetText(choice.label);
         button.Get<engine::Button>().onClick.Add([name = choice.name] { Dialogs::Answer(name); });
     }

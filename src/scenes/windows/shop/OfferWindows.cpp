@@ -61,7 +61,7 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     const Widget buy = body.Button("btnShop", Tone::Green).Height(150);
     offer.btnShop = buy;
     offer.objBuy = buy;
-    offer.objCurrencyIcon = buy.Icon("gem", 72);
+    offer.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 72);
     offer.txtRealPrice = buy.Caption("txtRealPrice").FontSize(68);
     const Widget purchased = body.Pill("objPurchased").Height(theme::kTapSize).Hidden();
     purchased.Icon("check");

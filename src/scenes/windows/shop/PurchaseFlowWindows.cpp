@@ -20,9 +20,9 @@ Window FlowWindow(Screen& screen, std::string name, Shape shape, std::string_vie
 }
 
 void BuildGemConfirmation(Screen& screen) {
-    const Window window =
-        screen.Window("Confirm_Purchase_Panel",
-                      {.title = "txt_shop_confirm_title", .tone = Tone::Violet, .layer = Layer::Free, .prewarm = false});
+    const Window window = screen.Window(
+        "Confirm_Purchase_Panel",
+        {.title = "txt_shop_confirm_title", .tone = Tone::Violet, .layer = Layer::Free, .prewarm = false});
     auto& confirm = window.Add<Confirm_Purchase_Panel>();
     confirm.uiPanel = window.Panel();
     confirm.imgProduct = window.Body().Showcase("imgProduct", {}, 300).Bob();
@@ -48,7 +48,7 @@ void BuildThankYou(Screen& screen, IAPFlowPanel& flow) {
     flow.imgProduct = window.Body().Showcase("imgProduct", {}, 340).Bob();
     flow.txtProduct = window.Body().Value("txtProduct", TextStyle::Heading).FontSize(62);
     window.Body().Text("message", "txt_shop_thanks_body");
-    flow.btnCollect = window.Body().PrimaryButton("btnCollect", "txt_shop_collect");
+    flow.btnCollect = window.Body().PrimaryButton("btnCollect", "txt_collect");
     AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
 }
 
@@ -64,7 +64,7 @@ void BuildReveal(Screen& screen, IAPFlowPanel& flow) {
     flow.imgIcon = body.Showcase("imgIcon", {}, 500).Bob();
     flow.txtTitle = body.Value("txtTitle", TextStyle::Title);
     flow.txtDesc = body.Value("txtDesc").FontSize(44).Wrap();
-    window.CloseWith(body.Row().PrimaryButton("btnThirdPhase", "txt_shop_continue").Width(520));
+    window.CloseWith(body.Row().PrimaryButton("btnThirdPhase", "txt_continue").Width(520));
     AddSound(window.Root().Object(), Sound::Reward).playOnEnable = true;
 }
 
@@ -73,13 +73,13 @@ void BuildRestoreOutcomes(Screen& screen, IAPFlowPanel& flow) {
     flow.uiPanel_IAP_RestoreFound = found.Panel();
     found.Body().Showcase("picture", "emoji:🎁").Bob();
     found.Body().Text("message", "txt_shop_restored_body");
-    flow.btnRestore = found.CloseWith(found.Body().PrimaryButton("btnRestore", "txt_shop_continue"));
+    flow.btnRestore = found.CloseWith(found.Body().PrimaryButton("btnRestore", "txt_continue"));
 
     const Window none = FlowWindow(screen, "uiPanel_IAP_RestoreNotFound", Shape::Dialog, "txt_shop_not_restored_title");
     flow.uiPanel_IAP_RestoreNotFound = none.Panel();
     none.Body().Row("picture").Icon("emoji:🔍", 190).Bob();
     none.Body().Text("message", "txt_shop_not_restored_body");
-    none.CloseWith(none.Body().PrimaryButton("btnNothingToRestore", "txt_shop_continue"));
+    none.CloseWith(none.Body().PrimaryButton("btnNothingToRestore", "txt_continue"));
 }
 
 }  // namespace
@@ -95,8 +95,9 @@ void AddPurchaseFlow(Screen& screen) {
     BuildThankYou(screen, flow);
     BuildReveal(screen, flow);
     BuildRestoreOutcomes(screen, flow);
-    for (const auto& window : {flow.uiPanel_IAP_Inprogress, flow.uiPanel_IAP_Success, flow.uiPanel_IAP_NewStaffOrStructures,
-                               flow.uiPanel_IAP_RestoreFound, flow.uiPanel_IAP_RestoreNotFound}) {
+    for (const auto& window :
+         {flow.uiPanel_IAP_Inprogress, flow.uiPanel_IAP_Success, flow.uiPanel_IAP_NewStaffOrStructures,
+          flow.uiPanel_IAP_RestoreFound, flow.uiPanel_IAP_RestoreNotFound}) {
         window->GetObject().SetParent(overlay.Object(), false);
     }
 }

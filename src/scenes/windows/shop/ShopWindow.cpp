@@ -1,10 +1,10 @@
+#include "platform/ui/ScrollList.h"
 #include "scenes/Features.h"
 #include "scenes/hud/Counters.h"
 #include "scenes/windows/shop/Tiles.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/IAPController.h"
-#include "platform/ui/ScrollList.h"
 
 namespace velmora {
 namespace {
@@ -54,13 +54,13 @@ void AddShop(Screen& screen) {
     shop.contentBigEventSeason = Banner(Tone::Pink);
     shop.contentBigSpecialOffers = Banner(Tone::Teal);
     shop.contentBigDailyDeals = Banner(Tone::Violet);
-    shop.contentBigCoinBooster = Banner(Tone::Gold);
+    shop.contentBigCoinBooster = Banner(Tone::Violet);
     shop.contentBigNoAds = Banner(Tone::Blue);
     shop.contentSmallGems = Small(Tone::Blue, TileDetail::Amount);
     shop.contentSmallCoins = Small(Tone::Teal, TileDetail::Amount);
     shop.contentSmallCoinBooster = Small(Tone::Orange, TileDetail::Booster);
     shop.contentSmallChests = Small(Tone::Blue, TileDetail::Chest);
-    shop.contentBigChests = Small(Tone::Violet, TileDetail::Chest);
+    shop.contentBigChests = Small(Tone::Gold, TileDetail::Chest);
 }
 
 }  // namespace velmora

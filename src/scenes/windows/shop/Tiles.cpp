@@ -12,6 +12,26 @@ using engine::Rgb;
 
 constexpr int kRewardSlots = 4;
 
+// Sits on the icon of a way to pay, and gives the button that way's colour for as long as the icon shows.
+class PriceTone : public engine::Component {
+public:
+    explicit PriceTone(Tone tone) : tone(tone) {}
+
+private:
+    void OnEnable() override { Paint(tone); }
+    void OnDisable() override { Paint(Tone::Green); }
+
+    void Paint(Tone with) const {
+        engine::Object& button = *GetObject().Parent();
+        button.Get<engine::Image>()->box = theme::ButtonBox(with);
+        for (auto* label : button.GetAllInChildren<engine::Label>(true)) {
+            label->outlineColor = label->shadowColor = theme::ShadesOf(with).line;
+        }
+    }
+
+    Tone tone;
+};
+
 Widget AddTag(const Widget& parent, std::string name, Tone tone, std::string_view term) {
     const Widget tag = parent.Chip(std::move(name), tone).Pad({18, 2, 18, 4}).Hidden();
     tag.Caption("caption", term, TextStyle::Tag).FontSize(28);
@@ -41,8 +61,14 @@ Widget AddPicture(const Widget& parent, IAPContent& tile, float size) {
 }
 
 void AddInfoButton(const Widget& root, IAPContent& tile, engine::Vec2 offset) {
-    const Widget button = root.Overlay("btnInfo").Size(theme::kTapSize, theme::kTapSize).Ground({.fill = engine::kClear});
-    button.AsButton().Anchor(anchor::kTopRight, offset).Overlay("disc").Size(64, 64).Ground(theme::ChipBox(Tone::Blue)).Icon("info", 44);
+    const Widget button =
+        root.Overlay("btnInfo").Size(theme::kTapSize, theme::kTapSize).Ground({.fill = engine::kClear});
+    button.AsButton()
+        .Anchor(anchor::kTopRight, offset)
+        .Overlay("disc")
+        .Size(64, 64)
+        .Ground(theme::ChipBox(Tone::Blue))
+        .Icon("info", 44);
     tile.btnInfo = button;
     tile.objInfo = button;
     tile.objsShownByInfoPanel.push_back(button);
@@ -54,8 +80,8 @@ void AddCheckout(const Widget& slot, IAPContent& tile) {
     const Widget buy = slot.Button("buy", Tone::Green).MinSize(0, theme::kTapSize).Pad({20, 6, 20, 18}).Gap(8);
     tile.buy = buy;
     tile.objBuy = buy;
-    tile.objCurrencyIcon = buy.Icon("gem", 54).Named("objCurrencyIcon").Hidden();
-    tile.objsAds = {buy.Icon("video", 54).Named("objAds").Hidden()};
+    tile.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 54).Named("objCurrencyIcon");
+    tile.objsAds = {AddPriceIcon(buy, "video", Tone::Blue, 54).Named("objAds")};
     tile.txtNewPrice = buy.Caption("txtNewPrice");
 
     const Widget purchased = slot.Pill("objPurchased").Hidden();
@@ -76,7 +102,8 @@ void AddBoosterDetail(const Widget& root, const Widget& picture, IAPContent& til
     const Widget disc = picture.Row("imgOutlineColor").Anchor(anchor::kBottomRight, {-6, 0}).Size(108, 76).Pad({10, 0});
     tile.imgOutlineColor = disc.Ground({.radius = 38, .border = 5, .borderColor = Rgb(0x666666)});
     tile.txtBoosterMultiplier = disc.Value("txtBoosterMultiplier");
-    tile.txtBoosterDescription = root.Caption("txtBoosterDescription", {}, TextStyle::Tag).FontSize(30).Wrap().Height(84);
+    tile.txtBoosterDescription =
+        root.Caption("txtBoosterDescription", {}, TextStyle::Tag).FontSize(30).Wrap().Height(84);
 }
 
 void AddChestDetail(const Widget& root, const Widget& picture, IAPContent& tile) {
@@ -125,6 +152,12 @@ void AddStatus(const Widget& status, IAPContent& tile) {
 }
 
 }  // namespace
+
+Widget AddPriceIcon(const Widget& button, engine::Sprite icon, Tone tone, float size) {
+    const Widget picture = button.Icon(std::move(icon), size).Hidden();
+    picture.Add<PriceTone>(tone);
+    return picture;
+}
 
 Widget AddTimerPill(const Widget& parent, std::string name, std::string textName) {
     const Widget pill = parent.Pill(std::move(name)).Pad({12, 4, 20, 4}).Gap(8).Hidden();

@@ -25,4 +25,7 @@ void AddRewardPicture(const Widget& parent, IAPAdditionalDescription& line, floa
 // A capsule with a clock. Returns its text; the capsule is the parent.
 Widget AddTimerPill(const Widget& parent, std::string name, std::string textName);
 
+// The hidden icon of a way to pay. While it shows, its green button takes that tone.
+Widget AddPriceIcon(const Widget& button, engine::Sprite icon, Tone tone, float size);
+
 }  // namespace velmora

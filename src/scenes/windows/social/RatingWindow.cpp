@@ -35,7 +35,7 @@ void AddRating(Screen& screen) {
     thanks.Text("message", "txt_rate_thanks_body");
     const Widget buttons = thanks.Grid("buttons", 2);
     rating.btnFeedback = buttons.Button("btnFeedback", Tone::Orange, "txt_social_email");
-    window.CloseWith(buttons.PrimaryButton("btnOk", "txt_social_ok"));
+    window.CloseWith(buttons.PrimaryButton("btnOk", "txt_ok"));
 }
 
 }  // namespace velmora

@@ -62,7 +62,7 @@ void BuildConnectWindow(Screen& screen) {
     const Widget button = window.Body().PrimaryButton("btnLogin", {});
     const Widget cross = window.AddCross("btnClose").Hidden();
     connect.objConfirm = {offer, button.Caption("signIn", "txt_social_sign_in"), window.CloseButton()};
-    connect.objCollect = {done, button.Caption("collect", "txt_social_collect").Hidden(), cross};
+    connect.objCollect = {done, button.Caption("collect", "txt_collect").Hidden(), cross};
     connect.btnLogin = button;
     connect.btnClose = cross;
     AddSound(done.Object(), Sound::Reward).playOnEnable = true;
@@ -96,7 +96,7 @@ void BuildPreRegistrationWindow(Screen& screen) {
     window.Body().Showcase("picture", "gems_2");
     window.Body().Text("message", "txt_pre_registration_body");
     gift.txtHardCurrencyReward = AddPrize(window.Body(), "txtHardCurrencyReward", "gem");
-    gift.btnCollectContinue = window.Body().PrimaryButton("btnCollectContinue", "txt_social_collect");
+    gift.btnCollectContinue = window.Body().PrimaryButton("btnCollectContinue", "txt_collect");
     gift.btnCollectClose = window.AddCross("btnCollectClose");
 }
 

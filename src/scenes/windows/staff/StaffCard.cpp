@@ -96,7 +96,9 @@ Widget StaffCard::AddLevelUpMark() const {
 
 Widget StaffCard::AddLock() const {
     const Widget lock = root.Child("locked").Fill().Hidden();
-    lock.Ground({.radius = Scaled(30), .fill = engine::Rgb(0x2B2438, 0.55f)});
+    lock.Ground({.radius = Scaled(30), .fill = engine::Rgb(0x2B2438, 0.42f)});
+    // The name stays above the shade.
+    Name().Object().SetSiblingIndex(root.Object().ChildCount());
     const Widget plate = lock.Row("plate").Anchor(anchor::kBottom, {0, Scaled(kBarBottom - 6)}).Gap(Scaled(6));
     plate.Size(Scaled(kWidth - 20), Scaled(kBarHeight + 14)).Ground(theme::ChipBox(Tone::Grey)).Pad({Scaled(16), 0});
     plate.Icon("lock", Scaled(44));

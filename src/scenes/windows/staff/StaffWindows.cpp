@@ -104,7 +104,7 @@ void AddDetailWindow(Screen& screen) {
 
     const Widget buttons = window.Body().Row("objButtonGroup");
     panel.objButtonGroup = buttons;
-    panel.btnInfo = buttons.IconButton("btnInfo", Tone::Teal, "info", theme::kButtonHeight);
+    panel.btnInfo = buttons.IconButton("btnInfo", Tone::Blue, "info", theme::kButtonHeight);
     const Widget upgrade = AddUpgradeButton(buttons, "btnUpgrade", Tone::Green, panel);
     panel.btnUpgrade = upgrade;
     panel.objsReadyToUpgrade = {upgrade, card.AddLevelUpMark()};
@@ -220,7 +220,7 @@ void AddRewardWindow(Screen& screen) {
     panel.txtHeartCurrencyRewardCollect = addView("hearts", IconOf(CurrencyType::heart), 100);
     panel.txtCashBoosterTimerCollect = addView("coinBooster", IconOf(CurrencyType::coinBooster), 64);
     panel.txtSpeedBoosterTimerCollect = addView("speedBooster", "emoji:🚀", 64);
-    panel.continueCollectButton = window.Body().PrimaryButton("continueCollectButton", "txt_staff_collect");
+    panel.continueCollectButton = window.Body().PrimaryButton("continueCollectButton", "txt_collect");
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ void SetViews(TutorialManager& tutorial, const Screen& screen) {
 
     const park::IslandLayout& harbour = park::Islands().front();
     const park::PierSpot& pier = harbour.piers[0];
-    const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f);
+    // Far enough to the left for the tower's price tag to stay clear of the quest button.
+    const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f) - Vec3{2.4f, 0, 0};
     tutorial.initCamView = {harbour.focus, controls->globalMaxZoom};
     tutorial.focusIslandView = tutorial.zoomOutCam = {pierAndRide, 28};
     tutorial.focusManagerCam = {park::ManagerSpot(pier), 16};

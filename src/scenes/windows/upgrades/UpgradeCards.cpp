@@ -129,12 +129,7 @@ void AddManagerButton(UpgradeButton& card, const Widget& parent) {
 }  // namespace
 
 Widget AddStructureTile(const Widget& parent, std::string name, float size) {
-    const Widget tile = parent.Overlay("tile").Size(size, size);
-    tile.Ground({.radius = 28,
-                 .fill = engine::Rgb(0x8FDCFF),
-                 .fillBottom = engine::Rgb(0xDDF7FF),
-                 .border = 4,
-                 .borderColor = engine::Rgb(0x5FB4DD)});
+    const Widget tile = parent.Overlay("tile").Size(size, size).Ground(theme::SkyBox());
     return tile.Icon({}, size - 14).Named(std::move(name));
 }
 

@@ -12,7 +12,8 @@
 namespace velmora {
 namespace {
 
-Widget AddPageTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon, std::string_view term) {
+Widget AddPageTab(UpgradePanel& panel, const Widget& bar, std::string name, engine::Sprite icon,
+                  std::string_view term) {
     const TabWidgets tab = AddTab(bar, std::move(name), Tone::Teal, std::move(icon), term);
     const int page = static_cast<int>(panel.tabs.size() / 2);
     tab.button.Get<engine::Button>().onClick.Add(&panel, [&panel, page] { panel.SwitchTab(page); });
@@ -77,7 +78,7 @@ void AddUpgradeWindow(Screen& screen) {
     panel.uiPanel = window.Panel();
 
     const Widget bar = window.Body().Row("tabs").Gap(16);
-    AddPageTab(panel, bar, "structuresTab", "emoji:🎡", "txt_upgrade_tab_structures");
+    AddPageTab(panel, bar, "structuresTab", "wheel", "txt_upgrade_tab_structures");
     panel.investNotification =
         AddBadge(AddPageTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
     // Clear of the window's cross.
