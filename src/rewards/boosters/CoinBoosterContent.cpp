@@ -66,7 +66,8 @@ void CoinBoosterContent::RefreshTimer() {
 }
 
 void CoinBoosterContent::OnShopButtonTap() {
-    if (state == State::Shop) return onIAPShopBoosterTap();
+    // The shop is closed during the tutorial: a purchase made then would wait for it to go on, and it for the purchase.
+    if (state == State::Shop && !TutorialManager::inTutorial) return onIAPShopBoosterTap();
     if (state != State::Free || AdManager::Instance->IsPending()) return;
 
     const auto grant = [this] { GotThisCoinBooster(); };
