@@ -1,5 +1,6 @@
 #include "core/Data.h"
 #include "core/design/Database.h"
+#include "platform/ui/ScrollList.h"
 #include "rewards/boosters/Boosters.h"
 #include "rewards/boosters/CoinBoosterContent.h"
 #include "rewards/boosters/CoinBoosterPanel.h"
@@ -15,7 +16,8 @@ namespace {
 // The free booster, then those that can be bought, then the rest.
 Rows<BoosterContentData> ListedBoosters() {
     Rows<BoosterContentData> rows = Design().data.boosterData.data;
-    std::erase_if(rows, [](const auto& row) { return row->data.Booster_Type != BoosterContentData::Data::BoosterType::Coin; });
+    std::erase_if(
+        rows, [](const auto& row) { return row->data.Booster_Type != BoosterContentData::Data::BoosterType::Coin; });
     std::ranges::stable_partition(rows, [](const auto& row) {
         return row->uniqueID == boosters::kFree || Design().IsBoosterAreInIAPShop(row->uniqueID);
     });
@@ -30,7 +32,8 @@ Widget AddFace(const Widget& button, std::string name, Tone tone, std::string_vi
     return face.Hidden();
 }
 
-Widget AddTimerFace(const Widget& button, std::string name, Tone tone, std::string_view term, CoinBoosterContent& card) {
+Widget AddTimerFace(const Widget& button, std::string name, Tone tone, std::string_view term,
+                    CoinBoosterContent& card) {
     const Widget face = button.Column(std::move(name)).Fill().Ground(theme::CardBox(tone)).Gap(0).Pad({14, 4, 14, 14});
     face.Caption("state", term, TextStyle::Tag);
     card.timerTexts.push_back(face.Caption("timerText").FontSize(44));
@@ -42,14 +45,17 @@ void AddButton(const Widget& row, CoinBoosterContent& card) {
     card.shopButton = button;
 
     // Underneath the others, for a booster that is only ever a reward.
-    card.unavailableObjs = {AddFace(button, "unavailable", Tone::Grey, "txt_panel_coin_booster_content_reward", "lock")};
+    card.unavailableObjs = {
+        AddFace(button, "unavailable", Tone::Grey, "txt_panel_coin_booster_content_reward", "lock")};
     const Widget available = button.Child("stateAvailableObj").Fill();
     card.stateAvailableObj = available;
     card.freeObj = AddFace(available, "freeObj", Tone::Blue, "txt_reward_free", "video");
     card.reallyFreeObj = AddFace(available, "reallyFreeObj", Tone::Green, "txt_reward_free");
     card.shopObj = AddFace(available, "shopObj", Tone::Violet, "txt_panel_coin_booster_content_shop", "gem");
-    card.timerActiveObj = AddTimerFace(button, "timerActiveObj", Tone::Green, "txt_panel_coin_booster_content_active", card);
-    card.timerCooldownObj = AddTimerFace(button, "timerCooldownObj", Tone::Grey, "txt_panel_coin_booster_content_cooldown", card);
+    card.timerActiveObj =
+        AddTimerFace(button, "timerActiveObj", Tone::Green, "txt_panel_coin_booster_content_active", card);
+    card.timerCooldownObj =
+        AddTimerFace(button, "timerCooldownObj", Tone::Grey, "txt_panel_coin_booster_content_cooldown", card);
     card.smallNotification = AddBadge(button, "smallNotification");
 }
 
@@ -59,10 +65,14 @@ CoinBoosterContent& AddCard(const Widget& list, const std::shared_ptr<BoosterCon
     card.data = booster;
 
     const Widget picture = row.Well("picture").AsOverlay().Pad(0).Size(150, 150);
-    card.stateActiveObj = picture.Icon("rays", 200).Anchor(engine::anchor::kCenter).Tint(engine::Rgb(0xFFB61E)).Spin().Hidden();
+    card.stateActiveObj =
+        picture.Icon("rays", 200).Anchor(engine::anchor::kCenter).Tint(engine::Rgb(0xFFB61E)).Spin().Hidden();
     picture.Icon(booster->icon, 104).Anchor(engine::anchor::kTop, {0, -12});
-    card.multiplierText =
-        picture.Chip("multiplier", Tone::Orange).Pad({18, 0}).Anchor(engine::anchor::kBottom, {0, -10}).Caption("multiplierText").FontSize(42);
+    card.multiplierText = picture.Chip("multiplier", Tone::Orange)
+                              .Pad({18, 0})
+                              .Anchor(engine::anchor::kBottom, {0, -10})
+                              .Caption("multiplierText")
+                              .FontSize(42);
 
     const Widget words = row.Column("words").Flex().Gap(2);
     words.Text("name", booster->uniqueID + "_NAME", TextStyle::Heading).Left();
@@ -84,7 +94,8 @@ void AddSummary(const Widget& body, CoinBoosterPanel& panel) {
     panel.currentMultipierText = figures.Caption("currentMultipierText", {}, TextStyle::Big);
     figures.Spacer();
     panel.currentMultipierTimerText = figures.Caption("currentMultipierTimerText");
-    panel.fullCurrentMultipierTimerText = words.Caption("fullCurrentMultipierTimerText", {}, TextStyle::Tag).Wrap().Left();
+    panel.fullCurrentMultipierTimerText =
+        words.Caption("fullCurrentMultipierTimerText", {}, TextStyle::Tag).Wrap().Left();
 }
 
 }  // namespace
@@ -101,6 +112,9 @@ void AddCoinBoosters(Screen& screen) {
 
     AddSummary(window.Body(), panel);
     const Widget list = window.Body().List("cards");
+    // The free booster comes first, and the tutorial points at it.
+    auto& scroller = window.Body().Get<engine::ScrollList>();
+    window.Panel().OnTurnOn.Add(&scroller, &engine::ScrollList::ScrollToStart);
     for (const auto& booster : ListedBoosters()) panel.coinBoosterContents.emplace_back(AddCard(list, booster));
 }
 
