@@ -93,7 +93,8 @@ Structures& AddRide(Object& parent, const IslandLayout& island, const RideSpot& 
     ride.tapBoostCollider = AddTapArea(ride, {}, halfSize * 1.8f);
     // The bar and the counter lie at the lot's near edge, beside the manager, where they hide little of the ride.
     const Vec3 manager = ManagerSpot(island, spot);
-    const float aside = 0.25f * (spot.position.x - manager.x);
+    // A manager's badge hangs on the right, so one who stands on the left needs more room.
+    const float aside = 0.25f * (spot.position.x - manager.x) + (manager.x < spot.position.x ? 1.1f : 0);
     const auto inFront = [&](float by) { return lot.ToLocal(spot.position + Vec3{aside, 0, -spot.halfSize.y - by}); };
     AddBusiness(ride, inFront(-0.9f), manager);
 
@@ -141,7 +142,7 @@ void DressMonorail(Structures& monorail, const IslandLayout& island, const Monor
     AddScenery(*monorail.objInactive, "farSite", LotSite(Vec2{3.4f}), toFar);
     monorail.tapBoostCollider = AddTapArea(monorail, {}, stationSize);
     AddTapArea(monorail, toFar, stationSize).GetObject().name = "farTapArea";
-    AddBusiness(monorail, kUp * 6.5f, ManagerSpot(near));
+    AddBusiness(monorail, {1.6f, 6.5f, 0}, ManagerSpot(near));
 }
 
 }  // namespace velmora::park

@@ -49,9 +49,9 @@ void AddHireWindow(Screen& screen) {
     const Widget slot = body.Overlay("offer").Height(theme::kButtonHeight);
     const Widget enough = AddHireButton(slot, "btnEnough", Tone::Gold, hire);
     const Widget notEnough = AddHireButton(slot, "btnNotEnough", Tone::Grey, hire);
-    const Widget hired = slot.Chip("objHired", Tone::Green).Pad({40, 14});
+    const Widget hired = slot.Well("objHired").AsRow(14);
     hired.Icon("check", 64);
-    hired.Caption("caption", "txt_panel_manager_hired_00");
+    hired.Text("caption", "txt_panel_manager_hired_00", TextStyle::Heading).Tint(theme::kGood);
 
     hire.objEnough = enough;
     hire.btnEnough = enough;

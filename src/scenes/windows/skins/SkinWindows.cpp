@@ -119,8 +119,7 @@ void AddCardStates(SkinsContent& card, const Widget& slot) {
 
 void BuildCard(Widget root) {
     auto& card = root.AsCard().Size(kCardWidth, kCardHeight).Add<SkinsContent>();
-    const Widget tile = root.Row("tile").Flex();
-    tile.Ground({.radius = 28, .fill = engine::Rgb(0x8FDCFA), .fillBottom = engine::Rgb(0xDDF7FF)});
+    const Widget tile = root.Row("tile").Flex().Ground(theme::SkyBox());
     card.icon = tile.Icon({}, 228);
     card.iconLock = tile.Icon("lock", 72).Named("iconLock").Anchor(anchor::kTopRight, {-12, -12});
     card.title = root.Value("title", TextStyle::Heading);

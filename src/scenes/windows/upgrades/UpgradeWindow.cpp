@@ -80,7 +80,7 @@ void AddUpgradeWindow(Screen& screen) {
     const Widget bar = window.Body().Row("tabs").Gap(16);
     AddPageTab(panel, bar, "structuresTab", "wheel", "txt_upgrade_tab_structures");
     panel.investNotification =
-        AddBadge(AddPageTab(panel, bar, "investmentsTab", "emoji:📈", "txt_upgrade_tab_invest"), "investNotification");
+        AddBadge(AddPageTab(panel, bar, "investmentsTab", "coin_pile", "txt_upgrade_tab_invest"), "investNotification");
     // Clear of the window's cross.
     Widget(panel.investNotification->GetObject()).Anchor(engine::anchor::kRight, {-18, 4});
     AddStructuresPage(panel, window.Body());
