@@ -180,7 +180,7 @@ void AddNewSkinPopUp(Screen& screen) {
     popUp.txtEffect = AddEffect(body, "txtEffect").FontSize(42);
     popUp.objStuctures = body.Text("objStuctures", "txt_skin_new_structure");
     popUp.objIsland = body.Text("objIsland", "txt_skin_new_island");
-    window.CloseWith(body.Row().PrimaryButton("okButton", "txt_skin_new_ok").Width(460));
+    window.CloseWith(body.PrimaryButton("okButton", "txt_skin_new_ok"));
 }
 
 }  // namespace
