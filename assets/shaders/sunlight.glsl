@@ -5,7 +5,8 @@ const vec3 kSunGain = vec3(0.66, 0.47, 0.16);
 uniform vec3 towardsSun;
 uniform mat4 toShadowMap;
 uniform float shadowTexel;
-uniform vec2 shadowStep;
+uniform vec2 shadowBlur;
+uniform highp int shadowTaps;
 uniform sampler2DShadow shadowMap;
 
 // 1 in the sun, 0 in the shade.
@@ -14,7 +15,13 @@ float Sunshine(vec3 shadowPoint) {
 }
 
 float SoftSunshine(vec3 shadowPoint) {
-    vec3 reach = vec3(shadowStep, 0.0);
-    return (Sunshine(shadowPoint + reach * vec3(0.68, 0.18, 0.0)) + Sunshine(shadowPoint + reach * vec3(-0.5, 0.5, 0.0)) +
-            Sunshine(shadowPoint + reach * vec3(-0.18, -0.68, 0.0))) / 3.0;
+    const mat2 kThirdOfATurn = mat2(-0.5, 0.866, -0.866, -0.5);
+    vec2 offset = vec2(0.68, 0.18);
+    float sum = 0.0;
+    int tap = 0;
+    do {
+        sum += Sunshine(shadowPoint + vec3(offset * shadowBlur, 0.0));
+        offset = kThirdOfATurn * offset;
+    } while (++tap < shadowTaps);
+    return sum / float(shadowTaps);
 }

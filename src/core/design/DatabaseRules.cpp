@@ -40,10 +40,12 @@ float Database::SumStaffParameter(Skill type, std::string_view specificUID) cons
     if (isForOneStructure && specificUID.empty()) return 0;
 
     float sum = 0;
-    for (const auto& owned : Saved().staffInventory.datas) {
-        const auto staff = GetStaffData(owned->uid);
-        if (!staff || staff->Buff_Type != type) continue;
-        const StaffData::Data& level = staff->GetCurrentLvData(owned->lv);
+    const auto& roster = Saved().staffInventory.datas;
+    for (const auto& staff : data.staffData) {
+        if (staff->Buff_Type != type) continue;
+        const auto owned = std::ranges::find_if(roster, [&](const auto& entry) { return entry->uid == staff->uniqueID; });
+        if (owned == roster.end()) continue;
+        const StaffData::Data& level = staff->GetCurrentLvData((*owned)->lv);
         if (!isForOneStructure || level.BuffParameter2 == specificUID) sum += level.GetBuffParameter1Float();
     }
     return sum;

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <future>
+#include <limits>
 #include <map>
 
 #include "platform/audio/AudioClip.h"
@@ -20,11 +23,14 @@ namespace {
 
 constexpr float kSilentDecibels = -80;
 
+using Samples = std::vector<std::int16_t>;
+
 struct Device {
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
     bool isLoopback = false;
     std::map<const AudioClip*, ALuint> buffers;
+    std::map<const AudioClip*, std::future<Samples>> preparing;
     std::array<float, 2> mixerDecibels{};
     bool paused = false;
 };
@@ -37,14 +43,24 @@ float Gain(Mixer mixer) {
     return decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
 }
 
+Samples Synthesise(const AudioClip& clip) {
+    std::vector<float> exact(static_cast<size_t>(clip.length * AudioClip::kSampleRate));
+    clip.synthesise(exact);
+    Samples samples(exact.size());
+    std::ranges::transform(exact, samples.begin(), [](float level) {
+        return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max());
+    });
+    return samples;
+}
+
 ALuint BufferOf(const AudioClip& clip) {
     ALuint& buffer = device.buffers[&clip];
     if (buffer) return buffer;
 
-    std::vector<float> samples(static_cast<size_t>(clip.length * AudioClip::kSampleRate));
-    clip.synthesise(samples);
+    auto prepared = device.preparing.extract(&clip);
+    const Samples samples = prepared ? prepared.mapped().get() : Synthesise(clip);
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
                  AudioClip::kSampleRate);
     return buffer;
 }
@@ -67,7 +83,7 @@ void CloseOutput() {
         alcDestroyContext(device.context);
     }
     if (device.handle) alcCloseDevice(device.handle);
-    device = {.buffers = {}, .mixerDecibels = device.mixerDecibels, .paused = device.paused};
+    device = {.buffers = {}, .preparing = {}, .mixerDecibels = device.mixerDecibels, .paused = device.paused};
 }
 
 }  // namespace
@@ -96,6 +112,11 @@ void Audio::Close() {
     for (Voice* voice : voices) voice->Release();
     CloseOutput();
     device = {};
+}
+
+void Audio::Prepare(const AudioClip& clip) {
+    if (!device.context || device.buffers.contains(&clip) || device.preparing.contains(&clip)) return;
+    device.preparing[&clip] = std::async(std::launch::async, Synthesise, clip);
 }
 
 void Audio::SetVolume(Mixer mixer, float decibels) {

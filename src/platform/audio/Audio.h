@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct AudioClip;
+
 enum class Mixer { Effects, Music };
 
 // The sound output, its two mixers and the global pause. Everything here also works with no output open: the game
@@ -16,6 +18,9 @@ public:
     static bool Open(Output output);
     // Also puts the mixers and the pause back as they were at the start.
     static void Close();
+
+    // Begins making a long clip on another thread, so that playing it later does not hold up a frame.
+    static void Prepare(const AudioClip& clip);
 
     // 0 dB leaves a mixer's sounds as they are; -80 dB and below silences them.
     static void SetVolume(Mixer mixer, float decibels);

@@ -30,7 +30,9 @@ float Curve::AutomaticSlope(size_t index) const {
 }
 
 float Curve::Evaluate(float time) const {
-    const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    // Counting a handful of keys beats searching them: there is no branch to mispredict.
+    auto to = keys.begin();
+    for (const Key& key : keys) to += key.time <= time;
     if (to == keys.begin()) return keys.front().value;
     if (to == keys.end()) return keys.back().value;
 

@@ -13,18 +13,26 @@ namespace {
 using Shape = ParticleStyle::Shape;
 
 constexpr int kShapePixels = 64;
+constexpr int kSmallestMipmap = 2;  // smaller ones would run the shapes together
 constexpr Color kBlobColor = Rgb(0x1C2858, 0.5f);
 constexpr float kBlobLift = 0.06f;
 constexpr float kBlobPenumbra = 1.5f;
 
-gl::Texture ShapeStrip() {
-    gl::Texture strip({kShapePixels * kParticleShapeCount, kShapePixels}, gl::Texture::Format::Red);
+// Every shape, side by side.
+std::vector<std::uint8_t> StripPixels(int height) {
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(height) * height * kParticleShapeCount);
     for (int i = 0; i < kParticleShapeCount; ++i) {
-        strip.Write({i * kShapePixels, 0}, glm::ivec2(kShapePixels),
-                    ShapeCoverage(static_cast<Shape>(i), kShapePixels).data());
+        const std::vector<std::uint8_t> shape = ShapeCoverage(static_cast<Shape>(i), height);
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(&shape[y * height], height, &strip[(y * kParticleShapeCount + i) * height]);
+        }
     }
-    strip.GenerateMipmaps();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);  // smaller levels would run the shapes together
+    return strip;
+}
+
+gl::Texture ShapeStrip() {
+    gl::Texture strip({kShapePixels * kParticleShapeCount, kShapePixels}, gl::Texture::Format::Red, StripPixels(kShapePixels).data());
+    for (int level = 1; level <= kSmallestMipmap; ++level) strip.SetMipmap(level, StripPixels(kShapePixels >> level).data());
     return strip;
 }
 

@@ -245,9 +245,11 @@ void Texture::Repeat() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-void Texture::GenerateMipmaps() const {
+void Texture::SetMipmap(int level, const void* pixels) const {
+    const auto [stored, channels, type] = PixelFormatOf(format);
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, level, stored, size.x >> level, size.y >> level, 0, channels, type, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -107,7 +107,8 @@ public:
     void Bind(int unit = 0) const;
     void Write(glm::ivec2 at, glm::ivec2 extent, const void* pixels) const;
     void Repeat() const;
-    void GenerateMipmaps() const;
+    // Gives the picture at half the size of the level before; the texture has as many levels as the last one given.
+    void SetMipmap(int level, const void* pixels) const;
     glm::ivec2 Size() const { return size; }
 
 private:

@@ -16,7 +16,7 @@ std::uint8_t ToByte(float unit) {
 }
 
 std::int8_t ToSignedByte(float unit) {
-    return static_cast<std::int8_t>(std::lround(unit * 127));
+    return static_cast<std::int8_t>(unit * 127 + std::copysign(0.5f, unit));
 }
 
 }  // namespace

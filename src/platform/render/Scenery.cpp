@@ -86,6 +86,11 @@ void Scenery::Insert(Member& member) {
             piece.indices.push_back(copies[corner].second);
         }
     }
+    for (const CellKey& key : member.cells) {
+        Piece& piece = cells.at(key).pieces.at(member.number);
+        piece.vertices.shrink_to_fit();
+        piece.indices.shrink_to_fit();
+    }
     NoteChange(member.look);
 }
 
@@ -106,6 +111,14 @@ void Scenery::NoteChange(const Look& look) {
 void Scenery::Merge(Cell& cell) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const auto& [number, piece] : cell.pieces) {
+        vertexCount += piece.vertices.size();
+        indexCount += piece.indices.size();
+    }
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+
     for (const bool casters : {true, false}) {
         for (const auto& [number, piece] : cell.pieces) {
             if (piece.castsShadow != casters) continue;

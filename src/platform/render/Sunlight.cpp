@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLargestMap = 4096;
 constexpr int kShadowUnit = 1;
+constexpr int kSoftShadowTaps = 3;
 constexpr float kLowest = -20, kHighest = 100;
 constexpr float kLowestGround = -2;
 
@@ -109,7 +110,8 @@ void Sunlight::Light(const gl::Program& program) const {
     program.Set("shadowMap", kShadowUnit);
     program.Set("toShadowMap", toUnitCube * Projection({{0, 0}, current.Size()}));
     program.Set("shadowTexel", std::max(texel.x, texel.y));
-    program.Set("shadowStep", 1.0f / Vec2(current.Size()));
+    program.Set("shadowBlur", softness / Vec2(current.Size()));
+    program.Set("shadowTaps", softness > 0 ? kSoftShadowTaps : 1);
     program.Set("towardsSun", towardsSun);
 }
 

@@ -25,6 +25,9 @@ public:
     // Sets up a program that includes sunlight.glsl.
     void Light(const gl::Program& program) const;
 
+    // How far shadow edges are blurred, 0 to 1. At 0 a pixel reads the map once instead of three times.
+    float softness = 1;
+
 private:
     struct Patch {
         glm::ivec2 from{0}, to{0};

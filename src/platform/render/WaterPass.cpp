@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kShoreTexel = 0.5f;
 constexpr float kShallowsWidth = 12;
+constexpr int kStripTexels = 5;
+constexpr float kStripWidth = kStripTexels * kShoreTexel;
+constexpr float kStripOverlap = 0.05f;  // so that rounding opens no crack
+constexpr float kEndless = 1e6f;        // the shader brings it in to the camera's reach
 constexpr int kRippleSize = 256;
 constexpr int kRippleCells = 8;
 constexpr double kWavePeriod = 600;  // seconds after which every motion in the shader repeats
@@ -59,8 +63,8 @@ Vec3 Tinted(Color color, const Water& water) {
 
 }  // namespace
 
-WaterPass::WaterPass() : ripples(glm::ivec2(kRippleSize), gl::Texture::Format::Rgba, RipplePixels().data()) {
-    ripples.Repeat();
+WaterPass::WaterPass() : ripplePixels(std::async(std::launch::async, RipplePixels)) {
+    layout.Attach(surface, sizeof(Vec2), {{0, 2, gl::Attribute::Type::Float, 0}});
 }
 
 void WaterPass::BakeShores() {
@@ -89,9 +93,49 @@ void WaterPass::BakeShores() {
     }
 
     shoreMap = gl::Texture(size, gl::Texture::Format::RedFloat, distances.data());
+    LaySurface(distances);
+}
+
+// Strips from west to east, each broken where it would pass under an island.
+void WaterPass::LaySurface(const std::vector<float>& shoreDistances) {
+    std::vector<Vec2> corners;
+    const auto lay = [&](Vec2 from, Vec2 to) {
+        to.y += kStripOverlap;
+        corners.insert(corners.end(), {from, {from.x, to.y}, to, from, to, {to.x, from.y}});
+    };
+
+    const glm::ivec2 size = shoreMap.Size();
+    float laidUpTo = -kEndless;
+    for (int y = kStripTexels / 2; y < size.y; y += kStripTexels) {
+        const float middle = mapCorner.y + (static_cast<float>(y) + 0.5f) * kShoreTexel;
+        const float near = middle - kStripWidth / 2, far = middle + kStripWidth / 2;
+        const auto eastAt = [&](int x) { return mapCorner.x + (static_cast<float>(x) + 0.5f) * kShoreTexel; };
+        const auto isClearOfShores = [&](int x) { return x < size.x && shoreDistances[y * size.x + x] > kStripWidth; };
+
+        float west = -kEndless;
+        for (int x = 0; x < size.x; ++x) {
+            if (!isClearOfShores(x)) continue;
+            const Vec2 start(eastAt(x), middle);
+            while (isClearOfShores(x + 1)) ++x;
+            if (std::ranges::none_of(shores, [&](const Outline& shore) { return outline::Contains(shore, start); })) continue;
+            lay({std::exchange(west, eastAt(x)), near}, {start.x, far});
+        }
+        if (west == -kEndless) continue;
+
+        lay({west, near}, {kEndless, far});
+        if (near - laidUpTo > kStripOverlap) lay({-kEndless, laidUpTo}, {kEndless, near});
+        laidUpTo = far;
+    }
+    lay({-kEndless, laidUpTo}, Vec2(kEndless));
+    surface.Upload(corners);
+    surfaceCorners = static_cast<int>(corners.size());
 }
 
 void WaterPass::Draw(const Water& water, const Camera& camera, const Sunlight& sunlight) {
+    if (!ripples) {
+        ripples = gl::Texture(glm::ivec2(kRippleSize), gl::Texture::Format::Rgba, ripplePixels.get().data());
+        ripples.Repeat();
+    }
     if (!shoreMap || shores != water.shores) {
         shores = water.shores;
         BakeShores();
@@ -110,8 +154,8 @@ void WaterPass::Draw(const Water& water, const Camera& camera, const Sunlight& s
     program.Set("cycle", static_cast<float>(std::fmod(Time::Now(), kWavePeriod) / kWavePeriod));
     program.Set("deep", Tinted(water.deep, water));
     program.Set("shallow", Tinted(water.shallow, water));
-    noVertices.Bind();
-    gl::DrawTriangles(0, 6);
+    layout.Bind();
+    gl::DrawTriangles(0, surfaceCorners);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/Outline.h"
 #include "platform/render/Sunlight.h"
 
@@ -8,7 +10,8 @@ namespace engine {
 class Camera;
 class Water;
 
-// Draws the sea as one quad. The distance to the nearest shore is baked into a map whenever the shores change.
+// Draws the sea in one call. Whenever the shores change, the distance to the nearest one is baked into a map, and the
+// inland is cut out of the surface: a software renderer would pay for that water although the islands hide it.
 class WaterPass {
 public:
     WaterPass();
@@ -17,9 +20,13 @@ public:
 
 private:
     void BakeShores();
+    void LaySurface(const std::vector<float>& shoreDistances);
 
     gl::Program program{"water"};
-    gl::VertexArray noVertices = gl::VertexArray::Make();
+    gl::VertexArray layout = gl::VertexArray::Make();
+    gl::Buffer surface{gl::Buffer::Use::Vertices};
+    int surfaceCorners = 0;
+    std::future<std::vector<std::uint8_t>> ripplePixels;  // painted while the game loads
     gl::Texture ripples;
     gl::Texture shoreMap;
     std::vector<Outline> shores;

@@ -12,6 +12,16 @@ namespace {
 constexpr Vec3 kTowardsSun{-0.55f, 0.85f, -0.24f};
 constexpr float kShadowTexel = 0.1f;
 constexpr float kShadowMargin = 24;  // for what moves beyond the scenery: boats, mostly
+// Shadows need no blur while their texels are this small on screen, and all of it once they are this large.
+constexpr float kCrispTexelPixels = 2.4f, kCoarseTexelPixels = 3.4f;
+
+float ShadowSoftness(const Camera& camera, int targetHeight) {
+    const Object& eye = camera.GetObject();
+    const float descent = -(eye.Rotation() * kForward).y;
+    if (descent <= 0 || eye.Position().y <= 0) return 1;
+    const float viewHeight = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) * eye.Position().y / descent;
+    return InverseLerp(kCrispTexelPixels, kCoarseTexelPixels, kShadowTexel * static_cast<float>(targetHeight) / viewHeight);
+}
 
 }  // namespace
 
@@ -28,6 +38,7 @@ void WorldPass::Draw(const Camera& camera, const gl::Target& target) {
     const SolidDrawing drawing;
     const DrawLists lists = Gather(camera);
     UpdateShadows(lists);
+    sunlight.softness = ShadowSoftness(camera, target.Size().y);
 
     const Mat4 viewProjection = camera.ViewProjection();
     target.Bind();

@@ -54,7 +54,8 @@ void QuestPanel::Refresh() {
     progress->fillAmount = SuperBigFloat::ToFloat(done.Divide(TargetOf(*quest)));
     progressText->SetText(fmt::format("{}/{}", AmountText(done), AmountText(TargetOf(*quest))));
     rewardImage->sprite = RewardIcon(quest->data);
-    rewardText->SetText(AmountText(RewardOf(*quest)));
+    // Every ticket sold comes through here, and a coin reward adds up the earnings of the whole park.
+    if (mainObj->IsActive()) rewardText->SetText(AmountText(RewardOf(*quest)));
 
     isComplete = done >= TargetOf(*quest);
     claimAvailableObj->SetActive(isComplete);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "scenes/sounds/Music.h"
 #include "scenes/sounds/Synth.h"
@@ -138,6 +139,7 @@ void SetUpEffect(SfxController& controller, const Effect& effect) {
 void SetUpMusic(SfxController& controller) {
     SfxData& data = *controller.soundData;
     data.clips = {&ParkWaltz()};
+    engine::Audio::Prepare(ParkWaltz());
     data.volume = 0.35f;
     data.audioMixer = engine::Mixer::Music;
     controller.loop = true;

@@ -32,9 +32,8 @@ public:
     const Entry* Picture(const Sprite& sprite, float pixels, bool grey);
 
     int Side() const { return side; }
-    // Something found no room: clear the atlas and paint the frame again.
+    // Something found no room: start a new atlas and paint the frame again.
     bool IsFull() const { return full; }
-    void Clear() { *this = Atlas(side); }
     std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
 
 private:

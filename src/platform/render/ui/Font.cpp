@@ -97,27 +97,31 @@ public:
     float Distance(int x, int y) const { return std::sqrt(cells[y * size.x + x]); }
 
     void Spread() {
-        for (int x = 0; x < size.x; ++x) SpreadDownColumn(x);
+        SpreadAlongColumns();
         for (int y = 0; y < size.y; ++y) SpreadAlongRow(&cells[y * size.x]);
     }
 
 private:
     static constexpr float kFar = 1000;
 
-    void SpreadDownColumn(int x) {
-        const auto at = [&](int y) -> float& { return cells[y * size.x + x]; };
-        for (int y = 1; y < size.y; ++y) at(y) = std::min(at(y), at(y - 1) + 1);
-        for (int y = size.y - 2; y >= 0; --y) at(y) = std::min(at(y), at(y + 1) + 1);
-        for (int y = 0; y < size.y; ++y) at(y) *= at(y);
+    struct Parabola {
+        float x, height, lowestFrom;
+    };
+
+    void SpreadAlongColumns() {
+        const auto row = static_cast<size_t>(size.x);
+        for (size_t i = row; i < cells.size(); ++i) cells[i] = std::min(cells[i], cells[i - row] + 1);
+        for (size_t i = cells.size() - row; i-- > 0;) cells[i] = std::min(cells[i], cells[i + row] + 1);
+        for (float& cell : cells) cell *= cell;
     }
 
     // Each cell is the tip of a parabola; the lowest of them at a place is the distance there.
-    void SpreadAlongRow(float* row) const {
-        struct Parabola {
-            float x, height, lowestFrom;
-        };
-        std::vector<Parabola> hull{{0, row[0], -std::numeric_limits<float>::infinity()}};
+    void SpreadAlongRow(float* row) {
+        hull.assign({{0, row[0], -std::numeric_limits<float>::infinity()}});
         for (int i = 1; i < size.x; ++i) {
+            // Of a run of marked cells only the ends can be the nearest to another, and an empty column never is.
+            const bool isInsideRun = i + 1 < size.x && row[i - 1] + row[i] + row[i + 1] == 0;
+            if (isInsideRun || row[i] >= kFar * kFar) continue;
             const float x = static_cast<float>(i);
             const auto crossing = [&](const Parabola& p) {
                 return (row[i] + x * x - p.height - p.x * p.x) / (2 * (x - p.x));
@@ -127,6 +131,7 @@ private:
         }
         size_t lowest = 0;
         for (int x = 0; x < size.x; ++x) {
+            if (row[x] == 0) continue;
             while (lowest + 1 < hull.size() && hull[lowest + 1].lowestFrom < x) ++lowest;
             row[x] = (x - hull[lowest].x) * (x - hull[lowest].x) + hull[lowest].height;
         }
@@ -134,6 +139,7 @@ private:
 
     glm::ivec2 size;
     std::vector<float> cells;
+    std::vector<Parabola> hull;
 };
 
 uint8_t AlphaAt(const SpritePixels& picture, glm::ivec2 at) {

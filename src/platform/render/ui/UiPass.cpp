@@ -13,12 +13,19 @@
 namespace engine {
 namespace {
 
-constexpr int kLargestAtlas = 4096;
+constexpr int kSmallAtlas = 2048;  // 16 MB
+constexpr int kLargeAtlas = 4096;  // 64 MB
+// Beyond this the pictures of a few windows would fill the small atlas.
+constexpr float kLargestScaleForSmallAtlas = 0.7f;
 
-int AtlasSide() {
+int LargeAtlasSide() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    return std::min(largest, kLargestAtlas);
+    return std::min(largest, kLargeAtlas);
+}
+
+int AtlasSide() {
+    return Canvas::ScreenScale() > kLargestScaleForSmallAtlas ? LargeAtlasSide() : kSmallAtlas;
 }
 
 // Puts back the framebuffer and the viewport, which sprite painters may change.
@@ -43,12 +50,13 @@ private:
 struct UiPass::State {
     State();
     void Paint(const std::vector<ShownElement>& elements);
+    void StartAtlasOver(int side, const std::vector<ShownElement>& elements);
     void Upload();
     void Submit() const;
 
     Atlas atlas{AtlasSide()};
     UiBatch batch;
-    gl::Texture texture{glm::ivec2(atlas.Side()), gl::Texture::Format::Rgba};
+    gl::Texture texture;
     gl::Program full{"ui"};
     gl::Program plain{"ui", {"PLAIN"}};
     gl::VertexArray vertexArray = gl::VertexArray::Make();
@@ -84,7 +92,13 @@ void UiPass::State::Paint(const std::vector<ShownElement>& elements) {
     }
 }
 
+void UiPass::State::StartAtlasOver(int side, const std::vector<ShownElement>& elements) {
+    atlas = Atlas(side);
+    Paint(elements);
+}
+
 void UiPass::State::Upload() {
+    if (const glm::ivec2 size(atlas.Side()); texture.Size() != size) texture = gl::Texture(size, gl::Texture::Format::Rgba);
     for (const auto& [corner, pixels] : atlas.TakeUploads()) {
         texture.Write(corner, {pixels.width, pixels.height}, pixels.rgba.data());
     }
@@ -116,10 +130,8 @@ UiPass::~UiPass() = default;
 void UiPass::Draw() {
     const std::vector<ShownElement> elements = SurveyUi();
     state->Paint(elements);
-    if (state->atlas.IsFull()) {
-        state->atlas.Clear();
-        state->Paint(elements);
-    }
+    if (state->atlas.IsFull()) state->StartAtlasOver(AtlasSide(), elements);
+    if (state->atlas.IsFull()) state->StartAtlasOver(LargeAtlasSide(), elements);
     state->Upload();
     state->Submit();
 }
