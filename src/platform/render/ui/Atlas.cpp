@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array kSizeSteps{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
 constexpr int kShelfStep = 16;
+constexpr int kLargestPicturesAcross = 4;
 
 int SizeStep(float pixels) {
     const auto step = std::ranges::find_if(kSizeSteps, [&](int size) { return size + 1 >= pixels; });
@@ -29,7 +30,7 @@ const Atlas::Entry* Atlas::Letter(char32_t character) {
 }
 
 const Atlas::Entry* Atlas::Picture(const Sprite& sprite, float pixels, bool grey) {
-    const int step = SizeStep(pixels);
+    const int step = std::min(SizeStep(pixels), side / kLargestPicturesAcross);
     const auto [known, isNew] = pictures.try_emplace({sprite.Key(), SpriteRevision(sprite), step, grey});
     if (isNew) {
         SpritePixels picture = PaintSprite(sprite, step);
