@@ -27,8 +27,7 @@ protected:
     void Press(const std::string& control) {
         if (!IsOpen()) player.Tap("debugButton");
         player.Step(0.3s);
-        player.Reveal("DebugPanel/" + control);
-        player.Tap("DebugPanel/" + control);
+        player.RevealAndTap("DebugPanel/" + control);
     }
 
     void Enter(const std::string& field, const std::string& text) {

@@ -1,11 +1,12 @@
 #include <cstdlib>
 #include <map>
 
-#include "ParkStages.h"
 #include "guests/boats/Boat.h"
 #include "guests/emoji/Emoji.h"
 #include "guests/piers/Piers.h"
 #include "guests/visitors/Visitor.h"
+#include "support/Amounts.h"
+#include "support/ParkStages.h"
 #include "world/World.h"
 #include "world/structures/StructuresData.h"
 
@@ -85,8 +86,7 @@ TEST_P(ManagedPark, KeepsRunningByItself) {
     EXPECT_LT(watch.longestStandstill, 300);
     EXPECT_LT(watch.longestDrySpell, 300) << watch.driestTill;
     const SuperBigFloat promised = world.GetIdleEarning(true).Multiply(SoakMinutes() * 60);
-    EXPECT_THAT(SuperBigFloat::ToFloat(watch.earned.Divide(promised)),
-                testing::AllOf(testing::Gt(0.5f), testing::Lt(2)));
+    EXPECT_THAT(AsFloat(watch.earned.Divide(promised)), testing::AllOf(testing::Gt(0.5f), testing::Lt(2)));
     EXPECT_LE(std::ssize(player.FindAll<Visitor>()), world.maximumVisitor);
     EXPECT_LE(Boat::all.Size(), 2 * world.piers.size());
     EXPECT_LE(player.FindAll<Emoji>(true).size(), Visitor::all.Size() / 2 + 10);

@@ -4,6 +4,7 @@
 #include "progression/quests/QuestPanel.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "shop/catalogue/Products.h"
+#include "support/Amounts.h"
 #include "support/Player.h"
 #include "world/World.h"
 
@@ -60,8 +61,7 @@ protected:
         const auto afloat = player.FindAll<Floating_Chest_Box>();
         if (afloat.empty()) return;
         const std::string name = std::exchange(afloat.front()->GetObject().name, "wantedChest");
-        player.Reveal("wantedChest");
-        player.Tap("wantedChest");
+        player.RevealAndTap("wantedChest");
         afloat.front()->GetObject().name = name;
         player.Tap("WatchVideoPanel/watchButton");
         player.Step(1s);
@@ -96,7 +96,7 @@ protected:
 
         if (quest.data.Reward == RewardData::RewardType::Coin) {
             // Tickets keep coming in meanwhile.
-            EXPECT_NEAR(SuperBigFloat::ToFloat(player.Coins().Minus(coins).Divide(coinReward)), 1.2, 0.21);
+            EXPECT_NEAR(AsFloat(player.Coins().Minus(coins).Divide(coinReward)), 1.2, 0.21);
         } else if (quest.data.Reward == RewardData::RewardType::Gem) {
             EXPECT_EQ(player.Gems(), gems.Plus(quantity));
         } else {

@@ -2,7 +2,7 @@
 #include "progression/achievements/Achievements_Controller.h"
 #include "social/games/GooglePlayGameServiceUtilities.h"
 #include "standins/TestGamesService.h"
-#include "world/SmallPark.h"
+#include "support/SmallPark.h"
 
 namespace velmora {
 namespace {
@@ -30,8 +30,7 @@ TEST(Achievements, AreAnnouncedAndReportedUntilTheyAreComplete) {
     Player player = PlayerOf({.coins = 500, .beforeBoot = [&] { heard.Listen(); }});
     Design().data.achievements.GetData("Tap on Rides")->Amount = 3;
     for (int i = 0; i < 4; ++i) {
-        player.Reveal("ST00/tapArea");
-        player.Tap("ST00/tapArea");
+        player.RevealAndTap("ST00/tapArea");
         player.Step(7s);
     }
     EXPECT_THAT(std::exchange(heard.lines, {}),
@@ -39,8 +38,7 @@ TEST(Achievements, AreAnnouncedAndReportedUntilTheyAreComplete) {
     EXPECT_EQ(Saved().achievementsInventory.tapStructuresTimes, 3);
     EXPECT_EQ(TestGamesService::ProgressOf("TapOnRides"), 100);
 
-    player.Reveal("ST01/PurchaseMe");
-    player.Tap("ST01/PurchaseMe");
+    player.RevealAndTap("ST01/PurchaseMe");
     EXPECT_THAT(heard.lines, ElementsAre("step BuildDropTower 1", "done BuildDropTower 1"));
 }
 

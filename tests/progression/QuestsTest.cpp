@@ -2,7 +2,7 @@
 #include "devtools/cheats/DebugPanel.h"
 #include "platform/text/Terms.h"
 #include "progression/quests/QuestPanel.h"
-#include "world/SmallPark.h"
+#include "support/SmallPark.h"
 
 namespace velmora {
 namespace {
@@ -95,8 +95,7 @@ TEST(Quests, ACoinQuestCountsEarningsUpToItsTargetButNotSpendingOrQuestRewards) 
 TEST(Quests, OneThatNamesAStructureCountsOnlyThereAndSurvivesARestart) {
     Player player = PlayerWith({Quest("M1", 0, structure_Tap_Structure, "5", "PR00")});
     for (const char* path : {"ST00/tapArea", "PR00/tapArea"}) {
-        player.Reveal(path);
-        player.Tap(path);
+        player.RevealAndTap(path);
     }
     player.Restart();
     EXPECT_EQ(Current().progress, SuperBigFloat(1));

@@ -3,8 +3,9 @@
 #include "liveops/mail/Mail_Box_Panel.h"
 #include "progression/skins/Skins.h"
 #include "progression/skins/SkinsPanel.h"
+#include "support/Amounts.h"
+#include "support/SmallPark.h"
 #include "ui/panels/UI_Panel.h"
-#include "world/SmallPark.h"
 #include "world/World.h"
 #include "world/structures/Structures.h"
 
@@ -47,12 +48,11 @@ TEST(Skins, OneBoughtInMidRunIsWornAtOnceWithTheRidersStillSeated) {
     Player player = PlayerOf({.edit = [](PlayerData& save) { save.hardCurrency.Clone(1000); }});
     auto& ride = player.Find<Structures>("ST00");
     const float price = Design().GetStructuresSkinData("ST0001")->data.Price;
-    const float ticket = Plain(ride.structuresData->TicketPrice());
+    const float ticket = AsFloat(ride.structuresData->TicketPrice());
     ride.PrespawnVisitorInto(*player.Find<World>().piers.front());
     const auto riders = ride.playingQueue;
     ASSERT_FALSE(riders.empty());
-    player.Reveal("ST00/tapArea");
-    player.Tap("ST00/tapArea");
+    player.RevealAndTap("ST00/tapArea");
     player.Step(1s);
 
     OpenSkinsOf(player, "ST00");
@@ -60,7 +60,7 @@ TEST(Skins, OneBoughtInMidRunIsWornAtOnceWithTheRidersStillSeated) {
     player.Tap("cardST0001/buyButton");
     player.Step(30s);
     EXPECT_FALSE(oldModel);
-    EXPECT_NEAR(Plain(player.Gems()), 1000 - price, 0.01);
+    EXPECT_NEAR(AsFloat(player.Gems()), 1000 - price, 0.01);
     EXPECT_EQ(Saved().inventorySaveStructures.GetSkin("ST00"), "ST0001");
     EXPECT_TRUE(player.IsVisible("cardST0001/inUseObj"));
     EXPECT_EQ(player.TextOf("cardST0001/desc"), "Ride ticket  x1.5");
@@ -68,7 +68,7 @@ TEST(Skins, OneBoughtInMidRunIsWornAtOnceWithTheRidersStillSeated) {
     player.Tap("cardST0000/useButton");
     player.Step(1s);
     EXPECT_TRUE(player.CanTap("cardST0001/useButton"));
-    EXPECT_EQ(Plain(ride.structuresData->TicketPrice()), ticket * 1.5f) << "owning it is enough";
+    EXPECT_EQ(AsFloat(ride.structuresData->TicketPrice()), ticket * 1.5f) << "owning it is enough";
 
     player.Tap("skinsSelectorListPanel/closeButton");
     EXPECT_EQ(ride.GetStructuresState(), Structures::StructuresState::action);
@@ -114,8 +114,7 @@ TEST(Skins, UnlockWithTheirRideAndAreSoldOnlyForGemsInHand) {
     EXPECT_TRUE(Owned().IsBoughtSkin("ST0000"));
     EXPECT_FALSE(Owned().IsHadSkin("ST0101"));
     const int unseen = Owned().GetUnseenCount();
-    player.Reveal("ST01/PurchaseMe");
-    player.Tap("ST01/PurchaseMe");
+    player.RevealAndTap("ST01/PurchaseMe");
     player.Step(3s);
     EXPECT_EQ(Owned().GetUnseenCount(), unseen + 1);
 

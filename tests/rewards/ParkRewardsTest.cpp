@@ -7,6 +7,7 @@
 #include "rewards/adpier/SpecialVisitorsPanel.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "rewards/chest/WatchVideoPanel.h"
+#include "support/Amounts.h"
 #include "world/structures/StructuresData.h"
 
 namespace velmora {
@@ -15,17 +16,12 @@ namespace {
 using testing::ElementsAre;
 using Chest = FloatingChestBoxOrder::Reward;
 
-void TapInPark(Player& player, std::string_view path) {
-    player.Reveal(path);
-    player.Tap(path);
-}
-
 // The chest that holds this is the only one in the sequence.
 Floating_Chest_Box& FindChest(Player& player, FloatingChestBoxOrder::Data reward) {
     Design().data.floatingChestBoxOrder.rewardOrder = {std::make_shared<FloatingChestBoxOrder::Data>(reward)};
     Saved().floatingChestBoxTimePass = Tuning().floatingBoxAppearTimer;
     player.Step(1.1s);
-    TapInPark(player, "Chest");
+    player.RevealAndTap("Chest");
     return *player.FindAll<Floating_Chest_Box>().at(0);
 }
 
@@ -89,7 +85,7 @@ TEST(Chests, OpenWithoutAVideoOnceTheirShortcutHasSoldTheNoAdsPack) {
     player.Tap("IAPFlowPanel/btnCollect");
     player.Step(1s);
 
-    TapInPark(player, "Chest");
+    player.RevealAndTap("Chest");
     EXPECT_FALSE(player.IsVisible("WatchVideoPanel/noAdButton"));
     player.Tap("WatchVideoPanel/watchButton");
     player.Tap("FloatingChestBoxPanel_Boost/continueButton");
@@ -106,7 +102,7 @@ TEST(AdPier, VideosFillTheBoatUpToTheCapUntilTheBoostEnds) {
     const AdPierInventory& boost = Saved().adPierInventory;
     const Piers& pier = player.Find<Piers>("PR03");
     const auto watchAndGoBack = [&] {
-        TapInPark(player, "PR03/tapArea");
+        player.RevealAndTap("PR03/tapArea");
         TapTwice(player, "SpecialVisitorsPanel/promptBtn");
         if (!Saved().isNoAds) WatchTrailer(player);
         while (player.IsOpen("SpecialVisitorsPanel")) player.Back();
@@ -129,7 +125,7 @@ TEST(AdPier, VideosFillTheBoatUpToTheCapUntilTheBoostEnds) {
     for (const int expected : {10, 20, 25}) EXPECT_EQ(watchAndGoBack(), expected);
     EXPECT_GT(boost.GetTime(), start);
 
-    TapInPark(player, "PR03/tapArea");
+    player.RevealAndTap("PR03/tapArea");
     EXPECT_TRUE(player.Sees("for 1.5 h"));
     EXPECT_TRUE(player.IsVisible("SpecialVisitorsPanel/maxedObj"));
     EXPECT_FALSE(player.IsVisible("SpecialVisitorsPanel/promptBtn"));

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "rewards/ads/VideoOffer.h"
 #include "shop/catalogue/Products.h"
+#include "support/Amounts.h"
 #include "support/Player.h"
 #include "world/World.h"
 
@@ -28,10 +29,6 @@ inline Player QuietPark(std::function<void(PlayerData&)> edit = {}, std::functio
         if (beforeBoot) beforeBoot();
     };
     return Player::From("mid-game", options);
-}
-
-inline float AsFloat(const SuperBigFloat& amount) {
-    return SuperBigFloat::ToFloat(amount);
 }
 
 inline float IdleIncome(const Player& player) {

@@ -4,6 +4,7 @@
 #include "rewards/ads/Fake_Ad_Panel.h"
 #include "rewards/offline/OfflinePanel.h"
 #include "shop/panel/IAPPanel.h"
+#include "support/Amounts.h"
 #include "ui/panels/UI_Panel.h"
 
 namespace velmora {

@@ -60,6 +60,11 @@ public:
     void Back() { driver->Back(); }
     void Type(std::string_view text) { driver->Type(text); }
     void Reveal(std::string_view path) { driver->Reveal(path); }
+    // Scrolls the list or moves the camera to it first.
+    void RevealAndTap(std::string_view path) {
+        Reveal(path);
+        Tap(path);
+    }
     void SetOnline(bool isOnline) { driver->SetOnline(isOnline); }
 
     void Step(Duration time) { driver->Step(time.count()); }

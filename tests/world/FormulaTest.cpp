@@ -3,7 +3,8 @@
 #include "core/Data.h"
 #include "core/design/Database.h"
 #include "core/support/Utils.h"
-#include "world/SmallPark.h"
+#include "support/Amounts.h"
+#include "support/SmallPark.h"
 #include "world/structures/Facilities.h"
 #include "world/structures/StructuresData.h"
 
@@ -147,12 +148,12 @@ TEST(StructureFormulas, MatchFiguresWorkedByHand) {
         if (test.arrange) test.arrange();
 
         const StructuresData& data = *ride.structuresData;
-        EXPECT_NEAR(Plain(data.TicketPrice()), test.ticket, 0.01);
-        EXPECT_NEAR(Plain(data.RawTicketPrice()), test.rawTicket, 0.01);
+        EXPECT_NEAR(AsFloat(data.TicketPrice()), test.ticket, 0.01);
+        EXPECT_NEAR(AsFloat(data.RawTicketPrice()), test.rawTicket, 0.01);
         EXPECT_EQ(data.Capacity(), test.capacity);
         EXPECT_EQ(data.QueueCount(), test.queue);
         EXPECT_NEAR(data.Duration(), test.duration, 0.001);
-        EXPECT_NEAR(Plain(ride.m_NextLevelUpgradeCost()), test.price, 0.01);
+        EXPECT_NEAR(AsFloat(ride.m_NextLevelUpgradeCost()), test.price, 0.01);
     }
 }
 

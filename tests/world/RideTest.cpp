@@ -12,7 +12,8 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/InvestButton.h"
 #include "scenes/models/RideModel.h"
-#include "world/SmallPark.h"
+#include "support/Amounts.h"
+#include "support/SmallPark.h"
 #include "world/World.h"
 #include "world/booster/Booster.h"
 #include "world/islands/InActiveIsland.h"
@@ -37,7 +38,7 @@ struct Till : engine::Referable {
             this, [this, &ride](const SuperBigFloat& amount, Structures& at, Visitor& guest) {
                 if (&at != &ride) return;
                 payers.push_back(&guest);
-                takings += Plain(amount);
+                takings += AsFloat(amount);
             });
     }
 
@@ -49,11 +50,6 @@ std::vector<Visitor*> RidersOf(const Structures& ride) {
     std::vector<Visitor*> riders;
     for (const auto& rider : ride.playingQueue) riders.push_back(rider.Get());
     return riders;
-}
-
-void TapInPark(Player& player, const std::string& path) {
-    player.Reveal(path);
-    player.Tap(path);
 }
 
 double SecondsUntil(Player& player, const std::function<bool()>& condition) {
@@ -72,7 +68,7 @@ TEST(Ride, FillsRunsAndReleasesItsRidersForOneTicketEach) {
     auto& ride = player.Find<Structures>("ST00");
     Till till(ride);
 
-    TapInPark(player, "PR00/tapArea");
+    player.RevealAndTap("PR00/tapArea");
     ASSERT_TRUE(player.StepUntil([&] { return ride.IsFull(); }));
     player.Step(5s);
     const auto riders = RidersOf(ride);
@@ -82,7 +78,7 @@ TEST(Ride, FillsRunsAndReleasesItsRidersForOneTicketEach) {
     EXPECT_EQ(till.takings, 40);
 
     const engine::Vec3 boardedAt = riders[0]->GetObject().Position();
-    TapInPark(player, "ST00/tapArea");
+    player.RevealAndTap("ST00/tapArea");
     player.Step(2s);
     EXPECT_GT(glm::distance(riders[0]->GetObject().Position(), boardedAt), 0.5f);
     EXPECT_NEAR(SecondsOfRun(player, ride), 4, 0.15);
@@ -137,7 +133,7 @@ TEST(Ride, KeepsItsRidersAndItsTimeThroughASkinSwap) {
         const auto riders = RidersOf(ride);
         ASSERT_EQ(riders.size(), 4u);
         const engine::Vec3 boardedAt = riders[0]->GetObject().Position();
-        TapInPark(player, uid + "/tapArea");
+        player.RevealAndTap(uid + "/tapArea");
         player.Step(2s);
 
         SkinsPanel::SetSkinsSelecting(true);
@@ -178,7 +174,7 @@ TEST(Ride, MovesItsRidersToTheirRunSeatsAndRopesThemForTheRunOnly) {
     EXPECT_EQ(ropesShown(), 0);
     EXPECT_EQ(rider.Position().y, 0);
 
-    TapInPark(player, "ST00/tapArea");
+    player.RevealAndTap("ST00/tapArea");
     player.Step(1s);
     EXPECT_EQ(ropesShown(), 4);
     EXPECT_EQ(rider.Position().y, 5);
@@ -216,10 +212,10 @@ TEST(Ride, PaysTokensForAVipAndGemsForAFriend) {
         guest.isVIPVisitor = isVIP;
         guest.isFacebookVisitor = !isVIP;
         ride.ReceiveTicketPrice(10, guest);
-        EXPECT_EQ(Plain(Saved().eventCurrency), 3);
-        EXPECT_EQ(Plain(player.Gems()), isVIP ? 0 : 2);
+        EXPECT_EQ(AsFloat(Saved().eventCurrency), 3);
+        EXPECT_EQ(AsFloat(player.Gems()), isVIP ? 0 : 2);
     }
-    EXPECT_EQ(Plain(player.Coins()), 20);
+    EXPECT_EQ(AsFloat(player.Coins()), 20);
 }
 
 TEST(Ride, WearsItsFirstSkinWhenTheSavedOneIsUnknown) {
@@ -246,10 +242,10 @@ TEST(PriceTag, BuildsItsStructureOnceTheCoinsAreThere) {
     SkinsPanel::SetSkinsSelecting(true);
     EXPECT_FALSE(tower.purchaseMe->GetObject().IsActive());
     SkinsPanel::SetSkinsSelecting(false);
-    TapInPark(player, "ST01/PurchaseMe");
+    player.RevealAndTap("ST01/PurchaseMe");
 
     EXPECT_TRUE(tower.mainObject->IsActive());
-    EXPECT_NEAR(Plain(player.Coins()), 600, 0.01);
+    EXPECT_NEAR(AsFloat(player.Coins()), 600, 0.01);
     EXPECT_TRUE(player.Find<PurchaseMe>("ST02").GetObject().IsActive());
     EXPECT_TRUE(player.Find<Structures>("ST16").mainObject->IsActive()) << "the fountain comes with it";
 
@@ -257,7 +253,7 @@ TEST(PriceTag, BuildsItsStructureOnceTheCoinsAreThere) {
     SkinsPanel::SetSkinsSelecting(false);
     EXPECT_FALSE(tower.purchaseMe->GetObject().IsActive());
     tower.purchaseMe->onPurchaseTap();
-    EXPECT_NEAR(Plain(player.Coins()), 600, 0.01);
+    EXPECT_NEAR(AsFloat(player.Coins()), 600, 0.01);
 }
 
 TEST(PriceTag, AsksTheWalletThatPays) {
@@ -285,7 +281,7 @@ TEST(Islands, OpenWithTheirFirstRideWhichBringsTheBridge) {
     EXPECT_TRUE(mist.IsActive());
     EXPECT_TRUE(bridge.IsNotEnterable(0, nullptr));
 
-    TapInPark(player, "ST03/PurchaseMe");
+    player.RevealAndTap("ST03/PurchaseMe");
 
     EXPECT_TRUE(pinewood.IsUnlocked());
     EXPECT_FALSE(mist.IsActive());
@@ -325,14 +321,14 @@ TEST(Islands, FrostOffersItsBalloonsOnceWhenTheMonorailOpensIt) {
     player.Step(3s);
     EXPECT_FALSE(offered());
 
-    TapInPark(player, "ST15/PurchaseMe");
+    player.RevealAndTap("ST15/PurchaseMe");
     player.Step(2s);
     player.Tap("IAPInfoPanel/btnClose");
     player.Tap("Rate_Us_Panel/closeButton");
     EXPECT_TRUE(offered());
 
     player.Step(3s);
-    TapInPark(player, "ST11/PurchaseMe");
+    player.RevealAndTap("ST11/PurchaseMe");
     player.Step(3s);
     EXPECT_FALSE(player.Find<Structures>("ST11").IsLock());
     EXPECT_FALSE(player.IsOpen("IAPInfoPanel"));
@@ -341,11 +337,11 @@ TEST(Islands, FrostOffersItsBalloonsOnceWhenTheMonorailOpensIt) {
 TEST(FreeAttraction, GivesAGiftAndThenWaitsForTheNext) {
     Player player = PlayerOf({.levels = {{"ST01", 1}, {"ST16", 1}}});
     auto& fountain = player.Find<Structures>("ST16");
-    const float rate = Plain(player.Find<World>().GetIdleEarning(true));
+    const float rate = AsFloat(player.Find<World>().GetIdleEarning(true));
 
-    TapInPark(player, "ST16/tapArea");
+    player.RevealAndTap("ST16/tapArea");
     using testing::FloatNear;
-    EXPECT_THAT(Plain(player.Coins()) / rate,
+    EXPECT_THAT(AsFloat(player.Coins()) / rate,
                 testing::AnyOf(FloatNear(1, 0.01), FloatNear(2, 0.01), FloatNear(3, 0.01)));
     EXPECT_FALSE(fountain.giftObject->IsActive());
     const double wait = SecondsUntil(player, [&] { return fountain.giftObject->IsActive(); });
@@ -358,17 +354,17 @@ TEST(Manager, IsHiredOnceAndItsSkillRunsAndCoolsDown) {
     auto& ride = player.Find<Structures>("ST00");
     const auto mood = [&] { return ride.manager->State(); };
 
-    TapInPark(player, "ST00/hitbox");
+    player.RevealAndTap("ST00/hitbox");
     player.Step(1s);
     EXPECT_TRUE(player.Sees("200% bonus for 1m"));
     player.Tap("Structure_Manager/btnEnough");
     player.Find<engine::Button>("Structure_Manager/btnEnough").onClick();
     player.Step(1s);
     EXPECT_TRUE(ride.IsManagerHired());
-    EXPECT_EQ(Plain(player.Coins()), 350);
+    EXPECT_EQ(AsFloat(player.Coins()), 350);
     EXPECT_FALSE(player.IsOpen("Structure_Manager"));
 
-    TapInPark(player, "ST00/hitbox");
+    player.RevealAndTap("ST00/hitbox");
     const double started = engine::Time::Now();
     EXPECT_EQ(mood(), ManagerActor::ManagerState::Active);
     player.Step(0.4s);
@@ -411,7 +407,7 @@ TEST(SpeedBooster, AddsUpPausesInThePickerAndSurvivesARestart) {
 
     player.Restart(60s);
     auto& ride = player.Find<Structures>("ST00");
-    TapInPark(player, "ST00/tapArea");
+    player.RevealAndTap("ST00/tapArea");
     EXPECT_NEAR(SecondsOfRun(player, ride), 3, 0.15);
 
     ASSERT_TRUE(player.StepUntil([&] { return !ride.isBoosting; }, 30s));

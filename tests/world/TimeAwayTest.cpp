@@ -3,7 +3,8 @@
 #include "core/Data.h"
 #include "rewards/chest/FloatingChestBoxPanel.h"
 #include "rewards/chest/Floating_Chest_Box.h"
-#include "world/SmallPark.h"
+#include "support/Amounts.h"
+#include "support/SmallPark.h"
 #include "world/World.h"
 #include "world/idle/IdleEarn.h"
 #include "world/structures/StructuresData.h"
@@ -25,7 +26,7 @@ protected:
             IdleEarn::onIdleEarning.RemoveAll(&listener);
             IdleEarn::onIdleEarning.Add(&listener,
                                         [this](const auto& coins, const auto& minutes, const auto& max, float fill) {
-                                            offers.push_back({Plain(coins), minutes, max, fill});
+                                            offers.push_back({AsFloat(coins), minutes, max, fill});
                                         });
         };
         return PlayerOf(park);
@@ -57,7 +58,7 @@ TEST_F(TimeAway, IsPaidAfterAPauseUpToTheCap) {
 
 TEST_F(TimeAway, IsPaidAtTheSavedLevelsAfterAColdStartAndKeptUntilCollected) {
     Player player = Play({.levels = {{"ST00", 30}, {"ST01", 12}, {"ST16", 1}}});
-    const float rate = Plain(player.Find<World>().GetIdleEarning(true));
+    const float rate = AsFloat(player.Find<World>().GetIdleEarning(true));
     ASSERT_GT(rate, 5 * kStartingRate);
 
     player.Restart(1h);

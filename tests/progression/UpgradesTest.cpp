@@ -2,6 +2,7 @@
 #include "core/save/PlayerSave.h"
 #include "progression/upgrades/UpgradeButton.h"
 #include "progression/upgrades/UpgradePanel.h"
+#include "support/Amounts.h"
 #include "support/Player.h"
 #include "world/structures/Structures.h"
 #include "world/structures/StructuresData.h"
@@ -29,11 +30,11 @@ void OpenUpgrades(Player& player) {
 }
 
 float PriceOf(Player& player, const std::string& uid) {
-    return SuperBigFloat::ToFloat(player.Find<UpgradeButton>("card" + uid).structures->m_NextLevelUpgradeCost());
+    return AsFloat(player.Find<UpgradeButton>("card" + uid).structures->m_NextLevelUpgradeCost());
 }
 
 float CoinsOf(const Player& player) {
-    return SuperBigFloat::ToFloat(player.Coins());
+    return AsFloat(player.Coins());
 }
 
 TEST(Upgrades, ATapBuysOneLevelAndAnEmptyWalletIsToldSo) {
@@ -177,7 +178,7 @@ TEST(Investments, ComeTierByTierForWhatIsBuiltAndLast) {
     const auto first = FindRow(rows, &StructureInvestmentData::Data::Id, "IV04");
     const float factor = first->EffectAmount;
     for (const auto& row : rows) row->Cost = row == first ? 1000 : 2000;
-    const float ticket = SuperBigFloat::ToFloat(Design().GetStructuresData("ST00")->TicketPrice());
+    const float ticket = AsFloat(Design().GetStructuresData("ST00")->TicketPrice());
     OpenUpgrades(player);
     player.Tap("investmentsTab");
     EXPECT_ANY_THROW(player.Reveal("IV05")) << "the Ferris wheel is not built";
@@ -198,7 +199,7 @@ TEST(Investments, ComeTierByTierForWhatIsBuiltAndLast) {
     EXPECT_NO_THROW(player.Reveal("IV07"));
 
     player.Restart();
-    EXPECT_FLOAT_EQ(SuperBigFloat::ToFloat(Design().GetStructuresData("ST00")->TicketPrice()), factor * ticket);
+    EXPECT_FLOAT_EQ(AsFloat(Design().GetStructuresData("ST00")->TicketPrice()), factor * ticket);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <map>
 #include <set>
 
-#include "ParkStages.h"
 #include "core/Data.h"
 #include "guests/boats/Boat.h"
 #include "guests/monorail/Monorail.h"
@@ -17,6 +16,7 @@
 #include "liveops/events/Event_Panel.h"
 #include "platform/motion/BezierPath.h"
 #include "progression/skins/SkinsPanel.h"
+#include "support/ParkStages.h"
 #include "world/World.h"
 #include "world/booster/Booster.h"
 #include "world/structures/StructuresData.h"

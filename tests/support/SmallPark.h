@@ -63,8 +63,4 @@ inline Player PlayerOf(SmallPark park) {
     return Player::New(options);
 }
 
-inline float Plain(const SuperBigFloat& amount) {
-    return SuperBigFloat::ToFloat(amount);
-}
-
 }  // namespace velmora

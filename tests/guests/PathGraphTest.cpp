@@ -1,6 +1,5 @@
 #include <set>
 
-#include "ParkStages.h"
 #include "core/Data.h"
 #include "guests/monorail/Monorail_Containers.h"
 #include "guests/monorail/Monorail_Queue.h"
@@ -8,6 +7,7 @@
 #include "guests/piers/Piers.h"
 #include "platform/motion/BezierPath.h"
 #include "scenes/park/Lanes.h"
+#include "support/ParkStages.h"
 #include "world/World.h"
 #include "world/islands/Island.h"
 #include "world/structures/StructuresData.h"

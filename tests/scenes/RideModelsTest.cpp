@@ -46,6 +46,9 @@ void ExpectSeatsToTravelAndReturn(engine::Object& model) {
 TEST(RideModels, EverySkinHasAPictureAndCarriesAFullLoad) {
     Player player = Player::From("tutorial-done");
 
+    for (const auto& structure : Design().data.structuresDatas) {
+        for (const auto& row : structure->skinsDatas) EXPECT_TRUE(engine::Assets::Has(row->uniqueID)) << row->uniqueID;
+    }
     for (const auto& [uid, seats] : kTopSeats) {
         const auto ride = Design().GetStructuresData(uid);
         EXPECT_TRUE(engine::Sprite(ride->icon).Exists()) << uid;

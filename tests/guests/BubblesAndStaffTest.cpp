@@ -1,4 +1,3 @@
-#include "ParkStages.h"
 #include "core/Data.h"
 #include "core/design/StaffData.h"
 #include "core/numbers/AmountText.h"
@@ -10,6 +9,7 @@
 #include "guests/piers/Piers.h"
 #include "guests/staff/Staff.h"
 #include "progression/staff/StaffRewardCollectPanel.h"
+#include "support/ParkStages.h"
 #include "world/World.h"
 
 namespace velmora {
@@ -133,8 +133,7 @@ TEST_F(Bubbles, ThoseLostByGoingHomeAreReported) {
 void TapBubbleOf(Player& player, Visitor& guest) {
     guest.isPauseMovement = true;
     const std::string path = guest.GetObject().name + "/Emoji";
-    player.Reveal(path);
-    player.Tap(path);
+    player.RevealAndTap(path);
     guest.isPauseMovement = false;
 }
 
@@ -182,8 +181,7 @@ TEST(StaffFigure, GivesHeartsOrFireworksByItsSkill) {
     Player player = Player::From("tutorial-done");
     const auto collect = [&](const std::string& uid) {
         Save().GiveStaffCard(uid, 1);
-        player.Reveal("Staff/" + uid);
-        player.Tap("Staff/" + uid);
+        player.RevealAndTap("Staff/" + uid);
         player.Tap("StaffRewardCollectPanel/continueCollectButton");
         return player.Find<Staff>(uid).staffData->GetCurrentLvData(0);
     };

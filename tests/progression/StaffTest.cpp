@@ -159,8 +159,7 @@ TEST(StaffGift, WaitsWhenDeclinedAndPaysWhatItShowedOnce) {
     Player player = Player::From("tutorial-done");
     Save().GiveStaffCard("STF12", 1);
     const SuperBigFloat before = player.Gems();
-    player.Reveal("Staff/STF12");
-    player.Tap("Staff/STF12");
+    player.RevealAndTap("Staff/STF12");
     player.Tap("StaffRewardCollectPanel/xCollectButton");
     EXPECT_EQ(player.Gems(), before);
 
@@ -191,8 +190,7 @@ TEST(StaffGift, CanBeHeartsOrABoosterOfEitherKind) {
         giver.datas[0].BuffParameter1 = "3";
         giver.datas[0].BuffParameter2 = "90";
         Save().GiveStaffCard(giver.uniqueID, 1);
-        player.Reveal("Staff/STF13");
-        player.Tap("Staff/STF13");
+        player.RevealAndTap("Staff/STF13");
         player.Step(0.5s);
         EXPECT_TRUE(player.Sees(shown));
         player.Tap("StaffRewardCollectPanel/continueCollectButton");

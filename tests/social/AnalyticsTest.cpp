@@ -49,10 +49,9 @@ std::string ShapeOf(const Json& params) {
     return shape;
 }
 
-void RevealAndTap(Player& player, std::string_view path) {
+void WaitAndTap(Player& player, std::string_view path) {
     player.Step(1s);
-    player.Reveal(path);
-    player.Tap(path);
+    player.RevealAndTap(path);
 }
 
 TEST(Analytics, OnePlayThroughRecordsEveryKindOfEventInItsOwnShape) {
@@ -69,13 +68,13 @@ TEST(Analytics, OnePlayThroughRecordsEveryKindOfEventInItsOwnShape) {
 
     player.Tap("btnUpgrade");
     player.Tap("investmentsTab");
-    RevealAndTap(player, "IV04/purcahseButton");
+    WaitAndTap(player, "IV04/purcahseButton");
     player.Tap("UpgradePanel/closeButton");
     player.Tap("btnIAP");
-    RevealAndTap(player, "IAPPanel/SP0001/buy");
+    WaitAndTap(player, "IAPPanel/SP0001/buy");
     player.Tap("ServiceDialog/buyButton");
     player.Tap("IAPFlowPanel/btnCollect");
-    RevealAndTap(player, "IAPPanel/SP0602/buy");
+    WaitAndTap(player, "IAPPanel/SP0602/buy");
     player.Step(31s);
     player.Tap("Fake_Ad_Panel/btnClose");
     player.Step(1s);

@@ -7,6 +7,7 @@
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/tiles/IAPContent.h"
+#include "support/Amounts.h"
 #include "support/Player.h"
 #include "ui/hud/SmallNotification.h"
 
@@ -16,13 +17,7 @@ namespace {
 constexpr const char* kTapArea = "LootBoxPanel/btnSkipCurrentLootBox";
 
 float Hearts() {
-    return SuperBigFloat::ToFloat(Saved().heartCurrency);
-}
-
-float CardsHeld() {
-    float total = 0;
-    for (const auto& cards : Saved().staffCardInventory.datas) total += SuperBigFloat::ToFloat(cards.amount);
-    return total;
+    return AsFloat(Saved().heartCurrency);
 }
 
 // From now on the box holds that many common cards, one bonus card and that many hearts.
@@ -201,8 +196,8 @@ TEST(LootBox, OfferedByARefusedLevelUpCountsAtOnce) {
     Tuning().isAlwaysSkipWatchAds = true;
     Tuning().uidIAPOfferInCannotBuyPanels = "SP0602";
     const auto poppy = Design().GetStaffData("STF00");
-    Save().GiveStaffCard(poppy->uniqueID, SuperBigFloat::ToFloat(poppy->GetNextLvData(0)->UpgradeComponent));
-    Pin("LB00", 1, SuperBigFloat::ToFloat(poppy->GetNextLvData(0)->UpgradeCostHeart));
+    Save().GiveStaffCard(poppy->uniqueID, AsFloat(poppy->GetNextLvData(0)->UpgradeComponent));
+    Pin("LB00", 1, AsFloat(poppy->GetNextLvData(0)->UpgradeCostHeart));
     player.Tap("btnStaff");
     player.Tap("StaffPanel/cardSTF00");
     player.Tap("StaffSpecificPanel/btnUpgradeNotEnough");

@@ -9,6 +9,7 @@
 #include "liveops/events/Event_Panel.h"
 #include "platform/services/Http.h"
 #include "progression/tutorial/Start_Game_Sequence.h"
+#include "support/Amounts.h"
 #include "support/Player.h"
 #include "world/World.h"
 
@@ -29,7 +30,7 @@ Player DuringTheFestival(float tokens, const std::function<void(PlayerData&)>& e
 }
 
 float Tokens() {
-    return SuperBigFloat::ToFloat(Saved().eventCurrency);
+    return AsFloat(Saved().eventCurrency);
 }
 
 void OpenShop(Player& player) {
@@ -40,8 +41,7 @@ void OpenShop(Player& player) {
 
 void TapItem(Player& player, int id) {
     const std::string button = fmt::format("Event_Panel/item{}/btnClaim", id);
-    player.Reveal(button);
-    player.Tap(button);
+    player.RevealAndTap(button);
 }
 
 void Buy(Player& player, int id) {
@@ -228,8 +228,7 @@ TEST(LiveEvent, TheCheatResetStartsEveryAchievementAnew) {
     Player player = Player::From("mid-game", options);
     player.Tap("debugButton");
     player.Step(0.5s);
-    player.Reveal("btnResetEventAchievement");
-    player.Tap("btnResetEventAchievement");
+    player.RevealAndTap("btnResetEventAchievement");
 
     ASSERT_EQ(Saved().eventInventory.achievementsDatas.size(), 5u);
     EXPECT_EQ(Saved().eventInventory.GetAchievementsData(5, 1)->progress, 0);

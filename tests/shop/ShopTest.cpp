@@ -1,0 +1,314 @@
+#include "liveops/events/Event_Panel.h"
+#include "liveops/mail/Mail_Box_Panel.h"
+#include "progression/quests/QuestPanel.h"
+#include "rewards/lootbox/LootBoxPanel.h"
+#include "shop/Shopper.h"
+#include "shop/offers/IAPInfoPanel.h"
+#include "shop/store/IAPController.h"
+#include "shop/tiles/IAPContent.h"
+#include "ui/panels/UI_Panel.h"
+#include "world/World.h"
+#include "world/structures/Structures.h"
+
+namespace velmora {
+namespace {
+
+class EveryProduct : public testing::TestWithParam<std::string> {};
+
+const std::vector<std::string> kSold{"SP0202", "SP0205", "SP8000", "SP0200", "SP0203", "SP0204", "SP0000",
+                                     "SP0001", "SP0002", "SP0003", "SP0004", "SP0005", "SP0400", "SP0301",
+                                     "SP0302", "SP0303", "SP0300", "SP0100", "SP0101", "SP0102", "SP0602",
+                                     "SP0603", "SP0605", "SP9998", "SP9997"};
+
+TEST_P(EveryProduct, IsPaidItsOwnWayAndGrantedAsItsRowSays) {
+    Player player = Shopper();
+    const IAPContentData row = *products::Find(GetParam());
+    ASSERT_EQ(std::ranges::count(products::All(), true, &IAPContentData::Use), kSold.size() + 1);  // and the gift
+    if (row.UID == "SP9997") Saved().iapCountdownInventory.Expired(products::kTimedNoAds);
+    if (row.UID == products::kEventPack) {
+        Event_Panel::isInEventTime = true;
+        player.Find<IAPPanel>().Initialize();
+    }
+    const float hearts = Number(Saved().heartCurrency);
+    const float cards = Cards();
+    const float gemsLeft = kGems - (row.PurchaseType == PurchaseType::Gem ? products::CostOf(row) : 0);
+
+    TapInShop(player, row.UID + "/buy");
+    if (row.PurchaseType == PurchaseType::IAP) player.Tap("ServiceDialog/buyButton");
+    if (row.PurchaseType == PurchaseType::WatchVideo) {
+        player.Step(31s);
+        player.Tap("Fake_Ad_Panel/btnClose");
+    } else {
+        player.Step(0.5s);
+        EXPECT_EQ(Gems(), gemsLeft) << "nothing is granted before Collect";
+        const SuperBigFloat coins = player.Coins();
+        const float income = AsFloat(player.Find<World>().GetIdleEarning(true));
+        player.Tap(kCollect);
+        player.StepFrames();
+        const float seconds = AsFloat(player.Coins().Minus(coins)) / income;
+        EXPECT_NEAR(seconds, row.CoinReward, 10) << "the park earns a little meanwhile";
+    }
+    if (!row.StaffReward.empty() || !row.StructureReward.empty()) player.Tap("IAPFlowPanel/btnThirdPhase");
+    if (!row.ChestReward.empty()) FinishLootBox(player);
+    if (products::IsDailyDeal(row)) player.Tap("DailyRewardPanel/btnContinue");
+    player.Step(0.2s);
+    EXPECT_EQ(player.IsOpen("CoinBoosterPanel"), !row.BoosterReward.empty());
+    if (!row.StructureReward.empty()) {
+        EXPECT_FALSE(player.Find<Structures>(row.StructureReward).IsLock());
+    }
+
+    player.Kill();
+    EXPECT_EQ(Saved().unCollect_IAP_UID, "");
+    EXPECT_EQ(Gems(), gemsLeft + row.GemReward);
+    EXPECT_EQ(Cards() > cards, !row.ChestReward.empty());
+    if (row.ChestReward.empty()) {
+        EXPECT_EQ(Number(Saved().heartCurrency), hearts + row.HeartReward);
+    }
+    EXPECT_TRUE(row.BoosterReward.empty() || Saved().coinBoosterInventory.GetData(row.BoosterReward));
+    EXPECT_TRUE(row.StaffReward.empty() || Saved().staffInventory.GetData(row.StaffReward));
+    EXPECT_TRUE(row.StructureReward.empty() ||
+                Saved().inventorySaveStructures.GetStructureSaveData(row.StructureReward));
+    EXPECT_EQ(Saved().isNoAds, row.StoreType == StoreType::NoAds);
+    EXPECT_EQ(player.Find<IAPPanel>().FindTile(row.UID) != nullptr, row.IsConsumable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EveryProduct, testing::ValuesIn(kSold), [](const auto& test) { return test.param; });
+
+TEST(Shop, APurchaseThatGoesWrongCostsNothingAndLeavesTheShopUsable) {
+    Player player = Shopper();
+    const std::pair<const char*, std::function<void()>> mishaps[]{
+        {"cancelled",
+         [&] {
+             TapInShop(player, "SP0000/buy");
+             EXPECT_TRUE(player.Sees("No money is charged"));
+             player.Tap("ServiceDialog/cancelButton");
+         }},
+        {"backed out of",
+         [&] {
+             TapInShop(player, "SP0000/buy");
+             player.Back();
+         }},
+        {"declined",
+         [&] {
+             TheStore().atPurchase = TestStore::Behaviour::Fail;
+             PayFor(player, "SP0000");
+         }},
+        {"unanswered",
+         [&] {
+             TheStore().atPurchase = TestStore::Behaviour::Silent;
+             PayFor(player, "SP0000");
+         }},
+        {"unavailable",
+         [&] {
+             for (auto& product : TheStore().products) product.isAvailable = false;
+             TapInShop(player, "SP0000/buy");
+         }},
+        {"offline", [&] {
+             player.SetOnline(false);
+             TapInShop(player, "SP0000/buy");
+             player.Tap("No_Internet_Panel/okayButton");
+         }}};
+
+    for (const auto& [name, happen] : mishaps) {
+        SCOPED_TRACE(name);
+        happen();
+        player.Step(1s);
+        EXPECT_EQ(Gems(), kGems);
+        EXPECT_TRUE(player.CanTap("IAPPanel/SP0000/buy"));
+    }
+}
+
+TEST(Shop, SellsForGemsWhenTheStoreDoesNotStart) {
+    for (const char* start : {"fail", "silent"}) {
+        Player player = Shopper({.settings = fmt::format(R"({{"store": {{"start": "{}"}}}})", start)});
+        TapInShop(player, "SP0000/buy");
+        player.Tap("No_Internet_Panel/okayButton");
+        EXPECT_EQ(player.TextOf("IAPPanel/SP0000/txtNewPrice"), "0.99");
+
+        TapInShop(player, "SP0100/buy");
+        EXPECT_EQ(CollectAll(player), 1);
+    }
+}
+
+TEST(Shop, PaysThePreRegistrationGiftOnceInItsOwnWindowAtTheNextStart) {
+    Player player = Shopper();
+    for (int start = 0; start < 3; ++start) {
+        LeaveUnconfirmed({"velmora_preregisteration"});
+        player.Kill();
+        EXPECT_EQ(CollectAll(player), 0);
+        ASSERT_EQ(player.IsOpen("Pre_Registration_Panel"), start == 1);
+        if (start != 1) continue;
+        player.Tap("Pre_Registration_Panel/btnCollectContinue");
+        Save().Save(true);
+    }
+    EXPECT_EQ(Gems(), kGems + 100);
+}
+
+TEST(Shop, ASecondDailyDealAddsItsDaysAndShowsNoEmptyPayout) {
+    Player player = Shopper();
+    for (int gift = 0; gift < 2; ++gift) Mail_Box_Panel::onGotIAP("SP0400");
+    player.Tap(kCollect);
+    player.Tap("DailyRewardPanel/btnContinue");
+    player.Tap(kCollect);
+    player.Step(1s);
+    EXPECT_FALSE(player.IsOpen("DailyRewardPanel"));
+    EXPECT_EQ(Saved().dailyRewardInventory.GetData("SP0400")->maxDay, 60);
+    EXPECT_EQ(Gems(), kGems + 30);
+}
+
+TEST(Shop, AsksBeforeSpendingGemsWhereTheSettingsSaySo) {
+    Player player = Shopper({.settings = R"({"shop": {"confirmGems": true}})"});
+    TapInShop(player, "SP0100/buy");
+    player.Tap("Confirm_Purchase_Panel/closeButton");
+    EXPECT_EQ(Gems(), kGems);
+
+    TapInShop(player, "SP0101/buy");
+    player.Tap("Confirm_Purchase_Panel/btnConfirm");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), kGems - products::CostOf(*products::Find("SP0101")));
+}
+
+TEST(Shop, OpensAQuestsBoxAndNotTheBundleThatHoldsOne) {
+    Player player = Shopper();
+    Heard heard;
+    QuestPanel::onLootBoxGained("LB01");
+    player.Tap(kCollect);
+    FinishLootBox(player);
+    EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0603"));
+    EXPECT_EQ(Gems(), kGems);
+
+    Tuning().isNotUseLootBoxSystem = true;
+    QuestPanel::onLootBoxGained("LB01");
+    EXPECT_EQ(CollectAll(player), 0);
+}
+
+TEST(Shop, FinishesOnceWhenTheBoxClosesThoughItHeldNoHearts) {
+    Player player = Shopper();
+    const auto box = Design().GetLootBoxData("LB01");
+    box->HeartMin = box->HeartMax = 0;
+    Heard heard;
+    PayFor(player, "SP0205");
+    player.Tap(kCollect);
+    player.Step(1s);
+    EXPECT_EQ(heard.flights, 0);
+
+    FinishLootBox(player);
+    player.Step(0.2s);
+    EXPECT_EQ(heard.flights, 2) << "the booster and the gems";
+    LootBoxPanel::onRewardSendPosition({}, 5, CurrencyType::heart, false, 0);
+    player.Step(0.2s);
+    EXPECT_EQ(heard.flights, 2);
+}
+
+TEST(Shop, TheVideoChestRestsAfterItsLastVideoAndRefillsWithTheShopClosed) {
+    Player player = Shopper();
+    Tuning().isAlwaysSkipWatchAds = true;
+    Saved().iapAmountInventory.Add(products::kVideoChest, 1, false);
+    TapInShop(player, "SP0602/buy");
+    FinishLootBox(player);
+    EXPECT_TRUE(player.IsVisible("IAPPanel/SP0602/objCooldown"));
+    EXPECT_FALSE(player.CanTap("IAPPanel/SP0602/buy"));
+    player.Tap("IAPPanel/closeButton");
+
+    player.Find<IAPInfoPanel>().ManualShow(products::kVideoChest);
+    player.Tap("IAPInfoPanel/btnShop");
+    player.Step(0.2s);
+    EXPECT_FALSE(player.IsOpen("LootBoxPanel"));
+
+    player.Restart(5h);
+    player.Step(0.2s);
+    EXPECT_EQ(products::CooldownLeft(products::kVideoChest), 0);
+    EXPECT_EQ(Saved().iapAmountInventory.GetData(products::kVideoChest)->amount, 3);
+}
+
+TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
+    Player player = Shopper();
+    const float before = products::OfferTimeLeft(products::kStarterPack);
+    player.Step(10s);
+    player.Away(10h);
+    player.Restart(20h);
+    player.Step(0.2s);
+    EXPECT_NEAR(products::OfferTimeLeft(products::kStarterPack), before - 30 * 3600 - 10, 5);
+    EXPECT_EQ(player.TextOf("starterOffer/txtTimer"), "1d 17h");
+    EXPECT_FALSE(player.Find<IAPPanel>().FindTile("SP9997"));
+
+    player.Restart(48h);
+    player.Step(0.2s);
+    EXPECT_FALSE(player.IsVisible("starterOffer/btnTap"));
+    EXPECT_FALSE(player.Find<IAPPanel>().FindTile(products::kStarterPack));
+    EXPECT_TRUE(player.Find<IAPPanel>().FindTile("SP9997"));
+}
+
+TEST(Shop, WearsABadgeUntilItIsOpenedAndOpensAtTheSectionAskedFor) {
+    Player player = Shopper();
+    EXPECT_TRUE(player.IsVisible("smallNotificationIAP/dot"));
+    player.Tap("btnIAP");
+    player.Tap("IAPPanel/closeButton");
+    EXPECT_FALSE(player.IsVisible("smallNotificationIAP/dot"));
+
+    player.Find<IAPPanel>().OnIAPShopChestTap();
+    player.Step(1s);
+    EXPECT_TRUE(player.CanTap("IAPPanel/SP0603/buy"));
+}
+
+TEST(Shop, OffersAPackThatCoversThePriceWhenGemsAreShort) {
+    Player player = Shopper();
+    Saved().hardCurrency.Spend(kGems);
+    TapInShop(player, "SP0605/buy");
+    player.Tap("CannotBuyPanel/iapContentLeftSide/buy");
+    player.Tap("ServiceDialog/buyButton");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_FALSE(player.IsOpen("CannotBuyPanel"));
+}
+
+TEST(Shop, APopUpSellsWhatItShowsAndRecordsOnlyWhatItShowed) {
+    Player player = Shopper();
+    auto& popUp = player.Find<IAPInfoPanel>("IAPInfoPanel");
+    auto& recorded = Saved().unseenInventory.forceShowIAPInfoData;
+    recorded.Add("SP0205");
+    player.Tap("noAdsOffer/btnTap");
+    player.Tap("NoAdsPanel/btnClose");
+    popUp.ForceShow("SP0204");
+
+    popUp.ForceShow("SP0205");
+    popUp.ForceShow("SP9997");
+    EXPECT_TRUE(recorded.IsSeen("SP0204"));
+    EXPECT_FALSE(recorded.IsSeen("SP9997"));
+
+    player.Tap("IAPInfoPanel/btnShop");
+    player.Tap("ServiceDialog/buyButton");
+    player.Step(0.2s);
+    EXPECT_EQ(Saved().unCollect_IAP_UID, "SP0204");
+    EXPECT_FALSE(player.IsOpen("IAPInfoPanel"));
+}
+
+TEST(Shop, TheBackKeyStillClosesAPopUpAfterACancelledPurchase) {
+    Player player = Shopper();
+    TapInShop(player, "SP0205/btnInfo");
+    player.Tap("IAPInfoPanel/btnShop");
+    player.Step(0.5s);
+    player.Back();
+    player.Step(0.5s);
+    EXPECT_TRUE(player.CanTap("IAPInfoPanel/btnShop"));
+
+    player.Back();
+    EXPECT_THAT(player.Drive().Windows(), testing::ElementsAre("IAPPanel"));
+}
+
+TEST(Shop, TheEventSectionIsThereOnlyWhileAnEventRuns) {
+    for (const bool isLive : {false, true}) {
+        Player player = Shopper({.liveOps = isLive});
+        player.Step(2s);
+        EXPECT_EQ(player.Find<IAPPanel>().FindTile(products::kEventPack) != nullptr, isLive);
+        if (!isLive) continue;
+
+        PayFor(player, products::kEventPack);
+        EXPECT_EQ(CollectAll(player), 1);
+        EXPECT_FALSE(player.IsVisible("groupEventSeasonContent"));
+        EXPECT_TRUE(Event_Panel::HasVipBundle());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
