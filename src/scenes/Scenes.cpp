@@ -4,7 +4,6 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/models/RideModel.h"
 #include "scenes/models/rides/Rides.h"
 #include "scenes/park/Park.h"
 
@@ -15,8 +14,6 @@ void RegisterScenes() {
     engine::Scene::Register(SceneNameController::GameScene, BuildGameScene);
     park::RegisterPark();
     RegisterRideModels();
-    // Last, so that it fills only the gaps.
-    RegisterFallbackModels();
 }
 
 }  // namespace velmora

@@ -26,7 +26,7 @@ void EventJournal::Write(std::string_view service, std::string_view event, const
         if (failure) return engine::Log::Warning("Could not set {} aside: {}", file.string(), failure.message());
     }
     std::ofstream out(file, std::ios::app);
-    out << engine::JsonText(line) << std::endl;
+    out << engine::JsonText(line) << '\n' << std::flush;
     if (!out) engine::Log::Warning("Could not write to {}.", file.string());
 }
 

@@ -45,7 +45,7 @@ void TestSocialNetwork::Ask(std::string question, const char* buttonName, std::s
     engine::Dialogs::Show({Term("txt_test_network_title"),
                            std::move(question),
                            {{buttonName, Term(buttonTerm)}, {"cancelButton", Term("txt_cancel")}},
-                           [=, this](const std::string& answer) {
+                           [=, this, done = std::move(done)](const std::string& answer) {
                                showGame(true);
                                done(answer == buttonName ? Reply{accepted} : Reply{R"({"cancelled":true})", "", true});
                            },

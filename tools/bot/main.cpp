@@ -18,7 +18,10 @@ struct ScratchFolder {
     ScratchFolder() {
         if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
     }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
 };
 
 void Play(velmora::Options options, int days) {

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         velmora::Driver driver(options);
         for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            std::cout << velmora::RunCommand(driver, line) << std::endl;
+            std::cout << velmora::RunCommand(driver, line) << '\n' << std::flush;
         }
         driver.Quit();
     });

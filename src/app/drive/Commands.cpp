@@ -9,6 +9,7 @@
 #include "app/drive/Driver.h"
 #include "platform/storage/Json.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 namespace velmora {
 using engine::Json;
@@ -16,11 +17,6 @@ namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
 constexpr double kLargestNumber = 1e10;
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
-    return text.substr(0, text.find_last_not_of(kSpaces) + 1);
-}
 
 // The arguments of one command, read against its usage ("hold PATH SECONDS") before anything is done. They are
 // numbers, apart from a leading PATH, FILE, TEXT or choice, which may hold spaces.
@@ -71,7 +67,7 @@ private:
         const std::size_t start = text.find_last_of(kSpaces) + 1;
         const auto number = engine::ParseDouble(text.substr(start));
         Require(number && std::abs(*number) <= kLargestNumber);
-        text = Trimmed(text.substr(0, start));
+        text = engine::Trimmed(text.substr(0, start));
         return *number;
     }
 
@@ -151,12 +147,12 @@ const Command& CommandNamed(std::string_view name) {
 }  // namespace
 
 std::string RunCommand(Driver& driver, std::string_view line) {
-    line = Trimmed(line);
+    line = engine::Trimmed(line);
     const std::string_view name = line.substr(0, line.find_first_of(kSpaces));
     Json answer{{"ok", true}};
     try {
         const Command& command = CommandNamed(name);
-        Call call{driver, Arguments(command.usage, Trimmed(line.substr(name.size()))), answer};
+        Call call{driver, Arguments(command.usage, engine::Trimmed(line.substr(name.size()))), answer};
         command.run(call);
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};

@@ -26,7 +26,8 @@ public:
         for (const auto& each : list) total += weightOf(each);
         double left = Between(0, total);
         for (auto& each : list) {
-            if ((left -= weightOf(each)) < 0) return each;
+            left -= weightOf(each);
+            if (left < 0) return each;
         }
         return list[0];
     }

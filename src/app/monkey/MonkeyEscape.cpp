@@ -7,6 +7,7 @@
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Ui.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -27,8 +28,7 @@ constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr std::string_view kWaysOut[] = {"close", "collect", "skipcurrent", "stay", "cancel", "ok", "free", "claim"};
 
 bool LooksLikeAWayOut(std::string_view path) {
-    std::string name(path.substr(path.rfind('/') + 1));
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string name = engine::Lowered(path.substr(path.rfind('/') + 1));
     return std::ranges::any_of(kWaysOut, [&](std::string_view word) { return name.find(word) != name.npos; });
 }
 

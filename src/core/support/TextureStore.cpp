@@ -15,7 +15,10 @@ std::string Decode(std::string_view text) {
         const size_t digit = kAlphabet.find(letter);
         if (digit == kAlphabet.npos) return {};
         pending = pending << 6 | static_cast<unsigned>(digit);
-        if ((pendingBits += 6) >= 8) bytes += static_cast<char>(pending >> (pendingBits -= 8));
+        pendingBits += 6;
+        if (pendingBits < 8) continue;
+        pendingBits -= 8;
+        bytes += static_cast<char>(pending >> pendingBits);
     }
     return bytes;
 }

@@ -72,6 +72,7 @@ void DebugPanel::FillDropdowns() {
 
     const auto list = [](engine::Dropdown& dropdown, const auto& rows, auto uid) {
         std::vector<std::string> uids;
+        uids.reserve(rows.size());
         for (const auto& row : rows) uids.push_back(std::invoke(uid, *row));
         dropdown.SetOptions(std::move(uids));
     };

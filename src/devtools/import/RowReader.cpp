@@ -1,6 +1,7 @@
 #include "devtools/import/RowReader.h"
 
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 namespace velmora {
 namespace {
@@ -69,7 +70,7 @@ void RowReader::Fail(std::string_view column, std::string_view expected) const {
 
 int RowReader::NameOrNumber(std::string_view column, std::span<const std::string_view> names) {
     const std::string text = Text(column);
-    if (const auto index = IndexOf(Trimmed(text), names)) return *index;
+    if (const auto index = IndexOf(engine::Trimmed(text), names)) return *index;
     const auto number = engine::ParseInt(text);
     if (!number || *number < 0 || *number >= std::ssize(names)) Fail(column, OneOf(names));
     return *number;

@@ -1,8 +1,7 @@
 #include "devtools/sheets/Sheet.h"
 
-#include <cctype>
-
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 namespace velmora::Tessfin::Sheets {
 namespace {
@@ -13,12 +12,6 @@ std::string Without(char unwanted, std::string_view text) {
     return result;
 }
 
-std::string Lowered(std::string_view text) {
-    std::string result(text);
-    for (char& letter : result) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return result;
-}
-
 }  // namespace
 
 std::optional<float> ParseDecimal(std::string_view text) {
@@ -26,13 +19,7 @@ std::optional<float> ParseDecimal(std::string_view text) {
 }
 
 std::string Normalised(std::string_view text) {
-    return Without(' ', Lowered(text));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kSpaces = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
-    return text.substr(0, text.find_last_not_of(kSpaces) + 1);
+    return Without(' ', engine::Lowered(text));
 }
 
 std::string Row::ParseString(std::string_view column) const {
@@ -48,7 +35,7 @@ float Row::ParseFloat(std::string_view column, float defaultValue) const {
 }
 
 bool Row::ParseBool(std::string_view column) const {
-    const std::string text = Lowered(Trimmed(ParseString(column)));
+    const std::string text = engine::Lowered(engine::Trimmed(ParseString(column)));
     return text == "true" || text == "yes" || text == "y" || text == "1";
 }
 

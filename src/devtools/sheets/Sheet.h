@@ -90,6 +90,5 @@ struct BlockExtensions {
 std::optional<float> ParseDecimal(std::string_view text);
 // Lower case and without spaces: how column names and flags are compared.
 std::string Normalised(std::string_view text);
-std::string_view Trimmed(std::string_view text);
 
 }  // namespace velmora::Tessfin::Sheets

@@ -113,7 +113,8 @@ bool Visitor::HasReachedSlot() {
     }
     // A ride's front slot leads to itself. Told to walk again, its guest must get to the end once more: a ride boards
     // only a guest who has arrived, so one halted on the way there would block the queue for good.
-    if (previousPathLogic == slot && !(isQueuingMovement && path == slot)) return true;
+    const bool isWalkingItAgain = isQueuingMovement && path == slot;
+    if (previousPathLogic == slot && !isWalkingItAgain) return true;
     return path && path->isEndQueuePath && path->IsNextPathIsJumpPath();
 }
 

@@ -12,6 +12,7 @@ std::map<std::string, AudioClip, std::less<>>& Clips() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved from.
 const AudioClip& AudioClip::Register(AudioClip clip) {
     const std::string key = clip.key;
     return Clips().try_emplace(key, std::move(clip)).first->second;

@@ -129,6 +129,7 @@ void WindowHost::Handle(const SDL_Event& event) {
             Input::PostTouch(0, isDown ? TouchPhase::Began : TouchPhase::Ended, MouseToScreen(click.x, click.y));
             break;
         }
+        default: break;
     }
 }
 
@@ -141,6 +142,7 @@ void WindowHost::HandleWindowEvent(int what) {
         case SDL_WINDOWEVENT_EXPOSED:
             if (IsPaused()) Draw();
             break;
+        default: break;
     }
 }
 

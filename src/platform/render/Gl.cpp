@@ -34,6 +34,10 @@ GLuint Create(Kind kind) {
     return id;
 }
 
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
+}
+
 void Delete(Kind kind, GLuint id) {
     switch (kind) {
         case Kind::Program: glDeleteProgram(id); break;
@@ -210,7 +214,7 @@ void VertexArray::Attach(const Buffer& buffer, std::size_t stride, std::initiali
     for (const auto& [location, components, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, components, kTypes[static_cast<int>(type)], type != Attribute::Type::Float,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+                              static_cast<GLsizei>(stride), BufferOffset(offset));
         glVertexAttribDivisor(location, perInstance ? 1 : 0);
     }
 }
@@ -304,8 +308,8 @@ void DrawTriangles(int firstVertex, int vertexCount) {
 }
 
 void DrawIndexed(int firstIndex, int indexCount, int instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)),
+                            instances);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instances;
 }

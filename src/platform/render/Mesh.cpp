@@ -12,7 +12,7 @@ Bounds BoundsOf(const std::vector<Vertex>& vertices) {
 }
 
 std::uint8_t ToByte(float unit) {
-    return static_cast<std::uint8_t>(Clamp01(unit) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(unit) * 255));
 }
 
 std::int8_t ToSignedByte(float unit) {

@@ -4,17 +4,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <random>
 
+#include "platform/render/MeshBuilderShape.h"
+
 namespace engine {
 namespace {
 
 using Points = MeshBuilder::Points;
-
-constexpr float kSamePoint = 1e-5f;
-constexpr float kTopNormalY = 0.8f;
-
-bool Same(Vec3 a, Vec3 b) {
-    return glm::distance(a, b) < kSamePoint;
-}
 
 Points Level(const Outline& shape, float y) {
     Points ring;
@@ -38,40 +33,6 @@ std::vector<Vec2> Arc(Vec2 center, float radius, float fromTurns, float toTurns,
         points.push_back(center + radius * Vec2(std::cos(angle), std::sin(angle)));
     }
     return points;
-}
-
-// The right and up of something that travels along a line.
-struct Station {
-    Vec3 position, right, up;
-};
-
-std::vector<Station> StationsAlong(Points line) {
-    line.erase(std::unique(line.begin(), line.end(), Same), line.end());
-    if (line.size() < 2) return {};
-    const std::size_t last = line.size() - 1;
-    const bool loops = Same(line.front(), line.back());
-    const auto leg = [&](std::size_t i) { return glm::normalize(line[i + 1] - line[i]); };
-
-    std::vector<Station> stations;
-    for (std::size_t i = 0; i <= last; ++i) {
-        const Vec3 in = leg(i > 0 ? i - 1 : loops ? last - 1 : 0);
-        const Vec3 out = leg(i < last ? i : loops ? 0 : last - 1);
-        const Vec3 forward = Same(in, -out) ? in : glm::normalize(in + out);
-
-        // Level where it can be; through a vertical stretch it keeps its side, and so comes out upside down.
-        const Vec3 before = stations.empty() ? kRight : stations.back().right;
-        Vec3 right = glm::cross(kUp, forward);
-        if (glm::length(right) < 0.05f) right = before - forward * glm::dot(before, forward);
-        if (!stations.empty() && glm::dot(right, before) < -0.5f * glm::length(right)) right = -right;
-        right = Same(right, Vec3(0)) ? kForward : glm::normalize(right);
-
-        const Vec3 up = glm::cross(forward, right);
-        const auto mitred = [&](Vec3 axis) {
-            return axis / std::sqrt(std::max(0.25f, 1 - std::pow(glm::dot(axis, out), 2.0f)));
-        };
-        stations.push_back({line[i], mitred(right), mitred(up)});
-    }
-    return stations;
 }
 
 }  // namespace
@@ -100,107 +61,6 @@ Paint Glow(Paint paint) {
     paint.glows = true;
     return paint;
 }
-
-// One shape in the making: it takes the pending placement, and turns faces into placed and painted triangles.
-class MeshBuilder::Shape {
-public:
-    Shape(MeshBuilder& builder, const Paint& paint)
-        : builder(builder), paint(paint), toMesh(builder.TakePlacement()), mirrored(glm::determinant(toMesh) < 0) {}
-
-    // A gradient runs over the height of what is measured before the first face.
-    Shape& Measure(const Points& points) {
-        for (const Vec3 point : points) extent.Add(point);
-        return *this;
-    }
-
-    MeshBuilder& Face(Points corners, int around = 0, int along = 0) {
-        corners.erase(std::unique(corners.begin(), corners.end(), Same), corners.end());
-        if (corners.size() > 1 && Same(corners.front(), corners.back())) corners.pop_back();
-        Vec3 area(0);
-        for (std::size_t i = 2; i < corners.size(); ++i) {
-            area += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
-        }
-        if (glm::length(area) < kSamePoint * kSamePoint) return builder;
-
-        const bool second = UsesSecondColor(glm::normalize(area), around, along);
-        const Vec3 normal = glm::normalize(normalToMesh * area);
-        if (mirrored) std::ranges::reverse(corners);
-        const auto first = static_cast<std::uint32_t>(builder.vertices.size());
-        for (const Vec3 corner : corners) {
-            builder.vertices.emplace_back(Vec3(toMesh * Vec4(corner, 1)), normal, ColorAt(corner, second), paint.glows);
-        }
-        for (std::uint32_t i = 2; i < corners.size(); ++i) {
-            builder.indices.insert(builder.indices.end(), {first, first + i - 1, first + i});
-        }
-        return builder;
-    }
-
-    MeshBuilder& Skin(const std::vector<Points>& rings) {
-        for (const Points& ring : rings) Measure(ring);
-        for (int along = 0; along + 1 < std::ssize(rings); ++along) {
-            const Points &low = rings[along], &high = rings[along + 1];
-            for (int i = 0; i < std::ssize(low); ++i) {
-                const std::size_t next = (i + 1) % low.size();
-                Face({low[i], low[next], high[next], high[i]}, i, along);
-            }
-        }
-        return builder;
-    }
-
-    // Closes `ring`, whose points correspond to those of `clockwiseShape`.
-    MeshBuilder& Cap(const Outline& clockwiseShape, const Points& ring, bool reversed, int along = 0) {
-        if (IsConvex(clockwiseShape)) return Face(reversed ? Points(ring.rbegin(), ring.rend()) : ring, 0, along);
-        for (const auto [a, b, c] : outline::Triangulate(clockwiseShape)) {
-            Face({ring[a], ring[reversed ? c : b], ring[reversed ? b : c]}, 0, along);
-        }
-        return builder;
-    }
-
-    MeshBuilder& ConvexSolid(const std::vector<Points>& rings) {
-        Skin(rings);
-        Face({rings.front().rbegin(), rings.front().rend()});
-        return Face(rings.back(), 0, static_cast<int>(rings.size()) - 2);
-    }
-
-    void Repaint(const Paint& next) {
-        paint = next;
-        extent = {};
-    }
-
-private:
-    static bool IsConvex(const Outline& shape) {
-        for (std::size_t i = 0; i < shape.size(); ++i) {
-            const Vec2 corner = shape[(i + 1) % shape.size()];
-            const Vec2 in = corner - shape[i], out = shape[(i + 2) % shape.size()] - corner;
-            if (in.y * out.x - in.x * out.y <= 0) return false;
-        }
-        return true;
-    }
-
-    bool UsesSecondColor(Vec3 normal, int around, int along) const {
-        switch (paint.pattern) {
-            case Paint::Pattern::Stripes: return around / paint.width % 2;
-            case Paint::Pattern::Bands: return along / paint.width % 2;
-            case Paint::Pattern::Checks: return (around / paint.width + along / paint.width) % 2;
-            case Paint::Pattern::Topped: return normal.y > kTopNormalY;
-            default: return false;
-        }
-    }
-
-    PackedColor ColorAt(Vec3 point, bool second) const {
-        if (paint.pattern != Paint::Pattern::Gradient || extent.max.y <= extent.min.y) {
-            return Pack(second ? paint.second : paint.first);
-        }
-        return Pack(paint.first.Mixed(paint.second, (point.y - extent.min.y) / extent.Size().y));
-    }
-
-    MeshBuilder& builder;
-    Paint paint;
-    Bounds extent;
-    const Mat4 toMesh;
-    const glm::mat3 normalToMesh = glm::transpose(glm::inverse(glm::mat3(toMesh)));
-    const bool mirrored;
-};
 
 MeshBuilder& MeshBuilder::At(Vec3 position) {
     placement = glm::translate(placement, position);
@@ -364,41 +224,6 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, float thickness, const Paint&
 
 MeshBuilder& MeshBuilder::Rod(Vec3 from, Vec3 to, float radius, const Paint& paint, int sides) {
     return Tube({from, to}, radius, paint, sides);
-}
-
-MeshBuilder& MeshBuilder::Tube(const Points& line, float radius, const Paint& paint, int sides) {
-    return Sweep(line, outline::Ellipse(Vec2(radius), sides), paint);
-}
-
-MeshBuilder& MeshBuilder::Sweep(const Points& line, const Outline& section, const Paint& paint) {
-    Shape shape(*this, paint);
-    const Outline edge = outline::Clockwise(section);
-    std::vector<Points> rings;
-    for (const auto& [position, right, up] : StationsAlong(line)) {
-        Points& ring = rings.emplace_back();
-        for (const Vec2 point : edge) ring.push_back(position + right * point.x + up * point.y);
-    }
-    if (rings.empty()) return *this;
-
-    // The section is clockwise as seen from behind, so the skin runs from the far end back.
-    std::ranges::reverse(rings);
-    shape.Skin(rings);
-    if (Same(line.front(), line.back())) return *this;
-    shape.Cap(edge, rings.front(), true);
-    return shape.Cap(edge, rings.back(), false, static_cast<int>(rings.size()) - 2);
-}
-
-MeshBuilder& MeshBuilder::Ribbon(const Points& line, float width, const Paint& paint) {
-    Shape shape(*this, paint);
-    shape.Measure(line);
-    const std::vector<Station> stations = StationsAlong(line);
-    for (int i = 0; i + 1 < std::ssize(stations); ++i) {
-        const Station &from = stations[i], &to = stations[i + 1];
-        const Vec3 fromSide = from.right * (width / 2), toSide = to.right * (width / 2);
-        shape.Face({from.position - fromSide, to.position - toSide, to.position + toSide, from.position + fromSide}, 0,
-                   i);
-    }
-    return *this;
 }
 
 MeshBuilder& MeshBuilder::Loft(const std::vector<Points>& rings, const Paint& paint) {

@@ -28,8 +28,9 @@ bool Scenery::Offer(const MeshRenderer& renderer) {
         Withdraw(member);
         member.look = std::move(look);
         member.framesToSettle = kSettlingFrames;
-    } else if (member.framesToSettle > 0 && --member.framesToSettle == 0) {
-        Insert(member);
+    } else if (member.framesToSettle > 0) {
+        --member.framesToSettle;
+        if (member.framesToSettle == 0) Insert(member);
     }
     return member.framesToSettle == 0;
 }

@@ -96,6 +96,7 @@ void Scheduler::Start(Component& owner, Routine routine, RoutineHandle& handle) 
 }
 
 void Scheduler::ResumeDue() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a resumed routine may start others, which grows the list.
     for (size_t i = 0, count = waiting.size(); i < count; ++i) {
         if (!waiting[i]->IsRunning()) {
             waiting[i].reset();

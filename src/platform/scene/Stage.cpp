@@ -87,6 +87,7 @@ void Stage::StartNewcomers() {
 template <auto ticking, auto callback>
 void Stage::Tick(std::vector<Ref<Component>>& list) {
     bool hasLeavers = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may enable other components, which grows the list.
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].Get();
         if (component && component->isLive && (component->*ticking).isWanted) {

@@ -140,7 +140,7 @@ const Route* RouteOf(const std::string& url) {
 
 }  // namespace
 
-void Http::Send(HttpRequest request, Callback done) {
+void Http::Send(const HttpRequest& request, Callback done) {
     Pending entry{.done = std::move(done)};
     if (!Device::IsOnline()) {
         entry.reply = Failure(HttpReply::State::Error, "The device is offline");
@@ -156,8 +156,8 @@ void Http::Send(HttpRequest request, Callback done) {
     pending.push_back(std::move(entry));
 }
 
-void Http::Send(Component* owner, HttpRequest request, Callback done) {
-    Send(std::move(request), [owner = Ref<Component>(owner), done = std::move(done)](const HttpReply& reply) {
+void Http::Send(Component* owner, const HttpRequest& request, Callback done) {
+    Send(request, [owner = Ref<Component>(owner), done = std::move(done)](const HttpReply& reply) {
         if (owner && done) done(reply);
     });
 }

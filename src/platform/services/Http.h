@@ -43,9 +43,9 @@ public:
     // Returning nothing stays silent, and the request times out.
     using Handler = std::function<std::optional<HttpReply>(const HttpRequest&)>;
 
-    static void Send(HttpRequest request, Callback done);
+    static void Send(const HttpRequest& request, Callback done);
     // The answer is dropped if the owner has been destroyed by then, so the callback may capture it.
-    static void Send(Component* owner, HttpRequest request, Callback done);
+    static void Send(Component* owner, const HttpRequest& request, Callback done);
     // For developer tools only: goes straight to the network and blocks until the reply is there.
     static HttpReply Fetch(const HttpRequest& request);
 

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/Strings.h"
+
 namespace engine {
 namespace {
 
@@ -83,14 +85,12 @@ std::string Format(double value, std::string_view format, int typeDigits) {
 
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-    constexpr std::string_view kSpaces = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
-    text = text.substr(0, text.find_last_not_of(kSpaces) + 1);
+    text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* end = std::to_address(text.end());
+    const auto [stop, error] = std::from_chars(std::to_address(text.begin()), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -31,8 +31,8 @@ void InputField::EndEdit() {
 void InputField::ReadKeyboard() {
     std::string edited = text;
     for (std::string_view typed = Input::TypedText(); !typed.empty();) {
-        const char* start = typed.data();
-        if (Accepts(utf8::TakeFirst(typed), edited)) edited.append(start, typed.data());
+        const auto start = typed.begin();
+        if (Accepts(utf8::TakeFirst(typed), edited)) edited.append(start, typed.begin());
     }
     if (Input::WasPressed(Key::Backspace)) utf8::RemoveLast(edited);
     SetText(std::move(edited));

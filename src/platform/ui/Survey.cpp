@@ -114,6 +114,7 @@ std::vector<Canvas*> RootsBackToFront() {
     std::ranges::stable_sort(byDepth, std::greater{}, [](const auto& entry) { return entry.first; });
 
     std::vector<Canvas*> roots;
+    roots.reserve(byDepth.size());
     for (const auto& entry : byDepth) roots.push_back(entry.second);
     return roots;
 }

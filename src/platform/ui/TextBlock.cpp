@@ -55,7 +55,7 @@ void TextBlock::Set(std::string_view text, const Style& newStyle) {
 
 void TextBlock::AddLetters(const TextRun& run) {
     for (std::string_view rest = run.text; !rest.empty();) {
-        const char* start = rest.data();
+        const auto start = rest.begin();
         char32_t character = utf8::TakeFirst(rest);
         if (character == U'\r' || character == kEmojiStyle) continue;
         if (character == U'\t') character = U' ';
@@ -66,7 +66,7 @@ void TextBlock::AddLetters(const TextRun& run) {
             glyphs.push_back({character, {}, run.size, (font::Advance(U' ') + 2 * style.tracking) * run.size, {}});
         } else if (!font::HasLetter(character) && font::HasEmoji(character)) {
             SkipRestOfEmoji(character, rest);
-            AddSprite(std::string(Sprite::kEmojiPrefix).append(start, rest.data()), run);
+            AddSprite(std::string(Sprite::kEmojiPrefix).append(start, rest.begin()), run);
         } else {
             if (!font::HasLetter(character)) character = U'?';
             glyphs.push_back(

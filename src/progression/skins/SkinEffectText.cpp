@@ -1,7 +1,7 @@
 #include "progression/skins/SkinEffectText.h"
 
-#include "core/support/Text.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Terms.h"
 #include "progression/skins/StructuresSkinsData.h"
 
@@ -13,9 +13,9 @@ using engine::Term;
 
 std::string CleanedDescription(std::string description) {
     const std::string noEffect = Term("txt_skin_no_effect_00");
-    ReplaceAll(description, "{[Effect_type]} ", "");
-    ReplaceAll(description, "{[Effect_Qty]}", "");
-    ReplaceAll(description, "No Effect", noEffect);
+    engine::ReplaceAll(description, "{[Effect_type]} ", "");
+    engine::ReplaceAll(description, "{[Effect_Qty]}", "");
+    engine::ReplaceAll(description, "No Effect", noEffect);
     return description.empty() ? noEffect : description;
 }
 

@@ -14,8 +14,9 @@ namespace velmora {
 void Skins::ChangeSkin(const StructuresSkinsData& data, Callback callback) {
     if (isNoSkin) return;
     const StructuresSkinsData& skin = skin_Force_Use ? *skin_Force_Use->structuresSkinsData : data;
-    AssetLoader::LoadTemplate(skin.uniqueID, this,
-                              [this, callback](const engine::Template& loaded) { OnSkinLoaded(loaded, callback); });
+    AssetLoader::LoadTemplate(
+        skin.uniqueID, this,
+        [this, callback = std::move(callback)](const engine::Template& loaded) { OnSkinLoaded(loaded, callback); });
 }
 
 // The old model stays until the new one is here, so there is no frame in which a boarding guest finds no seat.

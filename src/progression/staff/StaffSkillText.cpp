@@ -1,8 +1,8 @@
 #include "progression/staff/StaffSkillText.h"
 
 #include "core/design/StaffData.h"
-#include "core/support/Text.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Terms.h"
 #include "ui/text/GetTimerTextBySecond.h"
 
@@ -29,8 +29,8 @@ std::string StaffSkillText(const StaffData& staff, int lv, SkillFigures figures)
     std::string text = staff.m_Buff_Description();
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string placeholder = fmt::format("{{Parameter{}}}", i + 1);
-        ReplaceAll(text, placeholder + secondsWord, styled(Duration(values[i])));
-        ReplaceAll(text, placeholder, styled(engine::FormatNumber(values[i], "f0")));
+        engine::ReplaceAll(text, placeholder + secondsWord, styled(Duration(values[i])));
+        engine::ReplaceAll(text, placeholder, styled(engine::FormatNumber(values[i], "f0")));
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/scene/Log.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -27,8 +28,7 @@ constexpr std::array kEffectLooks{
 };
 
 bool MeansAll(std::string_view target) {
-    return std::ranges::equal(target, StructureInvestmentData::kAllStructures,
-                              [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
+    return engine::Lowered(target) == engine::Lowered(StructureInvestmentData::kAllStructures);
 }
 
 }  // namespace

@@ -63,7 +63,4 @@ private:
 // `pictured` stands in for a model that is not complete by itself.
 void RegisterSkin(const std::string& skinUID, engine::Template model, engine::Template pictured = {});
 
-// Gives a plain model to every skin, and to every cart, that has none registered yet.
-void RegisterFallbackModels();
-
 }  // namespace velmora

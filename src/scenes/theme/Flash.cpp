@@ -27,12 +27,4 @@ UIController& BumpOnShow(const Widget& widget, float growth) {
     });
 }
 
-UIController& FlashOnShow(const Widget& widget) {
-    const Widget gleam = widget.Child("flash").Fill().Ground({.radius = 30}).Untouchable().Hidden();
-    UIController& controller = AnimateShowing(
-        gleam, 0.35f, [](engine::Object& object, float t) { object.Get<engine::Group>()->alpha = 0.7f * (1 - t); });
-    controller.onShow.Add([&object = gleam.Object()] { object.SetActive(false); });
-    return controller;
-}
-
 }  // namespace velmora

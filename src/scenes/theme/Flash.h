@@ -12,7 +12,4 @@ UIController& AnimateShowing(const Widget& widget, float seconds, std::function<
 // Each Show swells the widget for a moment.
 UIController& BumpOnShow(const Widget& widget, float growth = 0.2f);
 
-// Each Show lays a white gleam over the widget that fades away.
-UIController& FlashOnShow(const Widget& widget);
-
 }  // namespace velmora

@@ -128,10 +128,11 @@ void FacebookController::Logout() {
 void FacebookController::InviteFriends(InviteCallback callback) {
     Log::Info("FacebookController >> InviteFriends");
     if (!IsLogin()) return Log::Info("FacebookController >> InviteFriends >> Need Facebook login");
-    Network().SendAppRequest({"My park need assistance!", "Please help me build piers!", kMaxInviteRecipients},
-                             [self = engine::Ref(this), callback](const SocialNetwork::Reply& reply) {
-                                 if (self) self->InviteFriendsCallback(reply, callback);
-                             });
+    Network().SendAppRequest(
+        {"My park need assistance!", "Please help me build piers!", kMaxInviteRecipients},
+        [self = engine::Ref(this), callback = std::move(callback)](const SocialNetwork::Reply& reply) {
+            if (self) self->InviteFriendsCallback(reply, callback);
+        });
 }
 
 void FacebookController::InviteFriendsCallback(const SocialNetwork::Reply& reply, const InviteCallback& callback) {

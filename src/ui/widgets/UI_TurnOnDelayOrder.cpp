@@ -45,6 +45,7 @@ Wait UI_TurnOnDelayOrder::Delay() const {
 }
 
 Routine UI_TurnOnDelayOrder::Reveal() {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may change while the routine waits.
     for (size_t i = 0; i < gameObjects.size(); ++i) {
         if (Object* object = gameObjects[i].Get()) {
             if (onlyDoOnParentActive && !(object->Parent() && object->Parent()->IsActive())) continue;
@@ -56,6 +57,7 @@ Routine UI_TurnOnDelayOrder::Reveal() {
 
 Routine UI_TurnOnDelayOrder::Conceal() {
     co_await Delay();
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may change while the routine waits.
     for (size_t i = 0; i < gameObjects.size(); ++i) {
         const Ref<Object> object = gameObjects[i];
         co_await Delay();

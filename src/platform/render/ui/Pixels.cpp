@@ -27,7 +27,7 @@ SpritePixels ShrinkRowsAndTranspose(const SpritePixels& source, int length) {
                 for (int c = 0; c < 4; ++c) sum[c] += weight * source.rgba[(y * source.width + i) * 4 + c];
             }
             for (int c = 0; c < 4; ++c) {
-                result.rgba[(x * result.width + y) * 4 + c] = static_cast<uint8_t>(sum[c] / span + 0.5f);
+                result.rgba[(x * result.width + y) * 4 + c] = static_cast<uint8_t>(std::lround(sum[c] / span));
             }
         }
     }

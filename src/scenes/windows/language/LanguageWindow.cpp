@@ -1,3 +1,4 @@
+#include "platform/text/Strings.h"
 #include "platform/text/Terms.h"
 #include "scenes/Features.h"
 #include "scenes/theme/Screen.h"
@@ -14,8 +15,7 @@ LanguageContent& AddLanguageRow(Widget list, const engine::Language& language) {
     content.currentLanguage = language.name;
     content.btn = row;
 
-    std::string code(language.code);
-    for (char& letter : code) letter = static_cast<char>(std::toupper(letter));
+    const std::string code = engine::InCapitals(language.code);
     row.Chip("code", Tone::Teal).Width(120).Caption("caption").Get<engine::Label>().SetText(code);
     content.txtLanguage = row.Value("txtLanguage", TextStyle::Heading, language.nativeName).Left().Flex();
     content.objTick = row.Icon("check", 84).Named("objTick");
