@@ -127,5 +127,15 @@ TEST(Wallet, NeverGoesBelowZeroAndAnnouncesOnlyRealChanges) {
     EXPECT_THAT(heard, testing::ElementsAre(testing::Pair(2, plus), testing::Pair(5, minus)));
 }
 
+TEST(Wallet, ATinyGainNeverRoundsTheBalanceDown) {
+    for (float mantissa = 200; mantissa < 300; mantissa += 0.137f) {
+        const SuperBigFloat before(mantissa, 9);
+        Currency wallet;
+        wallet.Clone(before);
+        wallet.Earn({1, 7});
+        ASSERT_GE(wallet.value, before.value);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

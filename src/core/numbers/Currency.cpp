@@ -10,8 +10,9 @@ bool Currency::Spend(SuperBigFloat amount, bool isNoInvoke) {
 }
 
 void Currency::Earn(SuperBigFloat amount, bool isNoInvoke) {
-    // Amounts also come from servers.
-    SuperBigFloat::Clone(std::max(Plus(amount), SuperBigFloat()));
+    // A sum with a tiny gain can round to less than the balance, and a server may send any amount.
+    const SuperBigFloat floor = amount.value < 0 ? SuperBigFloat() : SuperBigFloat(*this);
+    Clone(std::max(Plus(amount), floor));
     if (!isNoInvoke) onChangeValue(*this, amount, MathType::plus);
 }
 
