@@ -1,5 +1,6 @@
 // What the fuzzer has found: input that once crashed the game, or left it unplayable.
 
+#include "core/Data.h"
 #include "core/save/PlayerData.h"
 #include "platform/storage/Record.h"
 #include "platform/ui/Sprite.h"
@@ -28,6 +29,15 @@ TEST(DamagedInput, NeitherASaveNorAGiftPutsAWalletInDebt) {
     data.heartCurrency.Earn(-17);
     EXPECT_EQ(data.hardCurrency.value, 0);
     EXPECT_EQ(data.heartCurrency.value, 0);
+}
+
+TEST(DamagedInput, CountsAtTheEndOfTheirRangeDoNotOverflow) {
+    Player player = Player::From("mid-game", {.editSave = [](PlayerData& data) {
+                                     data.sessionCount = data.inventorySaveStructures.GetStructureSaveData("ST00")->lv =
+                                         std::numeric_limits<int>::max();
+                                 }});
+    EXPECT_GT(Saved().sessionCount, 0);
+    EXPECT_GT(Saved().inventorySaveStructures.GetUpgradeCount(), 0);
 }
 
 }  // namespace

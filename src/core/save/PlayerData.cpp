@@ -3,6 +3,28 @@
 #include "platform/storage/Record.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kLargestLevel = 100'000;
+constexpr int kLargestCount = 1'000'000'000;
+
+// In a damaged save a debt would swallow everything earned, and a count at the end of its range would overflow.
+void MendImpossibleValues(PlayerData& data) {
+    for (Currency* wallet : {&data.softCurrency, &data.hardCurrency, &data.heartCurrency, &data.eventCurrency}) {
+        if (wallet->value < 0) wallet->Clone(0);
+    }
+    for (auto& structure : data.inventorySaveStructures.data) structure.lv = std::clamp(structure.lv, 0, kLargestLevel);
+
+    AchievementsInventory& tally = data.achievementsInventory;
+    for (int* count : {&data.sessionCount, &data.floatingBoxRewardOrder, &data.emojiRewardOrder,
+                       &tally.tapNormalEmojisTimes, &tally.tapStructuresTimes, &tally.useBoosterTimes,
+                       &tally.openLootBoxTimes, &data.rateUsInventory.promptCount, &data.rateUsInventory.showCount}) {
+        *count = std::clamp(*count, 0, kLargestCount);
+    }
+    data.totalPlaySeconds = std::min(data.totalPlaySeconds, std::numeric_limits<std::int64_t>::max() / 2);
+}
+
+}  // namespace
 
 void PlayerData::Fields(engine::Record& r) {
     r("isTutorialSuccess", isTutorialSuccess);
@@ -75,11 +97,7 @@ void PlayerData::Fields(engine::Record& r) {
     r("upgrade_Manager_Effect_Inventory", upgrade_Manager_Effect_Inventory);
     r("analyticsData", analyticsData);
     r("adPierInventory", adPierInventory);
-
-    // A debt in a damaged save would swallow everything earned.
-    for (Currency* wallet : {&softCurrency, &hardCurrency, &heartCurrency, &eventCurrency}) {
-        if (wallet->value < 0) wallet->Clone(0);
-    }
+    if (r.IsReading()) MendImpossibleValues(*this);
 }
 
 }  // namespace velmora
