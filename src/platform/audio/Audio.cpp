@@ -14,6 +14,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Voice.h"
@@ -29,6 +30,7 @@ struct Device {
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
     bool isLoopback = false;
+    bool isAsleep = false;
     std::map<const AudioClip*, ALuint> buffers;
     std::map<const AudioClip*, std::future<Samples>> preparing;
     std::array<float, 2> mixerDecibels{};
@@ -135,6 +137,11 @@ void Audio::SetPaused(bool paused) {
 
 bool Audio::IsPaused() {
     return device.paused;
+}
+
+void Audio::SetAsleep(bool asleep) {
+    if (!device.context || device.isLoopback || std::exchange(device.isAsleep, asleep) == asleep) return;
+    asleep ? alcDevicePauseSOFT(device.handle) : alcDeviceResumeSOFT(device.handle);
 }
 
 std::vector<float> Audio::Capture(float seconds) {

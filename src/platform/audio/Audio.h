@@ -29,6 +29,8 @@ public:
     // Holds every sound where it is, those started meanwhile too.
     static void SetPaused(bool paused);
     static bool IsPaused();
+    // Stops the speakers' mixing thread altogether, for as long as the game is in the background.
+    static void SetAsleep(bool asleep);
 
     // Mixes the next stretch of mono samples on the loopback output, which stands still between calls.
     static std::vector<float> Capture(float seconds);

@@ -79,6 +79,7 @@ void WindowHost::Run() {
     auto lastFrame = Ticks::now();
     while (!IsAskedToQuit()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        Audio::SetAsleep(IsPaused());
         if (IsPaused()) {
             SDL_WaitEventTimeout(nullptr, kPausedPollMs);
             lastFrame = Ticks::now();

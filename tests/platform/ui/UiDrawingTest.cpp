@@ -99,5 +99,19 @@ TEST_F(UiDrawing, AFullAtlasStartsOverWithoutLosingAFrame) {
     EXPECT_GT(timesPainted, 10) << "the atlas never filled up";
 }
 
+TEST_F(UiDrawing, AFrameTooRichForTheSmallAtlasGetsTheLargeOne) {
+    Screen::SetSize({540, 960});
+    int timesPainted = 0;
+    for (int i = 0; i < 12; ++i) {
+        Add<Image>(canvas, {1000, 1000}).sprite = RegisterGreen("poster" + std::to_string(i), timesPainted);
+    }
+    Draw();
+    EXPECT_EQ(renderer.Stats().triangles, 12 * 2);
+
+    timesPainted = 0;
+    Draw();
+    EXPECT_EQ(timesPainted, 0);
+}
+
 }  // namespace
 }  // namespace engine
