@@ -40,5 +40,12 @@ TEST(DamagedInput, CountsAtTheEndOfTheirRangeDoNotOverflow) {
     EXPECT_GT(Saved().inventorySaveStructures.GetUpgradeCount(), 0);
 }
 
+TEST(DamagedInput, TheLargestAmountStaysAsItIsWhenItIsSavedAgain) {
+    SuperBigFloat first, second;
+    engine::FromJson(R"({"value": 2147483646, "notation": 2147483646})", first);
+    engine::FromJson(engine::ToJson(first), second);
+    EXPECT_EQ(first.notation, second.notation);
+}
+
 }  // namespace
 }  // namespace velmora

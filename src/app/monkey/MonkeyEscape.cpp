@@ -86,8 +86,9 @@ void Monkey::TryToLeave(int attempt) {
     if (attempt % 2 == 0 && !UI_Panel::IsNoPanelOpen()) return driver->Back();
 
     std::vector<Target> controls = TouchableControls();
+    const bool isOnlyChoice = controls.size() == 1;
     std::erase_if(controls, [&](const Target& control) {
-        if (LooksLikeAWayOut(control.path)) return false;
+        if (isOnlyChoice || LooksLikeAWayOut(control.path)) return false;
         return attempt < kAttemptsToLeave / 2 || control.IsQuitButton();
     });
     if (controls.empty()) return;

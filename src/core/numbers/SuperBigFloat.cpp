@@ -63,6 +63,7 @@ void SuperBigFloat::NotationUpdate() {
     notation = std::clamp(notation, -kLargestNotation, kLargestNotation);
     for (; value != 0 && (value >= kStep || notation < 0); ++notation) value /= kStep;
     for (; value != 0 && value < 1 && notation > 0; --notation) value = std::max(value * kStep, -kLargest);
+    notation = std::min(notation, kLargestNotation);
     if (value == 0) *this = {};
 }
 
