@@ -48,6 +48,11 @@ void AddLockedLook(Island& island, const IslandLayout& layout) {
     }
 }
 
+Site& SiteBefore(Site* before) {
+    if (!before) throw std::logic_error("no bridge or monorail can lead to the first island");
+    return *before;
+}
+
 void BuildIsland(World& world, Site* before, Site& site) {
     auto& island = site.island.Add<Island>();
     world.islands.emplace_back(island);
@@ -58,7 +63,8 @@ void BuildIsland(World& world, Site* before, Site& site) {
         world.piers.emplace_back(pier);
         island.structures.emplace_back(pier);
     }
-    if (site.layout.monorail) island.earnAbleStructures.emplace_back(MonorailLot(*before, site, *site.layout.monorail));
+    if (site.layout.monorail)
+        island.earnAbleStructures.emplace_back(MonorailLot(SiteBefore(before), site, *site.layout.monorail));
     for (const RideSpot& spot : site.layout.rides) {
         Structures& ride = *island.earnAbleStructures.emplace_back(RideLot(site, spot));
         if (spot.uid != kRideSoldInShop) continue;
@@ -67,7 +73,8 @@ void BuildIsland(World& world, Site* before, Site& site) {
     }
     std::ranges::copy(island.earnAbleStructures, std::back_inserter(island.structures));
     if (site.layout.bridge) {
-        island.structures.emplace_back(world.bridges.emplace_back(BridgeLot(*before, site, *site.layout.bridge)));
+        island.structures.emplace_back(
+            world.bridges.emplace_back(BridgeLot(SiteBefore(before), site, *site.layout.bridge)));
     }
 
     if (before) AddLockedLook(island, site.layout);

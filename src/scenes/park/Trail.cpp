@@ -125,6 +125,7 @@ Trail Trail::Slice(float from, float to) const {
 
 std::vector<Trail> Trail::Split(int pieces) const {
     std::vector<Trail> slices;
+    slices.reserve(pieces);
     for (int i = 0; i < pieces; ++i) slices.push_back(Slice(Length() * i / pieces, Length() * (i + 1) / pieces));
     return slices;
 }

@@ -11,7 +11,7 @@ TabWidgets AddTab(const Widget& bar, std::string name, Tone tone, engine::Sprite
     selected.Caption("caption", term).FontSize(44);
 
     const Widget unselected = tab.Row("unselected").Ground(theme::WellBox()).Gap(14).Pad({24, 4});
-    unselected.Icon(icon, 56);
+    unselected.Icon(std::move(icon), 56);
     unselected.Text("caption", term, TextStyle::Heading).FontSize(42).Tint(theme::kSoftInk);
     return {tab, selected, unselected};
 }

@@ -25,15 +25,17 @@ Json ValueAt(const std::string& reply, const char* pointer) {
 }  // namespace
 
 void Query(engine::Component& owner, const std::string& path, std::string logPrefix, Callback done) {
-    SocialNetwork::current->Query(path, [alive = engine::Ref(&owner), logPrefix, done](const auto& reply) {
-        if (!reply.error.empty()) return Log::Warning("{} >> Error: {}", logPrefix, reply.error);
-        Log::Info("{} >> Result: {}", logPrefix, reply.raw);
-        if (alive && done) done(reply.raw);
-    });
+    SocialNetwork::current->Query(path,
+                                  [alive = engine::Ref(&owner), logPrefix, done = std::move(done)](const auto& reply) {
+                                      if (!reply.error.empty())
+                                          return Log::Warning("{} >> Error: {}", logPrefix, reply.error);
+                                      Log::Info("{} >> Result: {}", logPrefix, reply.raw);
+                                      if (alive && done) done(reply.raw);
+                                  });
 }
 
 void DownloadPicture(engine::Component& owner, const std::string& url, Callback done) {
-    engine::Http::Send(&owner, {.url = url}, [done](const engine::HttpReply& reply) {
+    engine::Http::Send(&owner, {.url = url}, [done = std::move(done)](const engine::HttpReply& reply) {
         if (!reply.IsSuccess()) {
             return Log::Warning("Failed to download profile picture: {}",
                                 reply.IsFinished() ? std::to_string(reply.status) : reply.error);

@@ -181,7 +181,7 @@ SpritePixels DistanceField(const SpritePixels& drawing, glm::ivec2 corner, glm::
     for (const float sum : depths) {
         const float ems = sum / (kOversampling * kOversampling * kOutlineEm);
         const float level = std::clamp(0.5f + 0.5f * ems / kFieldReach, 0.0f, 1.0f);
-        field.rgba.insert(field.rgba.end(), 4, static_cast<uint8_t>(level * 255 + 0.5f));
+        field.rgba.insert(field.rgba.end(), 4, static_cast<uint8_t>(std::lround(level * 255)));
     }
     return field;
 }
