@@ -17,6 +17,11 @@ TEST(DamagedInput, APictureKeyCannotReachBeyondTheArt) {
     }
 }
 
+TEST(DamagedInput, AnEndlessEmojiIsNoPicture) {
+    EXPECT_TRUE(engine::Sprite("emoji:🎡").Exists());
+    EXPECT_FALSE(engine::Sprite("emoji:🎡" + std::string(20000, 'W')).Exists());
+}
+
 TEST(DamagedInput, ATutorialThatIsFinishedButNotMarkedSoEnds) {
     Player player = Player::From("mid-game", {.editSave = [](PlayerData& data) { data.isTutorialSuccess = false; }});
     player.Step(1s);

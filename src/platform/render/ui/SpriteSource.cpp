@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kLongestEmoji = 64;  // bytes; a family of four takes 25
+
 struct Registration {
     SpritePainter painter;
     int revision = 0;
@@ -37,6 +39,7 @@ SpritePainter FindPainter(const std::string& key) {
     if (key.starts_with(Sprite::kEmojiPrefix)) {
         const std::string emoji = key.substr(Sprite::kEmojiPrefix.size());
         std::string_view unread = emoji;
+        if (emoji.size() > kLongestEmoji) return {};
         if (emoji.empty() || !font::HasEmoji(utf8::TakeFirst(unread))) return {};
         return [emoji](int) { return font::DrawEmoji(emoji); };
     }
