@@ -56,7 +56,8 @@ std::int64_t LongOf(const Json& object, const char* key, std::optional<std::int6
     const Json* member = Find(object, key);
     if (!member && fallback) return *fallback;
     if (!member || !member->is_number_integer()) throw Malformed(key);
-    if (member->is_number_unsigned() && !std::in_range<std::int64_t>(member->get<std::uint64_t>())) throw Malformed(key);
+    if (member->is_number_unsigned() && !std::in_range<std::int64_t>(member->get<std::uint64_t>()))
+        throw Malformed(key);
     return member->get<std::int64_t>();
 }
 

@@ -43,7 +43,8 @@ float Database::SumStaffParameter(Skill type, std::string_view specificUID) cons
     const auto& roster = Saved().staffInventory.datas;
     for (const auto& staff : data.staffData) {
         if (staff->Buff_Type != type) continue;
-        const auto owned = std::ranges::find_if(roster, [&](const auto& entry) { return entry->uid == staff->uniqueID; });
+        const auto owned =
+            std::ranges::find_if(roster, [&](const auto& entry) { return entry->uid == staff->uniqueID; });
         if (owned == roster.end()) continue;
         const StaffData::Data& level = staff->GetCurrentLvData((*owned)->lv);
         if (!isForOneStructure || level.BuffParameter2 == specificUID) sum += level.GetBuffParameter1Float();

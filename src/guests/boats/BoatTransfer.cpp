@@ -1,9 +1,9 @@
 #include "guests/boats/BoatTransfer.h"
 
 #include "guests/boats/Boat.h"
-#include "world/PickerWaits.h"
 #include "guests/piers/Piers.h"
 #include "progression/skins/SkinsPanel.h"
+#include "world/PickerWaits.h"
 #include "world/World.h"
 #include "world/structures/StructuresData.h"
 

@@ -126,7 +126,7 @@ private:
 
     bool isBoatSpawn = false;
     bool isTapToStart = false;
-    bool isRandomSpawn = false;  // until it is set, a boat is dropped somewhere along the route
+    bool isRandomSpawn = false;            // until it is set, a boat is dropped somewhere along the route
     std::vector<engine::Ref<Boat>> boats;  // on the route, in the order sent
     engine::RoutineHandle spawnBoatRoutine;
     float boatBoostMultiplier = 0;

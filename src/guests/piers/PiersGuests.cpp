@@ -1,11 +1,11 @@
 #include "core/Data.h"
 #include "guests/boats/Boat.h"
 #include "guests/paths/PathLogic.h"
-#include "world/PickerWaits.h"
 #include "guests/piers/Piers.h"
 #include "guests/piers/Piers_Event.h"
 #include "guests/pools/Spawner.h"
 #include "guests/visitors/Visitor.h"
+#include "world/PickerWaits.h"
 #include "world/structures/StructuresData.h"
 
 namespace velmora {

@@ -36,8 +36,8 @@ void Mail_Controller::GetMailList(MailService::ListCallback callback) {
 
 void Mail_Controller::EmailUs() const {
     const std::string body =
-        fmt::format("{0}\n \nUTC Time:{1}\nGame:{2}\nVersion:{3}\nReference ID:{4}\n{5}\n \n{0}\nDear Kelvora, ", kMarker,
-                    engine::DateTimeText(engine::Clock::UtcNow()), Device::productName, Device::version,
+        fmt::format("{0}\n \nUTC Time:{1}\nGame:{2}\nVersion:{3}\nReference ID:{4}\n{5}\n \n{0}\nDear Kelvora, ",
+                    kMarker, engine::DateTimeText(engine::Clock::UtcNow()), Device::productName, Device::version,
                     Device::uniqueId, Device::model);
     Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportAddress,
                                 MyEscapeURL("Support For " + Device::productName), MyEscapeURL(body)));

@@ -31,8 +31,10 @@ std::vector<std::uint8_t> StripPixels(int height) {
 }
 
 gl::Texture ShapeStrip() {
-    gl::Texture strip({kShapePixels * kParticleShapeCount, kShapePixels}, gl::Texture::Format::Red, StripPixels(kShapePixels).data());
-    for (int level = 1; level <= kSmallestMipmap; ++level) strip.SetMipmap(level, StripPixels(kShapePixels >> level).data());
+    gl::Texture strip({kShapePixels * kParticleShapeCount, kShapePixels}, gl::Texture::Format::Red,
+                      StripPixels(kShapePixels).data());
+    for (int level = 1; level <= kSmallestMipmap; ++level)
+        strip.SetMipmap(level, StripPixels(kShapePixels >> level).data());
     return strip;
 }
 

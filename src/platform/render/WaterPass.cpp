@@ -117,7 +117,8 @@ void WaterPass::LaySurface(const std::vector<float>& shoreDistances) {
             if (!isClearOfShores(x)) continue;
             const Vec2 start(eastAt(x), middle);
             while (isClearOfShores(x + 1)) ++x;
-            if (std::ranges::none_of(shores, [&](const Outline& shore) { return outline::Contains(shore, start); })) continue;
+            if (std::ranges::none_of(shores, [&](const Outline& shore) { return outline::Contains(shore, start); }))
+                continue;
             lay({std::exchange(west, eastAt(x)), near}, {start.x, far});
         }
         if (west == -kEndless) continue;

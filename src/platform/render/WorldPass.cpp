@@ -20,7 +20,8 @@ float ShadowSoftness(const Camera& camera, int targetHeight) {
     const float descent = -(eye.Rotation() * kForward).y;
     if (descent <= 0 || eye.Position().y <= 0) return 1;
     const float viewHeight = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) * eye.Position().y / descent;
-    return InverseLerp(kCrispTexelPixels, kCoarseTexelPixels, kShadowTexel * static_cast<float>(targetHeight) / viewHeight);
+    return InverseLerp(kCrispTexelPixels, kCoarseTexelPixels,
+                       kShadowTexel * static_cast<float>(targetHeight) / viewHeight);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using Reward = FloatingChestBoxOrder::Reward;
 void Describe(const Floating_Chest_Box& box, engine::Label& label, std::string_view rideBoostTerm) {
     const Reward kind = box.orderData->reward;
     const SpanTerm span(kind == Reward::speedBooster
-                            ? SpeedBoosterSeconds(box) + Design().GetSecondCurrentStaffIncreaseFireworksDurationPercent()
+                            ? SpeedBoosterSeconds(box) +
+                                  Design().GetSecondCurrentStaffIncreaseFireworksDurationPercent()
                             : 0);
     for (const auto& [name, value] : span.Params(box.orderData->GetAmountFloat())) label.SetParam(name, value);
     if (box.content) label.SetParam("STR", box.content->m_displayName());
@@ -44,7 +45,8 @@ SuperBigFloat Coins(const Floating_Chest_Box& box) {
 }
 
 float SpeedBoosterSeconds(const Floating_Chest_Box& box) {
-    return box.orderData->GetAmountFloat() * Design().data.boosterData.GetData(boosters::kChestSpeed)->data.Booster_Duration;
+    return box.orderData->GetAmountFloat() *
+           Design().data.boosterData.GetData(boosters::kChestSpeed)->data.Booster_Duration;
 }
 
 std::string Icon(const Floating_Chest_Box& box) {

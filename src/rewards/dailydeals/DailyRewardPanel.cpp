@@ -21,14 +21,16 @@ DailyRewardInventory& Deals() {
 std::string ProgressLine(const IAPContentData& bundle) {
     const auto& deal = *Deals().GetData(bundle.UID);
     return bundle.m_Name() + ": " +
-           engine::Term("txt_panel_daily_deal_day_progress_00", {{"DAY_PROGRESS", deal.day + 1}, {"MAX_DAY", deal.maxDay}});
+           engine::Term("txt_panel_daily_deal_day_progress_00",
+                        {{"DAY_PROGRESS", deal.day + 1}, {"MAX_DAY", deal.maxDay}});
 }
 
 }  // namespace
 
 void DailyRewardPanel::Awake() {
     GameController::onWorldSpawned.Add(this, [this] { isInit = true; });
-    IdleEarn::onCalculateOfflineTimer.Add(this, [this](float seconds) { Restart(waitForInitCoroutine2, CatchUp(seconds)); });
+    IdleEarn::onCalculateOfflineTimer.Add(this,
+                                          [this](float seconds) { Restart(waitForInitCoroutine2, CatchUp(seconds)); });
     IAPFlowPanel::onTriggerDailyDeal.Add(this, &DailyRewardPanel::ShowIfDue);
     IAPContent::onIAPInfoTap.Add(this, &DailyRewardPanel::OnIAPInfoTap);
     DebugPanel::onCheatIAPDailyRewardNextDay.Add(this, &DailyRewardPanel::ShowIfDue);

@@ -44,7 +44,9 @@ void IAPFlowPanel::Awake() {
         HideBlocker();
         Enqueue(Purchase(products::Find(uid)));
     });
-    Event_Shop_Content::onBuying.Add(this, [this](int id, const std::string& name, const std::string& icon) { Enqueue(EventPurchase(id, name, icon)); });
+    Event_Shop_Content::onBuying.Add(this, [this](int id, const std::string& name, const std::string& icon) {
+        Enqueue(EventPurchase(id, name, icon));
+    });
     Mail_Box_Panel::onGotStaffCard.Add(this, [this](const std::string& uid, auto) { Enqueue(RevealStaff(uid)); });
 
     IAPPanel::onRestoreSuccess.Add(this, &IAPFlowPanel::OnRestoreSuccess);

@@ -32,7 +32,11 @@ constexpr const char* kAdPlacement = "NONE";
 std::string BoosterText(const BoosterContentData::Data& booster) {
     using namespace std::chrono;
     const seconds span(static_cast<long>(booster.Booster_Duration));
-    const char* unit = span <= 0s ? "forever" : span >= 24h ? "day" : span >= 1h ? "hour" : span >= 1min ? "min" : "sec";
+    const char* unit = span <= 0s     ? "forever"
+                       : span >= 24h  ? "day"
+                       : span >= 1h   ? "hour"
+                       : span >= 1min ? "min"
+                                      : "sec";
     const hh_mm_ss rest(span % 24h);
     return engine::Term(fmt::format("txt_panel_iap_content_coin_booster_{}_00", unit),
                         {{"MULTIPLIER", engine::FormatNumber(booster.Booster_Multiplier, "f0")},
@@ -153,7 +157,8 @@ void IAPContent::RefreshPrice() {
 
 std::string IAPContent::PriceText(const IAPContentData& row, const IAPController* controller) {
     if (products::CostOf(row) <= 0) return engine::Term("txt_panel_coin_booster_content_free_00");
-    if (row.PurchaseType == PurchaseType::WatchVideo) return engine::Term("txt_panel_coin_booster_content_watch_ads_00");
+    if (row.PurchaseType == PurchaseType::WatchVideo)
+        return engine::Term("txt_panel_coin_booster_content_watch_ads_00");
     if (row.PurchaseType == PurchaseType::IAP && controller) return controller->GetContentRealPrice(row);
     return row.PurchaseCost;
 }

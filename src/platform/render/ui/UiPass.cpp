@@ -98,7 +98,8 @@ void UiPass::State::StartAtlasOver(int side, const std::vector<ShownElement>& el
 }
 
 void UiPass::State::Upload() {
-    if (const glm::ivec2 size(atlas.Side()); texture.Size() != size) texture = gl::Texture(size, gl::Texture::Format::Rgba);
+    if (const glm::ivec2 size(atlas.Side()); texture.Size() != size)
+        texture = gl::Texture(size, gl::Texture::Format::Rgba);
     for (const auto& [corner, pixels] : atlas.TakeUploads()) {
         texture.Write(corner, {pixels.width, pixels.height}, pixels.rgba.data());
     }

@@ -9,8 +9,6 @@ constexpr float kCircle = 3.55f;
 constexpr float kFloor = 0.3f;
 constexpr float kEaves = 4.3f;
 
-
-
 void BigTop(MeshBuilder& mesh) {
     Canopy(mesh, 3.75f, 1.9f, kRed, kCream, 24);
     mesh.Up(0.05f).Torus(3.72f, 0.13f, kGold, 24, 3);

@@ -67,10 +67,12 @@ MeshPtr ClassicGrounds() {
     Station(mesh, kBlue, kCream);
     mesh.At(4.6f, kGround + 0.02f, 1.2f).Floor(outline::Ellipse({2.1f, 2.7f}, 12), kSand);
     mesh.At(4.6f, kGround + 0.04f, 1.2f).Floor(outline::Ellipse({1.8f, 2.4f}, 12), kWater);
-    for (const Vec3 tree : {Vec3(-6, 4, 1.6f), {-5.6f, 3, -1.6f}, {-1.2f, 3.2f, 4.9f}, {-1.3f, 2.4f, 2.2f}, {-3, 2.6f, 5.4f}}) {
+    for (const Vec3 tree :
+         {Vec3(-6, 4, 1.6f), {-5.6f, 3, -1.6f}, {-1.2f, 3.2f, 4.9f}, {-1.3f, 2.4f, 2.2f}, {-3, 2.6f, 5.4f}}) {
         Pine(mesh.At(tree.x, 0, tree.z), tree.y);
     }
-    for (const Vec2 bed : {Vec2(2.6f, -2.4f), {9.1f, 1}, {9.1f, -0.2f}, {0.6f, 5.6f}}) Bush(mesh.At(bed.x, 0, bed.y), 0.55f);
+    for (const Vec2 bed : {Vec2(2.6f, -2.4f), {9.1f, 1}, {9.1f, -0.2f}, {0.6f, 5.6f}})
+        Bush(mesh.At(bed.x, 0, bed.y), 0.55f);
     for (int i = 0; i < 4; ++i) Flower(mesh.At(6.9f, 0, i - 1.4f).RotY(-90), 0.5f, 0.4f, Nth(kBrights, 4 * i));
     return mesh.Build();
 }
@@ -106,7 +108,9 @@ MeshPtr DragonsLair() {
     });
     Turret(mesh.At(-1.3f, 0, 5), 0.85f, 5);
     mesh.At(4.6f, 0, 1.4f).Scaled(1, 0.6f, 1).Dome(1.1f, Glow(Gradient(kGold, kLemon)), 7);
-    for (int i = 0; i < 3; ++i) Egg(mesh.At(4.6f, 0.9f, 1.4f).At(Polar(120 * i, 0.5f)), {0.45f, 0.62f, 0.45f}, Checks(Nth(kPastels, i), kCream));
+    for (int i = 0; i < 3; ++i)
+        Egg(mesh.At(4.6f, 0.9f, 1.4f).At(Polar(120 * i, 0.5f)), {0.45f, 0.62f, 0.45f},
+            Checks(Nth(kPastels, i), kCream));
     return mesh.Build();
 }
 

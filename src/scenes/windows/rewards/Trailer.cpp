@@ -37,15 +37,15 @@ constexpr float kOffStage = 1900;
 constexpr float kShoreY = -330;
 
 void Animate(const Widget& widget, float seconds, std::function<void(engine::UiRect&, float t)> pose) {
-    widget.Add<Animator>(AnimationClip{"Loop", seconds, true, [&rect = widget.Rect(), pose](engine::Object&, float t) {
-                                           pose(rect, t);
-                                       }});
+    widget.Add<Animator>(AnimationClip{"Loop", seconds, true,
+                                       [&rect = widget.Rect(), pose](engine::Object&, float t) { pose(rect, t); }});
 }
 
 // Calls `pose` with the time through the slide at `index`: from 0 to 1 while it is on, and outside that otherwise.
 void AnimateSlide(const Widget& widget, size_t index, std::function<void(engine::UiRect&, float t)> pose) {
-    Animate(widget, Fake_Ad_Panel::kSeconds,
-            [index, pose](engine::UiRect& rect, float t) { pose(rect, t * kSlides.size() - static_cast<float>(index)); });
+    Animate(widget, Fake_Ad_Panel::kSeconds, [index, pose](engine::UiRect& rect, float t) {
+        pose(rect, t * kSlides.size() - static_cast<float>(index));
+    });
 }
 
 void AddSky(const Widget& stage) {
@@ -67,10 +67,14 @@ void AddDrifter(const Widget& widget, engine::Vec2 speed, float phase) {
 }
 
 void AddCloudsAndBalloons(const Widget& stage) {
-    for (const auto& [height, size, phase] : {std::tuple{430.f, 1.f, 0.32f}, {230.f, 0.7f, 0.62f}, {560.f, 0.6f, 0.9f}}) {
+    for (const auto& [height, size, phase] :
+         {std::tuple{430.f, 1.f, 0.32f}, {230.f, 0.7f, 0.62f}, {560.f, 0.6f, 0.9f}}) {
         const Widget cloud = stage.Child("cloud").Anchor(anchor::kCenter, {0, height}).Size(330 * size, 100 * size);
         cloud.Ground({.radius = 100});
-        cloud.Child("puff").Anchor(anchor::kBottom, {-20 * size, 10}).Size(170 * size, 160 * size).Ground({.radius = 100});
+        cloud.Child("puff")
+            .Anchor(anchor::kBottom, {-20 * size, 10})
+            .Size(170 * size, 160 * size)
+            .Ground({.radius = 100});
         AddDrifter(cloud, {70 * size, 0}, phase);
     }
     for (const auto& [x, phase] : {std::pair{-440.f, 0.4f}, {450.f, 0.6f}, {-330.f, 0.05f}, {360.f, 0.2f}}) {
@@ -87,10 +91,14 @@ void AddSea(const Widget& stage, float top, engine::Color color, float secondsPe
     sea.Rect().size.y = top;
     sea.Rect().offset.y = top / 2;
     for (int wave = -kWavesEachSide; wave <= kWavesEachSide; ++wave) {
-        sea.Child("wave").Anchor(anchor::kTop, {wave * kWave, 44}).Size(240, 240).Ground({.radius = 120, .fill = color});
+        sea.Child("wave")
+            .Anchor(anchor::kTop, {wave * kWave, 44})
+            .Size(240, 240)
+            .Ground({.radius = 120, .fill = color});
     }
-    Animate(sea, std::abs(secondsPerWave),
-            [secondsPerWave](engine::UiRect& rect, float t) { rect.nudge.x = std::copysign(t * kWave, secondsPerWave); });
+    Animate(sea, std::abs(secondsPerWave), [secondsPerWave](engine::UiRect& rect, float t) {
+        rect.nudge.x = std::copysign(t * kWave, secondsPerWave);
+    });
 }
 
 // An island sails in with its ride, the name pops up over it, and both sail off.
@@ -99,7 +107,10 @@ void AddSlide(const Widget& stage, size_t index) {
     const std::string ride(slide.ride);
 
     const Widget island = stage.Child(ride + "Slide").Anchor(anchor::kCenter).Size(1000, 1000);
-    island.Child("beach").Anchor(anchor::kCenter, {0, kShoreY}).Size(1000, 330).Ground({.radius = 165, .fill = Rgb(0xFBE3A2)});
+    island.Child("beach")
+        .Anchor(anchor::kCenter, {0, kShoreY})
+        .Size(1000, 330)
+        .Ground({.radius = 165, .fill = Rgb(0xFBE3A2)});
     island.Child("ground")
         .Anchor(anchor::kCenter, {0, kShoreY + 70})
         .Size(900, 290)
@@ -112,8 +123,12 @@ void AddSlide(const Widget& stage, size_t index) {
     });
 
     const Widget captions = stage.Column("captions").Anchor(anchor::kCenter, {0, 545}).Width(1000).Gap(10);
-    captions.Row().Row("name").Ground(theme::ButtonBox(slide.tone)).Pad({48, 10, 48, 24}).Tilt(-2).Caption(
-        "caption", ride + "_NAME", TextStyle::Title);
+    captions.Row()
+        .Row("name")
+        .Ground(theme::ButtonBox(slide.tone))
+        .Pad({48, 10, 48, 24})
+        .Tilt(-2)
+        .Caption("caption", ride + "_NAME", TextStyle::Title);
     captions.Text("tagline", "txt_trailer_" + ride, TextStyle::Amount);
     AnimateSlide(captions, index, [](engine::UiRect& rect, float t) {
         rect.GetObject().SetLocalScale(ease::OutBack(ease::Phase(t, 0.08f, 0.16f)) * (1 - ease::Phase(t, 0.9f, 0.95f)));
@@ -147,7 +162,8 @@ void BuildTrailer(Screen& screen) {
     auto& ad = window.Add<Fake_Ad_Panel>();
     ad.uiPanel = window.Panel();
 
-    const Widget stage = window.Body().Ground({.fill = kSlides.front().skyTop, .fillBottom = kSlides.front().skyBottom});
+    const Widget stage =
+        window.Body().Ground({.fill = kSlides.front().skyTop, .fillBottom = kSlides.front().skyBottom});
     AddSky(stage);
     AddCloudsAndBalloons(stage);
     AddSea(stage, kShoreY + 40, Rgb(0x55D3E0), 5);
@@ -155,7 +171,10 @@ void BuildTrailer(Screen& screen) {
     AddSea(stage, kShoreY - 170, Rgb(0x2DB8D6), -4);
     AddSea(stage, kShoreY - 290, Rgb(0x1C96C4), 3);
 
-    stage.Value("logo", TextStyle::Title, engine::Device::productName).FontSize(170).Anchor(anchor::kTop, {0, -70}).Bob();
+    stage.Value("logo", TextStyle::Title, engine::Device::productName)
+        .FontSize(170)
+        .Anchor(anchor::kTop, {0, -70})
+        .Bob();
     stage.Pill("label").Anchor(anchor::kTopLeft, {24, -24}).Text("text", "txt_trailer_label", TextStyle::Tag);
     AddControls(stage, ad);
 }
