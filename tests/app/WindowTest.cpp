@@ -6,16 +6,20 @@
 #include <csignal>
 
 #include "app/App.h"
+#include "app/drive/Target.h"
 #include "core/Data.h"
 #include "core/loading/LoadingController.h"
 #include "core/save/PlayerSave.h"
 #include "platform/host/Device.h"
+#include "platform/host/Screen.h"
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/Process.h"
+#include "ui/panels/UI_Panel.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +83,53 @@ TEST_F(RealWindow, AnswersTheMouseAndTheBackKey) {
     host.Run();
 
     EXPECT_THAT(heard, testing::UnorderedElementsAre("top", "wheel", "pause", "quit")) << hand.Errors();
+}
+
+// Clicks on the park's settings button with the real mouse once it can be touched, and quits when its window is open.
+class Clicker : public Component {
+public:
+    Clicker(std::string onTheWindow, std::vector<std::string>& opened)
+        : onTheWindow(std::move(onTheWindow)), opened(opened) {}
+
+private:
+    void Update() override {
+        if (!hand) Click();
+        for (const auto& panel : UI_Panel::allActivePanels) {
+            if (panel) opened.push_back(panel->GetObject().name);
+        }
+        if (!opened.empty() || Time::Real() > 120) Device::Quit();
+    }
+
+    void Click() {
+        const Object* button = velmora::target::Find("btnSetting");
+        if (!button) return;
+        const auto aim = velmora::target::AimAt(*button);
+        if (aim.sight != velmora::target::Sight::Touchable) return;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        const Vec2 share = aim.point / Vec2(Screen::Size());
+        hand.emplace(onTheWindow + fmt::format("mousemove --window %1 {} {} click 1",
+                                               static_cast<int>(share.x * static_cast<float>(width)),
+                                               static_cast<int>((1 - share.y) * static_cast<float>(height))));
+    }
+
+    std::string onTheWindow;
+    std::vector<std::string>& opened;
+    std::optional<Process> hand;
+};
+
+TEST_F(RealWindow, TheParkOpensAWindowAtAClick) {
+    const App app({.dataDir = folder.path,
+                   .save = Files::BakedPath().parent_path() / "fixtures/saves/tutorial-done.json",
+                   .size = {270, 480}});
+    WindowHost host;
+    std::vector<std::string> opened;
+    Referable listener;
+    LoadingController::onLoadingCompleted.Add(
+        &listener, [&] { Stage::Root().AddChild("clicker").Add<Clicker>(OnTheWindow(""), opened); });
+    host.Run();
+
+    EXPECT_THAT(opened, testing::ElementsAre("SettingPanel"));
 }
 
 TEST_F(RealWindow, ClosingItLosesNothing) {
