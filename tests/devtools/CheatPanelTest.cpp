@@ -4,6 +4,7 @@
 #include "core/loading/LoadingController.h"
 #include "core/save/PlayerSave.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "guests/staff/Staff.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Log.h"
@@ -12,9 +13,11 @@
 #include "progression/skins/SkinsPanel.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/chest/Floating_Chest_Box.h"
 #include "support/Player.h"
 #include "ui/camera/CameraFocus.h"
 #include "ui/panels/UI_Panel.h"
+#include "world/managers/ManagerActor.h"
 
 namespace velmora {
 namespace {
@@ -84,6 +87,45 @@ TEST_F(CheatPanel, EachButtonRaisesItsEventAndSomeCloseThePanel) {
         EXPECT_EQ(IsOpen(), !closes);
         EXPECT_EQ(player.IsVisible("btnUpgrade"), closes);
     }
+}
+
+TEST_F(CheatPanel, ChestsManagersStaffAndTheEarlyBirdGiftAppearAtATap) {
+    const auto chests = [this] {
+        return std::ranges::count_if(player.FindAll<Floating_Chest_Box>(true),
+                                     [](const Floating_Chest_Box* box) { return box->GetObject().IsActive(); });
+    };
+    const auto managers = [this] {
+        std::vector<bool> shown;
+        for (const ManagerActor* actor : player.FindAll<ManagerActor>(true)) {
+            shown.push_back(actor->GetObject().IsActiveSelf());
+        }
+        return shown;
+    };
+    const auto chestsBefore = chests();
+    const std::vector<bool> managersBefore = managers();
+    ASSERT_THAT(managersBefore, testing::Contains(true));
+
+    Press("btnShowChest");
+    EXPECT_EQ(chests(), chestsBefore + 1);
+    Press("btnShowHideManagers");
+    const std::vector<bool> flipped = managers();
+    ASSERT_EQ(flipped.size(), managersBefore.size());
+    for (size_t i = 0; i < flipped.size(); ++i) EXPECT_NE(flipped[i], managersBefore[i]) << i;
+    Press("btnShowHideManagers");
+    EXPECT_EQ(managers(), managersBefore);
+
+    Press("btnAllStaffTapable");
+    int ready = 0;
+    for (const Staff* staff : player.FindAll<Staff>()) {
+        if (!staff->IsTapable()) continue;
+        EXPECT_TRUE(Saved().staffInventory.GetData(staff->staffData->uniqueID)->isReadyToTap);
+        ++ready;
+    }
+    EXPECT_GT(ready, 0);
+
+    Press("btnCheatPreRegister");
+    Press("closeButton");
+    EXPECT_TRUE(player.IsOpen("Pre_Registration_Panel"));
 }
 
 TEST_F(CheatPanel, EachToggleFlipsItsSwitch) {

@@ -112,6 +112,22 @@ TEST(Links, OpenOnlyWhenSetAndSecure) {
     EXPECT_THAT(player.Drive().Windows(), ElementsAre("SettingPanel"));
 }
 
+TEST(Links, ADialogLeavesTheBackKeyToTheWindowBeneathIt) {
+    // An empty step is the back key.
+    for (const std::string_view answer : {"ServiceDialog/okButton", ""}) {
+        SCOPED_TRACE(answer);
+        Player player = Player::From("mid-game");
+        TapAll(player, {"btnSetting", "SettingPanel/btnOtherGames", "btnQuindle"});
+        answer.empty() ? player.Back() : player.Tap(answer);
+        player.StepFrames(2);
+        ASSERT_THAT(player.Drive().Windows(), ElementsAre("Other_Games_Panel"));
+
+        player.Back();
+        player.StepFrames(2);
+        EXPECT_THAT(player.Drive().Windows(), ElementsAre("SettingPanel"));
+    }
+}
+
 TEST(Invites, LeadThroughSignInToTheGemsAndThePierOnce) {
     for (const char* platform : {"Android", "iOS"}) {
         SCOPED_TRACE(platform);

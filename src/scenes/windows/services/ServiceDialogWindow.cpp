@@ -18,11 +18,21 @@ public:
     engine::Ref<engine::Object> buttons;
 
 private:
+    engine::Ref<UI_Panel> windowBeneath;
+
     void Awake() override {
         Dialogs::onChanged.Add(this, &ServiceDialog::Refresh);
         // A frame later, or the same key press would also close the window underneath.
         UI_Switch::onBackTap.Add(this, [this] {
             if (Dialogs::Current()) engine::Stage::Defer(this, Dismiss);
+        });
+        // A service's own dialog is not one of the game's windows: once it is gone, the back key goes on with the
+        // window that had it before.
+        uiPanel->OnTurnOn.Add(this, [this] {
+            if (UI_Switch::lastestShowUIPanel != uiPanel.Get()) windowBeneath = UI_Switch::lastestShowUIPanel;
+        });
+        uiPanel->OnTurnOff.Add(this, [this] {
+            if (UI_Switch::lastestShowUIPanel == uiPanel.Get()) UI_Switch::lastestShowUIPanel = windowBeneath;
         });
     }
 
