@@ -136,7 +136,8 @@ TEST(MailDatabase, IsMadeWhenMissingReadWhenFilledAndReplacedWhenDamaged) {
 }
 
 TEST(SupportEmail, NamesThePlayerAndTheBuild) {
-    Player player = Player::From("tutorial-done");
+    Player player =
+        Player::From("tutorial-done", {.settings = R"({"mail": {"supportAddress": "help@velmora.example"}})"});
     engine::Device::model = "Phone+ é&";
     player.Tap("btnSetting");
     player.Tap("SettingPanel/btnEmailUs");
@@ -148,11 +149,20 @@ TEST(SupportEmail, NamesThePlayerAndTheBuild) {
     EXPECT_THAT(engine::Device::openedUrls, testing::SizeIs(3));
     EXPECT_THAT(
         engine::Device::openedUrls,
-        testing::Each(testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20For%20Velmora&body=" + marker +
-                                            "%0A%20%0AUTC%20Time%3A2025%2F06%2F16%2012%3A00%3A..%0AGame%3AVelmora"
-                                            "%0AVersion%3A1.0.0%0AReference%20ID%3A" +
-                                            engine::Device::uniqueId + "%0APhone%2B%20%C3%A9%26%0A%20%0A" + marker +
-                                            "%0ADear%20Kelvora%2C%20")));
+        testing::Each(testing::MatchesRegex(
+            "mailto:help@velmora.example\\?subject=Support%20For%20Velmora&body=" + marker +
+            "%0A%20%0AUTC%20Time%3A2025%2F06%2F16%2012%3A00%3A..%0AGame%3AVelmora"
+            "%0AVersion%3A1.0.0%0AReference%20ID%3A" +
+            engine::Device::uniqueId + "%0APhone%2B%20%C3%A9%26%0A%20%0A" + marker + "%0ADear%20Kelvora%2C%20")));
+}
+
+TEST(SupportEmail, SaysSoWhenNoAddressIsSet) {
+    Player player = Player::From("tutorial-done");
+    player.Tap("btnSetting");
+    player.Tap("SettingPanel/btnEmailUs");
+
+    EXPECT_THAT(player.TextOf("ServiceDialog/text"), testing::HasSubstr("no link"));
+    EXPECT_THAT(engine::Device::openedUrls, testing::IsEmpty());
 }
 
 }  // namespace

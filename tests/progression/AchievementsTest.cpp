@@ -10,6 +10,10 @@ namespace {
 using Games = GooglePlayGameServiceUtilities;
 using testing::ElementsAre;
 
+// The games service's ids are the player's own settings, and none ship with the game.
+constexpr const char* kAchievementIds = R"({"gamesService": {"achievementIds": {
+    "TapOnRides": "TapOnRides", "BuildRollerCoaster": "BuildRollerCoaster", "BuildSkyswinger": "BuildSkyswinger"}}})";
+
 // What the analytics would hear.
 struct Announcements : engine::Referable {
     void Listen() {
@@ -27,7 +31,7 @@ struct Announcements : engine::Referable {
 
 TEST(Achievements, AreAnnouncedAndReportedUntilTheyAreComplete) {
     Announcements heard;
-    Player player = PlayerOf({.coins = 500, .beforeBoot = [&] { heard.Listen(); }});
+    Player player = PlayerOf({.coins = 500, .beforeBoot = [&] { heard.Listen(); }, .settings = kAchievementIds});
     Design().data.achievements.GetData("Tap on Rides")->Amount = 3;
     for (int i = 0; i < 4; ++i) {
         player.RevealAndTap("ST00/tapArea");
@@ -50,7 +54,7 @@ TEST(Achievements, TheFirstRideIsAnnouncedAtTheFirstStart) {
 
 TEST(Achievements, BuiltRidesAreReportedAgainAtEachStartWithoutBeingAnnounced) {
     Announcements heard;
-    Player player = Player::From("mid-game", {.beforeBoot = [&] { heard.Listen(); }});
+    Player player = Player::From("mid-game", {.settings = kAchievementIds, .beforeBoot = [&] { heard.Listen(); }});
     EXPECT_THAT(heard.lines, testing::Not(testing::Contains(testing::HasSubstr("Build"))));
     EXPECT_EQ(TestGamesService::ProgressOf("BuildRollerCoaster"), 100);
     EXPECT_EQ(TestGamesService::ProgressOf("BuildSkyswinger"), 0);

@@ -258,7 +258,10 @@ TEST(News, PatchNotesNameTheVersion) {
 }
 
 TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
-    Player player = Player::From("mid-game", {.editSave = [](PlayerData& save) { save.softCurrency.Clone({1, 5}); }});
+    Player player = Player::From("mid-game", {.settings = R"({"mail": {"supportAddress": "help@velmora.example"}})",
+                                              .editSave = [](PlayerData& save) {
+                                                  save.softCurrency.Clone({1, 5});
+                                              }});
     Structures::onPurchaseSuccess("ST01");
     player.Step(2s);
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));

@@ -16,6 +16,7 @@ struct SmallPark {
     float coins = 0;
     std::function<void(PlayerData&)> edit{};
     std::function<void()> beforeBoot{};
+    std::string settings{};  // a JSON object, laid over the default settings
 };
 
 // The figures that these tests work with, so that rebalancing the workbook does not disturb them.
@@ -48,6 +49,7 @@ inline Player PlayerOf(SmallPark park) {
     for (int i = 1; i < 20; ++i) park.levels.emplace(fmt::format("ST{:02}", i), 0);
 
     PlayerOptions options;
+    options.settings = park.settings;
     options.beforeBoot = [more = park.beforeBoot] {
         PinFigures();
         if (more) more();

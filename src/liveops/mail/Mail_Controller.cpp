@@ -2,6 +2,7 @@
 
 #include "platform/host/Clock.h"
 #include "platform/host/Device.h"
+#include "social/links/Links.h"
 #include "social/news/Whats_New_Panel.h"
 #include "social/rating/Rate_Us_Panel.h"
 #include "social/settings/SettingPanel.h"
@@ -35,6 +36,11 @@ void Mail_Controller::GetMailList(MailService::ListCallback callback) {
 }
 
 void Mail_Controller::EmailUs() const {
+    // With no address set, the player is told so, as for every other link.
+    if (supportAddress.empty()) {
+        OpenLink("mail.supportAddress");
+        return;
+    }
     const std::string body =
         fmt::format("{0}\n \nUTC Time:{1}\nGame:{2}\nVersion:{3}\nReference ID:{4}\n{5}\n \n{0}\nDear Kelvora, ",
                     kMarker, engine::DateTimeText(engine::Clock::UtcNow()), Device::productName, Device::version,
