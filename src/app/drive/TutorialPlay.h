@@ -4,7 +4,7 @@ namespace velmora {
 
 class Driver;
 
-// Touches the tip of one of the tutorial's arrows, or goes where an arrow at the screen's edge leads.
+// Touches the tip of one of the tutorial's arrows, or drags the park the way that an arrow at the screen's edge points.
 // False when no arrow is showing.
 bool FollowArrow(Driver& driver);
 
