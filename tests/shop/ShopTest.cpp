@@ -177,6 +177,15 @@ TEST(Shop, OpensAQuestsBoxAndNotTheBundleThatHoldsOne) {
     EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0603"));
     EXPECT_EQ(Gems(), kGems);
 
+    // Until the tutorial is done the shop lists no chest, and the box still opens.
+    Saved().isTutorialSuccess = false;
+    player.Find<IAPPanel>().Initialize();
+    ASSERT_FALSE(player.Find<IAPPanel>().FindTile("SP0603"));
+    QuestPanel::onLootBoxGained("LB01");
+    player.Tap(kCollect);
+    FinishLootBox(player);
+    EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0603", "SP0603"));
+
     Tuning().isNotUseLootBoxSystem = true;
     QuestPanel::onLootBoxGained("LB01");
     EXPECT_EQ(CollectAll(player), 0);
