@@ -230,6 +230,18 @@ TEST(Shop, TheVideoChestRestsAfterItsLastVideoAndRefillsWithTheShopClosed) {
     EXPECT_EQ(Saved().iapAmountInventory.GetData(products::kVideoChest)->amount, 3);
 }
 
+TEST(Shop, APopUpsGemPriceLeftEmptyIsFree) {
+    Player player = Shopper();
+    products::Find("SP0301")->PurchaseCost = "";
+    player.Find<IAPInfoPanel>().ManualShow("SP0301");
+    player.Step(0.5s);
+    EXPECT_EQ(player.TextOf("IAPInfoPanel/txtRealPrice"), "Free");
+
+    player.Tap("IAPInfoPanel/btnShop");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), kGems);
+}
+
 TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
     Player player = Shopper();
     const float before = products::OfferTimeLeft(products::kStarterPack);
