@@ -242,6 +242,17 @@ TEST(Shop, APopUpsGemPriceLeftEmptyIsFree) {
     EXPECT_EQ(Gems(), kGems);
 }
 
+TEST(Shop, AVideoPaysForTheTileTappedThoughTheShopWasRebuiltDuringIt) {
+    Player player = Shopper();
+    Heard heard;
+    TapInShop(player, "SP0602/buy");
+    player.Find<IAPPanel>().Initialize();
+    player.Step(31s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    FinishLootBox(player);
+    EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0602"));
+}
+
 TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
     Player player = Shopper();
     const float before = products::OfferTimeLeft(products::kStarterPack);
