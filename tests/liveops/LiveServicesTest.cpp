@@ -29,6 +29,7 @@ protected:
             while (isSilent) std::this_thread::sleep_for(10ms);
             const std::lock_guard lock(mutex);
             requests.push_back(request.path + " " + request.body);
+            response.status = status;
             response.set_content(request.path.starts_with("/events") ? eventReply : mailReply, "application/json");
         });
         server.set_keep_alive_max_count(1);
@@ -44,10 +45,11 @@ protected:
         if (serving.joinable()) serving.join();
     }
 
-    void Answer(std::string events, std::string mail = kGoodMail) {
+    void Answer(std::string events, std::string mail = kGoodMail, int httpStatus = 200) {
         const std::lock_guard lock(mutex);
         eventReply = std::move(events);
         mailReply = std::move(mail);
+        status = httpStatus;
     }
 
     std::vector<std::string> TakeRequests() {
@@ -94,6 +96,7 @@ private:
     int port = 0;
     std::mutex mutex;
     std::string eventReply = kGoodEvents, mailReply = kGoodMail;
+    int status = 200;
     std::vector<std::string> requests;
 };
 
@@ -200,6 +203,25 @@ TEST_F(LiveServices, ABadReplyChangesNothing) {
         EXPECT_GE(EventService::Instance->GetNowServerTime(), 1000);
         EXPECT_EQ(KnownMails(), 2u);
     }
+    ExpectParkPlaysOn(player);
+}
+
+TEST_F(LiveServices, AnErrorStatusIsReadLikeAnyOtherReply) {
+    Player player = Start();
+    ASSERT_TRUE(AwaitAnnouncement(player));
+    Fetch(player);
+    for (const char* line : {"reply is unreadable", "dict is null"}) player.ExpectError(line);
+
+    Answer("<html>Service Unavailable</html>", "<html>Service Unavailable</html>", 503);
+    Fetch(player);
+    EXPECT_THAT(EventService::Instance->ActiveEventInfo(), ElementsAre(testing::Field(&ServerEventInfo::EventId, 1)));
+    EXPECT_EQ(KnownMails(), 2u);
+
+    Answer(R"({"data":{"server_time":2000,"event_list":[{"event_id":2,"start_buy_time":1,"end_time":3000}]}})",
+           R"({"data":[{"mail_id":13,"title":"Thirteen"}]})", 500);
+    Fetch(player);
+    EXPECT_THAT(EventService::Instance->ActiveEventInfo(), ElementsAre(testing::Field(&ServerEventInfo::EventId, 2)));
+    EXPECT_EQ(KnownMails(), 3u);
     ExpectParkPlaysOn(player);
 }
 

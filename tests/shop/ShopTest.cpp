@@ -177,6 +177,15 @@ TEST(Shop, OpensAQuestsBoxAndNotTheBundleThatHoldsOne) {
     EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0603"));
     EXPECT_EQ(Gems(), kGems);
 
+    // Until the tutorial is done the shop lists no chest, and the box still opens.
+    Saved().isTutorialSuccess = false;
+    player.Find<IAPPanel>().Initialize();
+    ASSERT_FALSE(player.Find<IAPPanel>().FindTile("SP0603"));
+    QuestPanel::onLootBoxGained("LB01");
+    player.Tap(kCollect);
+    FinishLootBox(player);
+    EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0603", "SP0603"));
+
     Tuning().isNotUseLootBoxSystem = true;
     QuestPanel::onLootBoxGained("LB01");
     EXPECT_EQ(CollectAll(player), 0);
@@ -219,6 +228,29 @@ TEST(Shop, TheVideoChestRestsAfterItsLastVideoAndRefillsWithTheShopClosed) {
     player.Step(0.2s);
     EXPECT_EQ(products::CooldownLeft(products::kVideoChest), 0);
     EXPECT_EQ(Saved().iapAmountInventory.GetData(products::kVideoChest)->amount, 3);
+}
+
+TEST(Shop, APopUpsGemPriceLeftEmptyIsFree) {
+    Player player = Shopper();
+    products::Find("SP0301")->PurchaseCost = "";
+    player.Find<IAPInfoPanel>().ManualShow("SP0301");
+    player.Step(0.5s);
+    EXPECT_EQ(player.TextOf("IAPInfoPanel/txtRealPrice"), "Free");
+
+    player.Tap("IAPInfoPanel/btnShop");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), kGems);
+}
+
+TEST(Shop, AVideoPaysForTheTileTappedThoughTheShopWasRebuiltDuringIt) {
+    Player player = Shopper();
+    Heard heard;
+    TapInShop(player, "SP0602/buy");
+    player.Find<IAPPanel>().Initialize();
+    player.Step(31s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    FinishLootBox(player);
+    EXPECT_THAT(heard.boxes, testing::ElementsAre("SP0602"));
 }
 
 TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
