@@ -136,15 +136,23 @@ TEST(Guests, OneThatFailsDoesNotStopTheRest) {
 }
 
 TEST(Prewarm, CountsOnlyGuestsWhoCanGetHomeToAnOpenPier) {
-    Player player = kShopIsland.Start(150);
-    std::set<std::string> homes;
-    for (Visitor* guest : player.FindAll<Visitor>()) {
-        homes.insert(guest->piers->Uid());
-        const bool isOnFrost = guest->GetObject().Position().x > 30;
-        EXPECT_EQ(isOnFrost, guest->piers->Uid() == "PR05");
+    // The shop sells Frost's pier and its balloons apart, before the monorail can take anyone there.
+    const std::pair<ParkStage, std::set<std::string>> cases[] = {
+        {kShopIsland, {"PR00", "PR02", "PR05"}},
+        {kHarbour.Then("BalloonsOutOfReach", {"ST14"}), {"PR00", "PR02"}},
+    };
+    for (const auto& [stage, piers] : cases) {
+        SCOPED_TRACE(stage.name);
+        Player player = stage.Start(150);
+        std::set<std::string> homes;
+        for (Visitor* guest : player.FindAll<Visitor>()) {
+            homes.insert(guest->piers->Uid());
+            const bool isOnFrost = guest->GetObject().Position().x > 30;
+            EXPECT_EQ(isOnFrost, guest->piers->Uid() == "PR05");
+        }
+        EXPECT_EQ(homes, piers);
+        EXPECT_EQ(player.Find<World>().currentVisitor, std::ssize(player.FindAll<Visitor>()));
     }
-    EXPECT_THAT(homes, ElementsAre("PR00", "PR02", "PR05"));
-    EXPECT_EQ(player.Find<World>().currentVisitor, std::ssize(player.FindAll<Visitor>()));
 }
 
 TEST(Prewarm, AndTheFirstBoatsMakeTheFullParkBusy) {

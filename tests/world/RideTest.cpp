@@ -224,6 +224,9 @@ TEST(Ride, WearsItsFirstSkinWhenTheSavedOneIsUnknown) {
         save.currentIslandSkin = "WD9999";
     }});
     EXPECT_FALSE(player.Find<Structures>("ST00").playingSeats.empty());
+    for (const auto& scenery : player.Find<Island_Skin_Controller>().objCurrentIsland) {
+        EXPECT_EQ(scenery->IsActive(), scenery->name == "WD0000") << scenery->name;
+    }
 }
 
 TEST(PriceTag, BuildsItsStructureOnceTheCoinsAreThere) {
