@@ -4,6 +4,7 @@
 #include "liveops/events/Event_Controller.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/theme/Flash.h"
+#include "shop/records/IAPCooldownInventory.h"
 #include "support/Player.h"
 #include "ui/counters/Currency_Lerp.h"
 #include "ui/panels/UIController.h"
@@ -82,6 +83,18 @@ TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {
     Player player = Player::From("full-park", {.beforeBoot = [] { Tuning().isNotUseStaffSystem = true; }});
     player.Away(1s);
     EXPECT_FALSE(player.IsVisible("btnStaff"));
+}
+
+TEST(Hud, TheStaffBadgeCallsWhenTheFreeChestIsReady) {
+    for (const auto& [secondsLeft, isReady] : {std::pair(0.0f, true), {-3.0f, true}, {600.0f, false}}) {
+        Player player = Player::From("full-park", {.editSave = [&](PlayerData& save) {
+                                         auto chest = std::make_shared<IAPCooldownInventory::Data>();
+                                         chest->uid = "SP0602";
+                                         chest->timer = secondsLeft;
+                                         save.iapCooldownInventory.datas.push_back(chest);
+                                     }});
+        EXPECT_EQ(player.IsVisible("smallNotificationStaff"), isReady) << secondsLeft;
+    }
 }
 
 TEST(AnimatedShowing, AShowDuringAHideKeepsTheObjectAndEachEndIsReportedOnce) {
