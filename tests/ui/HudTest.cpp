@@ -7,6 +7,7 @@
 #include "shop/records/IAPCooldownInventory.h"
 #include "support/Player.h"
 #include "ui/counters/Currency_Lerp.h"
+#include "ui/counters/RewardPopup.h"
 #include "ui/panels/UIController.h"
 #include "ui/panels/UI_Controller_Hide_All.h"
 #include "world/structures/Structures.h"
@@ -95,6 +96,26 @@ TEST(Hud, TheStaffBadgeCallsWhenTheFreeChestIsReady) {
                                      }});
         EXPECT_EQ(player.IsVisible("smallNotificationStaff"), isReady) << secondsLeft;
     }
+}
+
+TEST(RewardPopups, TicketsPaidInOneMomentStackAFewHighWithoutCoveringEachOther) {
+    Player player = Player::From("full-park");
+    auto& popups = player.Find<RewardPopup>();
+    const engine::Vec3 spot{40, 0, 40};
+    const auto showing = [&] {
+        std::vector<float> heights;
+        for (const Reward* reward : player.FindAll<Reward>()) {
+            if (reward->Spot() == spot + engine::kUp * popups.popupHeight)
+                heights.push_back(reward->GetObject().Position().y);
+        }
+        return std::ranges::sort(heights), heights;
+    };
+    for (int ticket = 0; ticket < 8; ++ticket) popups.ShowRewardPopup("25", spot);
+    player.StepFrames(2);
+
+    const std::vector<float> heights = showing();
+    EXPECT_EQ(heights.size(), popups.stackHeight);
+    for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], popups.stackStep * 0.99f);
 }
 
 TEST(AnimatedShowing, AShowDuringAHideKeepsTheObjectAndEachEndIsReportedOnce) {
