@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "app/drive/Target.h"
+#include "core/Data.h"
+#include "core/design/Database.h"
 #include "core/save/PlayerData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Water.h"
 #include "scenes/models/islands/Landscaper.h"
 #include "scenes/park/Lanes.h"
 #include "support/Player.h"
+#include "world/structures/StructuresData.h"
 
 namespace velmora {
 namespace {
@@ -78,6 +83,63 @@ TEST(Scenery, OnlyTheChosenIslandSkinIsBuilt) {
     EXPECT_EQ(skins.FindChild("WD0000")->ChildCount(), 0u);
     EXPECT_NE(skins.FindChild("WD0001")->GetInChildren<MeshRenderer>(), nullptr);
     EXPECT_NE(player.Find<Water>().deep, Water().deep);
+}
+
+TEST(Scenery, EveryRideAndItsManagerCanBeTappedOnceTheCameraShowsThem) {
+    Player player = Player::From("full-park");
+    for (const auto& structure : Design().data.structuresDatas) {
+        const std::string& uid = structure->uniqueID;
+        if (!target::Find(uid + "/tapArea")) continue;
+        SCOPED_TRACE(uid);
+        for (const std::string part : {"/tapArea", "/ManagerActor"}) {
+            if (part == "/ManagerActor" && (structure->isAd || structure->IsFree())) continue;
+            player.Reveal(uid + part);
+            EXPECT_TRUE(player.CanTap(uid + part)) << part;
+        }
+    }
+}
+
+// Building each as its tag appears brings out the next.
+std::set<std::string> BuyEveryTagInTurn(Player& player) {
+    std::set<std::string> bought;
+    for (bool isAnyNew = true; isAnyNew;) {
+        isAnyNew = false;
+        for (const auto& structure : Design().data.structuresDatas) {
+            const std::string tag = structure->uniqueID + "/PurchaseMe";
+            const Object* found = target::Find(tag);
+            if (!found || !found->IsActive() || bought.contains(structure->uniqueID)) continue;
+            player.Reveal(tag);
+            const target::Aim aim = target::AimAt(*found);
+            if (aim.sight == target::Sight::Hidden) continue;
+            bought.insert(structure->uniqueID);
+            EXPECT_EQ(aim.sight, target::Sight::Touchable) << tag << " under " << (aim.cover ? aim.cover->Path() : "");
+            if (aim.sight != target::Sight::Touchable) continue;
+            player.Tap(tag);
+            player.Step(3s);
+            // Building may bring up a notice or a request to rate the game.
+            for (int press = 0; press < 3 && !player.Drive().Windows().empty(); ++press) {
+                player.Back();
+                player.Step(0.5s);
+            }
+            isAnyNew = true;
+        }
+    }
+    return bought;
+}
+
+// The first three islands from scratch; the monorail's opening of the fourth has a test of its own.
+TEST(Scenery, EveryPriceTagCanBeTappedOnceTheCameraShowsIt) {
+    Player player = Player::From("full-park", {.editSave = [](PlayerData& save) {
+                                     for (auto& built : save.inventorySaveStructures.data) {
+                                         if (built.uniqueID != "PR00" && built.uniqueID != "ST00") built.lv = 0;
+                                     }
+                                     save.softCurrency.Clone(SuperBigFloat(1, 30));
+                                 }});
+    player.Step(2s);
+    const std::set<std::string> wanted{"PR01", "PR04", "ST01", "ST02", "ST03", "ST04",
+                                       "ST05", "ST06", "ST07", "ST08", "ST09", "ST10"};
+    const std::set<std::string> bought = BuyEveryTagInTurn(player);
+    EXPECT_TRUE(std::ranges::includes(bought, wanted)) << testing::PrintToString(bought);
 }
 
 }  // namespace
