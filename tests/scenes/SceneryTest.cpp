@@ -11,6 +11,8 @@
 #include "platform/render/Water.h"
 #include "scenes/models/islands/Landscaper.h"
 #include "scenes/park/Lanes.h"
+#include "scenes/park/Layout.h"
+#include "scenes/world/BuildingSites.h"
 #include "support/Player.h"
 #include "world/structures/StructuresData.h"
 
@@ -71,6 +73,22 @@ TEST(Scenery, LandmarksStandWhollyOnLandOrFloatClearOfIt) {
                 return vertex.position.y < 0.1f && (terrain.Inland(foot) > 0) != isAshore;
             });
             EXPECT_FALSE(isMisplaced) << terrain.island.name << " at " << offset.x << ", " << offset.y;
+        }
+    }
+}
+
+TEST(Scenery, ALockedLotsCloudHidesAllOfItsBuildingSite) {
+    for (const Vec2 halfSize : {Vec2{park::kRideRadius}, Vec2{7, 5.5f}, Vec2{3.4f}}) {
+        const MeshPtr cloud = park::Mist(halfSize);
+        for (const Vertex& site : park::LotSite(halfSize)->vertices) {
+            // The cloud's underside lies low: what stands higher must have cloud above it.
+            if (site.position.y < 1.5f) continue;
+            const bool isCovered = std::ranges::any_of(cloud->vertices, [&](const Vertex& puff) {
+                return glm::distance(OnMap(puff.position), OnMap(site.position)) < 1 &&
+                       puff.position.y > site.position.y;
+            });
+            EXPECT_TRUE(isCovered) << halfSize.x << " at " << site.position.x << ", " << site.position.y << ", "
+                                   << site.position.z;
         }
     }
 }
