@@ -145,19 +145,27 @@ std::set<std::string> BuyEveryTagInTurn(Player& player) {
     return bought;
 }
 
-// The first three islands from scratch; the monorail's opening of the fourth has a test of its own.
 TEST(Scenery, EveryPriceTagCanBeTappedOnceTheCameraShowsIt) {
-    Player player = Player::From("full-park", {.editSave = [](PlayerData& save) {
-                                     for (auto& built : save.inventorySaveStructures.data) {
-                                         if (built.uniqueID != "PR00" && built.uniqueID != "ST00") built.lv = 0;
-                                     }
-                                     save.softCurrency.Clone(SuperBigFloat(1, 30));
-                                 }});
-    player.Step(2s);
-    const std::set<std::string> wanted{"PR01", "PR04", "ST01", "ST02", "ST03", "ST04",
-                                       "ST05", "ST06", "ST07", "ST08", "ST09", "ST10"};
-    const std::set<std::string> bought = BuyEveryTagInTurn(player);
-    EXPECT_TRUE(std::ranges::includes(bought, wanted)) << testing::PrintToString(bought);
+    const std::set<std::string> firstThree{"PR00", "PR01", "PR02", "PR04", "ST00", "ST01", "ST02",
+                                           "ST03", "ST04", "ST05", "ST06", "ST07", "ST08", "ST09",
+                                           "ST10", "ST16", "ST17", "ST18", "ST19"};
+    // The first three islands from nothing, then the last one with the others built.
+    const std::pair<std::set<std::string>, std::set<std::string>> rounds[] = {
+        {{"PR00", "ST00"},
+         {"PR01", "PR04", "ST01", "ST02", "ST03", "ST04", "ST05", "ST06", "ST07", "ST08", "ST09", "ST10"}},
+        {firstThree, {"PR05", "ST11", "ST12", "ST13", "ST14", "ST15"}},
+    };
+    for (const auto& [kept, wanted] : rounds) {
+        Player player = Player::From("full-park", {.editSave = [&](PlayerData& save) {
+                                         for (auto& built : save.inventorySaveStructures.data) {
+                                             if (!kept.contains(built.uniqueID)) built.lv = 0;
+                                         }
+                                         save.softCurrency.Clone(SuperBigFloat(1, 30));
+                                     }});
+        player.Step(2s);
+        const std::set<std::string> bought = BuyEveryTagInTurn(player);
+        EXPECT_TRUE(std::ranges::includes(bought, wanted)) << testing::PrintToString(bought);
+    }
 }
 
 }  // namespace
