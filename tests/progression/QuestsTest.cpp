@@ -139,5 +139,20 @@ TEST(Quests, ThoseThatAskForMoreUpgradesThanAreLeftEndWithTheLastOne) {
     EXPECT_EQ(Current().progress, SuperBigFloat(0));
 }
 
+TEST(Quests, TheNoticeOfOneJustDoneTurnsToANewLanguageWithTheRest) {
+    Player player = Player::From("mid-game");
+    const auto quest = QuestPanel::GetQuestData(Saved().questInventory.currentQuest.uid);
+    ASSERT_TRUE(quest);
+    player.Find<QuestPanel>().UpdateQuestProgress(quest->data.Parameter2, quest->data.Type,
+                                                  QuestPanel::TargetOf(*quest));
+    player.StepFrames();
+    const std::string english = player.TextOf("QuestCompletePanel/progressText");
+
+    engine::Terms::SetLanguage("Spanish");
+    player.StepFrames();
+    EXPECT_NE(player.TextOf("QuestCompletePanel/progressText"), english);
+    EXPECT_EQ(player.TextOf("QuestCompletePanel/progressText"), player.TextOf("QuestPanel/questDescription"));
+}
+
 }  // namespace
 }  // namespace velmora

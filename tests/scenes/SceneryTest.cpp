@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "app/drive/Target.h"
+#include "core/Data.h"
+#include "core/design/Database.h"
 #include "core/save/PlayerData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Water.h"
 #include "scenes/models/islands/Landscaper.h"
 #include "scenes/park/Lanes.h"
+#include "scenes/park/Layout.h"
+#include "scenes/world/BuildingSites.h"
 #include "support/Player.h"
+#include "world/structures/StructuresData.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +77,22 @@ TEST(Scenery, LandmarksStandWhollyOnLandOrFloatClearOfIt) {
     }
 }
 
+TEST(Scenery, ALockedLotsCloudHidesAllOfItsBuildingSite) {
+    for (const Vec2 halfSize : {Vec2{park::kRideRadius}, Vec2{7, 5.5f}, Vec2{3.4f}}) {
+        const MeshPtr cloud = park::Mist(halfSize);
+        for (const Vertex& site : park::LotSite(halfSize)->vertices) {
+            // The cloud's underside lies low: what stands higher must have cloud above it.
+            if (site.position.y < 1.5f) continue;
+            const bool isCovered = std::ranges::any_of(cloud->vertices, [&](const Vertex& puff) {
+                return glm::distance(OnMap(puff.position), OnMap(site.position)) < 1 &&
+                       puff.position.y > site.position.y;
+            });
+            EXPECT_TRUE(isCovered) << halfSize.x << " at " << site.position.x << ", " << site.position.y << ", "
+                                   << site.position.z;
+        }
+    }
+}
+
 TEST(Scenery, OnlyTheChosenIslandSkinIsBuilt) {
     Player player =
         Player::From("tutorial-done", {.editSave = [](PlayerData& save) { save.currentIslandSkin = "WD0001"; }});
@@ -78,6 +101,71 @@ TEST(Scenery, OnlyTheChosenIslandSkinIsBuilt) {
     EXPECT_EQ(skins.FindChild("WD0000")->ChildCount(), 0u);
     EXPECT_NE(skins.FindChild("WD0001")->GetInChildren<MeshRenderer>(), nullptr);
     EXPECT_NE(player.Find<Water>().deep, Water().deep);
+}
+
+TEST(Scenery, EveryRideAndItsManagerCanBeTappedOnceTheCameraShowsThem) {
+    Player player = Player::From("full-park");
+    for (const auto& structure : Design().data.structuresDatas) {
+        const std::string& uid = structure->uniqueID;
+        if (!target::Find(uid + "/tapArea")) continue;
+        SCOPED_TRACE(uid);
+        for (const std::string part : {"/tapArea", "/ManagerActor"}) {
+            if (part == "/ManagerActor" && (structure->isAd || structure->IsFree())) continue;
+            player.Reveal(uid + part);
+            EXPECT_TRUE(player.CanTap(uid + part)) << part;
+        }
+    }
+}
+
+// Building each as its tag appears brings out the next.
+std::set<std::string> BuyEveryTagInTurn(Player& player) {
+    std::set<std::string> bought;
+    for (bool isAnyNew = true; isAnyNew;) {
+        isAnyNew = false;
+        for (const auto& structure : Design().data.structuresDatas) {
+            const std::string tag = structure->uniqueID + "/PurchaseMe";
+            const Object* found = target::Find(tag);
+            if (!found || !found->IsActive() || bought.contains(structure->uniqueID)) continue;
+            player.Reveal(tag);
+            const target::Aim aim = target::AimAt(*found);
+            if (aim.sight == target::Sight::Hidden) continue;
+            bought.insert(structure->uniqueID);
+            EXPECT_EQ(aim.sight, target::Sight::Touchable) << tag << " under " << (aim.cover ? aim.cover->Path() : "");
+            if (aim.sight != target::Sight::Touchable) continue;
+            player.Tap(tag);
+            player.Step(3s);
+            // Building may bring up a notice or a request to rate the game.
+            for (int press = 0; press < 3 && !player.Drive().Windows().empty(); ++press) {
+                player.Back();
+                player.Step(0.5s);
+            }
+            isAnyNew = true;
+        }
+    }
+    return bought;
+}
+
+TEST(Scenery, EveryPriceTagCanBeTappedOnceTheCameraShowsIt) {
+    const std::set<std::string> firstThree{"PR00", "PR01", "PR02", "PR04", "ST00", "ST01", "ST02",
+                                           "ST03", "ST04", "ST05", "ST06", "ST07", "ST08", "ST09",
+                                           "ST10", "ST16", "ST17", "ST18", "ST19"};
+    // The first three islands from nothing, then the last one with the others built.
+    const std::pair<std::set<std::string>, std::set<std::string>> rounds[] = {
+        {{"PR00", "ST00"},
+         {"PR01", "PR04", "ST01", "ST02", "ST03", "ST04", "ST05", "ST06", "ST07", "ST08", "ST09", "ST10"}},
+        {firstThree, {"PR05", "ST11", "ST12", "ST13", "ST14", "ST15"}},
+    };
+    for (const auto& [kept, wanted] : rounds) {
+        Player player = Player::From("full-park", {.editSave = [&](PlayerData& save) {
+                                         for (auto& built : save.inventorySaveStructures.data) {
+                                             if (!kept.contains(built.uniqueID)) built.lv = 0;
+                                         }
+                                         save.softCurrency.Clone(SuperBigFloat(1, 30));
+                                     }});
+        player.Step(2s);
+        const std::set<std::string> bought = BuyEveryTagInTurn(player);
+        EXPECT_TRUE(std::ranges::includes(bought, wanted)) << testing::PrintToString(bought);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "liveops/events/Event_Controller.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/theme/Flash.h"
+#include "shop/records/IAPCooldownInventory.h"
 #include "support/Player.h"
 #include "ui/counters/Currency_Lerp.h"
+#include "ui/counters/RewardPopup.h"
 #include "ui/panels/UIController.h"
 #include "ui/panels/UI_Controller_Hide_All.h"
 #include "world/structures/Structures.h"
@@ -82,6 +84,38 @@ TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {
     Player player = Player::From("full-park", {.beforeBoot = [] { Tuning().isNotUseStaffSystem = true; }});
     player.Away(1s);
     EXPECT_FALSE(player.IsVisible("btnStaff"));
+}
+
+TEST(Hud, TheStaffBadgeCallsWhenTheFreeChestIsReady) {
+    for (const auto& [secondsLeft, isReady] : {std::pair(0.0f, true), {-3.0f, true}, {600.0f, false}}) {
+        Player player = Player::From("full-park", {.editSave = [&](PlayerData& save) {
+                                         auto chest = std::make_shared<IAPCooldownInventory::Data>();
+                                         chest->uid = "SP0602";
+                                         chest->timer = secondsLeft;
+                                         save.iapCooldownInventory.datas.push_back(chest);
+                                     }});
+        EXPECT_EQ(player.IsVisible("smallNotificationStaff"), isReady) << secondsLeft;
+    }
+}
+
+TEST(RewardPopups, TicketsPaidInOneMomentStackAFewHighWithoutCoveringEachOther) {
+    Player player = Player::From("full-park");
+    auto& popups = player.Find<RewardPopup>();
+    const engine::Vec3 spot{40, 0, 40};
+    const auto showing = [&] {
+        std::vector<float> heights;
+        for (const Reward* reward : player.FindAll<Reward>()) {
+            if (reward->Spot() == spot + engine::kUp * popups.popupHeight)
+                heights.push_back(reward->GetObject().Position().y);
+        }
+        return std::ranges::sort(heights), heights;
+    };
+    for (int ticket = 0; ticket < 8; ++ticket) popups.ShowRewardPopup("25", spot);
+    player.StepFrames(2);
+
+    const std::vector<float> heights = showing();
+    EXPECT_EQ(heights.size(), popups.stackHeight);
+    for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], popups.stackStep * 0.99f);
 }
 
 TEST(AnimatedShowing, AShowDuringAHideKeepsTheObjectAndEachEndIsReportedOnce) {

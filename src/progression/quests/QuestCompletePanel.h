@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -7,6 +9,8 @@ class Label;
 }
 
 namespace velmora {
+
+struct QuestData;
 
 // Flashes the text of a quest as it is completed. The scene hides it again.
 class QuestCompletePanel : public engine::Component {
@@ -16,6 +20,8 @@ public:
 
 private:
     void Awake() override;
+
+    std::shared_ptr<QuestData> shown;  // the quest whose text is up, kept to word it again in another language
 };
 
 }  // namespace velmora

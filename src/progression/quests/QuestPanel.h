@@ -62,6 +62,8 @@ public:
 
     static std::shared_ptr<QuestData> GetQuestData(std::string_view uid);
     static SuperBigFloat TargetOf(const QuestData& quest);
+    // What the window says the quest asks for, in the current language.
+    static std::string DescriptionOf(const QuestData& quest);
 
     // Shows the current quest, or gives the first. Does nothing until the tutorial has unlocked quests.
     void Initialize();

@@ -43,6 +43,10 @@ std::string RewardIcon(const QuestData::Data& quest) {
 
 }  // namespace
 
+std::string QuestPanel::DescriptionOf(const QuestData& quest) {
+    return Describe(quest, kValueColor);
+}
+
 void QuestPanel::Refresh() {
     const auto quest = CurrentQuest();
     if (!quest || !world) return;
@@ -50,7 +54,7 @@ void QuestPanel::Refresh() {
     const SuperBigFloat& done = Saved().questInventory.currentQuest.progress;
     const auto structure = Design().GetStructuresData(quest->data.Parameter2);
     questImage->sprite = structure ? structure->icon : pictureOf(quest->data.Type);
-    questDescription->SetText(Describe(*quest, kValueColor));
+    questDescription->SetText(DescriptionOf(*quest));
     progress->fillAmount = SuperBigFloat::ToFloat(done.Divide(TargetOf(*quest)));
     progressText->SetText(fmt::format("{}/{}", AmountText(done), AmountText(TargetOf(*quest))));
     rewardImage->sprite = RewardIcon(quest->data);

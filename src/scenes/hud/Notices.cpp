@@ -11,9 +11,11 @@ namespace {
 namespace ease = engine::ease;
 
 constexpr float kWorldUnitsPerCanvasUnit = 0.02f;
+// One line of the pop-up seen from the camera's 45 degrees, in world units.
+constexpr float kRewardLineRise = 1.4f;
 
 void FloatAway(engine::Object& figure, float t) {
-    figure.Get<engine::UiRect>()->nudge.y = 170 * ease::OutQuad(t);
+    figure.Get<engine::UiRect>()->nudge.y = 70 * ease::OutQuad(t);
     figure.SetLocalScale(ease::OutBack(ease::Phase(t, 0, 0.15f)));
     figure.Get<engine::Group>()->alpha = 1 - ease::Phase(t, 0.55f, 1);
 }
@@ -41,7 +43,9 @@ void AddNotEnoughWindow(Screen& screen) {
 }  // namespace
 
 void AddNotices(Screen& screen) {
-    screen.Add<RewardPopup>("RewardPopup").rewardPopup = Widget::Template("Reward", BuildRewardText);
+    auto& popups = screen.Add<RewardPopup>("RewardPopup");
+    popups.rewardPopup = Widget::Template("Reward", BuildRewardText);
+    popups.stackStep = kRewardLineRise;
     AddNotEnoughWindow(screen);
 }
 

@@ -35,10 +35,18 @@ void AddTimber(MeshBuilder& m) {
     m.Up(0.22f).RotY(12).Row(2, {0, 0, 0.46f}, [&] { m.Box({2.2f, 0.22f, 0.4f}, kTimber.Lighter(0.15f)); });
 }
 
+// Where a ride's lot has its crane, as a share of its half size.
+constexpr Vec2 kCraneSpot{-0.48f, 0.42f};
+constexpr float kCraneYaw = 15;
+// The crane's jib reaches this far to either side of its mast, at about this height.
+constexpr float kJibBack = 1.3f, kJibFront = 3.6f, kJibHeight = 4.6f;
+
 void AddCrane(MeshBuilder& m) {
     m.Box({1.3f, 0.35f, 1.3f}, kIron).Box({0.45f, 5, 0.45f}, kCrane);
     m.At(0.4f, 3.7f, 0).BevelBox({0.8f, 0.75f, 0.75f}, 0.1f, kChalk);
-    m.Beam({-1.3f, 4.6f, 0}, {3.6f, 4.6f, 0}, 0.3f, kCrane).At(-1.2f, 4, 0).Box({0.7f, 0.6f, 0.6f}, kIron);
+    m.Beam({-kJibBack, kJibHeight, 0}, {kJibFront, kJibHeight, 0}, 0.3f, kCrane)
+        .At(-1.2f, 4, 0)
+        .Box({0.7f, 0.6f, 0.6f}, kIron);
     m.Rod({0, 5, 0}, {3.3f, 4.7f, 0}, 0.04f, kIron, 3).Rod({3.2f, 4.5f, 0}, {3.2f, 2.7f, 0}, 0.04f, kIron, 3);
     m.At(3.2f, 2.45f, 0).RotY(50).Box({1.7f, 0.25f, 0.4f}, kBrick);
 }
@@ -62,7 +70,7 @@ MeshPtr LotSite(Vec2 halfSize) {
     if (halfSize.x < kRideRadius) return m.Build();
 
     m.MirrorX([&] { at(0.72f, -0.22f).RotY(-70).Group([&] { AddBarrier(m, 2.2f); }); });
-    at(-0.48f, 0.42f).RotY(15).Group([&] { AddCrane(m); });
+    at(kCraneSpot.x, kCraneSpot.y).RotY(kCraneYaw).Group([&] { AddCrane(m); });
     at(-0.3f, -0.25f).RotY(-20).Group([&] { AddTimber(m); });
     at(0.32f, -0.25f).RotY(25).Group([&] {
         m.Row(2, {0.75f, 0, 0}, [&] { m.Box({0.7f, 0.45f, 0.9f}, kBrick); });
@@ -92,6 +100,15 @@ MeshPtr Mist(Vec2 halfSize) {
         const float radius = halfSize.x * (0.4f + 0.06f * (i % 3));
         m.At(0, 1.2f + 1.1f * (i % 2), halfSize.x * 0.66f).Scaled(1, 0.85f, 1).Sphere(radius, cloud, 12);
     });
+    // A ride's lot has a crane, taller than the rest of its site: one more puff wraps its jib.
+    if (halfSize.x >= kRideRadius) {
+        const float reach = (kJibBack + kJibFront) / 2 + 0.4f;
+        const Vec3 middle = AngleAxis(kCraneYaw, kUp) * Vec3{(kJibFront - kJibBack) / 2, 0, 0};
+        m.At(kCraneSpot.x * halfSize.x + middle.x, kJibHeight - 0.6f, kCraneSpot.y * halfSize.y + middle.z)
+            .RotY(kCraneYaw)
+            .Scaled(reach / 2.2f, 0.8f, 1)
+            .Sphere(2.2f, cloud, 12);
+    }
     return m.Build();
 }
 

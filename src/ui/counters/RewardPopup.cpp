@@ -11,14 +11,22 @@ namespace velmora {
 namespace {
 
 constexpr float kPopupSeconds = 2;
+constexpr float kSameSpot = 0.5f;
 
 }  // namespace
 
 void Reward::ShowPopup(RewardPopup& owner, std::string_view msg, float seconds) {
+    spot = GetObject().Position();
+    pushes = 0;
     popupText->SetText(msg);
     timer = seconds;
     GetObject().SetActive(true);
     Restart(showing, Linger(owner));
+}
+
+void Reward::MakeRoomBelow(float height, int stackHeight) {
+    GetObject().SetPosition(GetObject().Position() + engine::kUp * height);
+    if (++pushes >= stackHeight) ForceEnd();
 }
 
 engine::Routine Reward::Linger(engine::Ref<RewardPopup> owner) {
@@ -53,8 +61,12 @@ void RewardPopup::OnWorldSpawned() {
 
 void RewardPopup::ShowRewardPopup(std::string_view msg, engine::Vec3 position) {
     if (No_UI::isHide) return;
+    const engine::Vec3 spot = position + engine::kUp * popupHeight;
+    for (const auto& showing : rewardUsing) {
+        if (glm::distance(showing->Spot(), spot) <= kSameSpot) showing->MakeRoomBelow(stackStep, stackHeight);
+    }
     Reward& reward = TakeReward();
-    reward.GetObject().SetPosition(position + engine::kUp * popupHeight);
+    reward.GetObject().SetPosition(spot);
     rewardUsing.emplace_back(reward);
     reward.ShowPopup(*this, msg, kPopupSeconds);
 }
