@@ -80,7 +80,8 @@ TEST(Scenery, LandmarksStandWhollyOnLandOrFloatClearOfIt) {
 TEST(Scenery, ALockedLotsCloudHidesAllOfItsBuildingSite) {
     for (const Vec2 halfSize : {Vec2{park::kRideRadius}, Vec2{7, 5.5f}, Vec2{3.4f}}) {
         const MeshPtr cloud = park::Mist(halfSize);
-        for (const Vertex& site : park::LotSite(halfSize)->vertices) {
+        const MeshPtr lot = park::LotSite(halfSize);
+        for (const Vertex& site : lot->vertices) {
             // The cloud's underside lies low: what stands higher must have cloud above it.
             if (site.position.y < 1.5f) continue;
             const bool isCovered = std::ranges::any_of(cloud->vertices, [&](const Vertex& puff) {
