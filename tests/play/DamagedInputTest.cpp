@@ -52,5 +52,13 @@ TEST(DamagedInput, TheLargestAmountStaysAsItIsWhenItIsSavedAgain) {
     EXPECT_EQ(first.notation, second.notation);
 }
 
+TEST(DamagedInput, AnAdPierWindowFromBeforeAllTimeEnds) {
+    Player player = Player::From("mid-game", {.editSave = [](PlayerData& data) {
+                                     data.adPierInventory.data = {std::numeric_limits<std::int64_t>::min(), 3};
+                                 }});
+    player.Step(2s);
+    EXPECT_EQ(Saved().adPierInventory.GetVisitorCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora

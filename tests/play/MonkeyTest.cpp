@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Data.h"
+#include "core/save/PlayerSave.h"
 #include "platform/audio/Audio.h"
+#include "platform/host/Device.h"
 #include "platform/scene/Log.h"
 #include "support/TempFolder.h"
 
@@ -41,6 +44,19 @@ TEST(Monkey, NoticesAnErrorLineAndASoundThatStaysPaused) {
 
     EXPECT_THAT(monkey.Findings(), testing::ElementsAre(Field(&Monkey::Finding::fault, HasSubstr("planted")),
                                                         Field(&Monkey::Finding::fault, HasSubstr("stays paused"))));
+}
+
+// Found by the save fuzzer, which had given the monkey a new game: a quit in the tutorial's first minute is no loss.
+TEST(Monkey, TakesNoLossFromAGameThatBeginsAfresh) {
+    const TempFolder folder;
+    Monkey monkey(StartingFrom("", folder));
+    monkey.Play(0);
+    Save().GiveMeHardCurrency(50);
+    engine::Device::Quit();
+    monkey.Play(1);
+
+    EXPECT_EQ(Saved().hardCurrency.value, 0);
+    EXPECT_THAT(monkey.Findings(), testing::IsEmpty());
 }
 
 }  // namespace

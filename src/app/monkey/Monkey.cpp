@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "core/Data.h"
+#include "core/save/PlayerData.h"
 #include "core/support/Lists.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Device.h"
@@ -70,7 +72,8 @@ void Monkey::Restart(bool isKilled, double secondsLater) {
         driver.reset();
         Start();
     };
-    isKilled ? startAgain() : inspector.ExpectNoLossFrom("quitting", startAgain);
+    // A game that begins afresh had nothing yet to keep.
+    isKilled || Saved().StartsAfresh() ? startAgain() : inspector.ExpectNoLossFrom("quitting", startAgain);
 }
 
 void Monkey::Look() {

@@ -127,6 +127,9 @@ struct PlayerData {
     AnalyticsSaveData analyticsData;
     AdPierInventory adPierInventory;
 
+    // A game whose tutorial never started is begun afresh at the next start, and so keeps nothing until then.
+    bool StartsAfresh() const { return !isTutorialSuccess && tutorialSteps <= 0; }
+
     void Fields(engine::Record& r);
 };
 

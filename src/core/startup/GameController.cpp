@@ -55,7 +55,7 @@ void GameController::OnSaveGameLoaded() {
     UpdateIAPOfflineCatalogInventory();
     StampStart(Saved());
     // A new game drops those stamps again: a `sessionCount` of 0 is how the first start is recognised.
-    if (!Saved().isTutorialSuccess && Saved().tutorialSteps <= 0) Save().ClearDataAsset(SeedNewGame);
+    if (Saved().StartsAfresh()) Save().ClearDataAsset(SeedNewGame);
     SpawnWorld();
     Design().RefreshInvestmentEffect();
 }

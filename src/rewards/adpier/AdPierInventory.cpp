@@ -2,6 +2,7 @@
 
 #include "core/support/Utils.h"
 #include "platform/storage/Record.h"
+#include "platform/text/DateTime.h"
 
 namespace velmora {
 
@@ -12,6 +13,8 @@ void AdPierInventory::AddVisitors(int count) {
 
 void AdPierInventory::Data::Fields(engine::Record& r) {
     r("timestamp", timestamp);
+    // A damaged save may hold any number. Held to the calendar, the end of the window can still be reckoned.
+    if (r.IsReading()) timestamp = engine::ToUnixSeconds(engine::FromUnixSeconds(timestamp));
     r("count", count);
 }
 

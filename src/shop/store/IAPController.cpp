@@ -29,13 +29,8 @@ bool TakeOnce(const std::string& transactionId) {
     return true;
 }
 
-// A game whose tutorial never started is begun afresh at the next start.
-bool IsNewGame() {
-    return !Saved().isTutorialSuccess && Saved().tutorialSteps <= 0;
-}
-
 bool CanKeepPurchases() {
-    return Save().isReadyToSave && !IsNewGame();
+    return Save().isReadyToSave && !Saved().StartsAfresh();
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ void IAPController::Awake() {
 
 void IAPController::Initialize() {
     // The notes say what the save holds. Without that save, whatever the store still has to deliver is owed again.
-    if (IsNewGame()) engine::Preferences::DeleteKey(kTakenKey);
+    if (Saved().StartsAfresh()) engine::Preferences::DeleteKey(kTakenKey);
 
     if (!engine::Device::IsOnline() || !engine::Store::current) return NoInternetCallback();
     if (IsInitialized()) return;
