@@ -74,14 +74,13 @@ void IAPInfoPanel::PlaceTile() {
 void IAPInfoPanel::ShowRewardLines() {
     const auto rewards = RewardsOf(*iapContentData);
     const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(iapContentData->ChestReward);
-    const IAPContent* chestTile = chest && chest != iapContentData ? iapPanel->FindTile(chest->UID) : nullptr;
+    IAPContent* chestTile = chest && chest != iapContentData ? iapPanel->FindTile(chest->UID) : nullptr;
 
     for (const auto& line : iapAdditionalDescriptions) line->TurnOff();
     for (size_t index = 0; index < std::min(rewards.size(), iapAdditionalDescriptions.size()); ++index) {
         IAPAdditionalDescription& line = *iapAdditionalDescriptions[index];
-        line.Initialize(rewards[index]);
-        if (rewards[index].kind == ProductReward::Kind::LootBox && chestTile)
-            line.ShowLootBoxType(chest, chestTile->GetPriceString());
+        ShowRewardLine(line, rewards[index]);
+        if (rewards[index].kind == ProductReward::Kind::LootBox && chestTile) line.ShowLootBoxType(chestTile, chest);
     }
 }
 

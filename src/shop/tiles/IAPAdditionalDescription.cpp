@@ -1,57 +1,119 @@
 #include "shop/tiles/IAPAdditionalDescription.h"
 
+#include "core/assets/AssetLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shop/catalogue/Products.h"
+#include "shop/tiles/IAPContent.h"
 #include "shop/tiles/OptionalWidgets.h"
 #include "shop/tiles/ProductReward.h"
 
 namespace velmora {
-namespace {
-
-size_t BoosterTier(float multiplier) {
-    if (multiplier >= 8) return 2;
-    return multiplier >= 4 ? 1 : 0;
-}
-
-}  // namespace
 
 void IAPAdditionalDescription::Awake() {
-    if (btnStaffInfo) btnStaffInfo->onClick.Add(this, [this] { onStaffInfoTap(staffUID); });
-    if (btnLootBoxInfo) btnLootBoxInfo->onClick.Add(this, [this] { onLootBoxInfoTap(*m_IAPContentData, iapPrice); });
+    if (btnStaffInfo) btnStaffInfo->onClick.Add(this, &IAPAdditionalDescription::OnStaffInfoButtonTap);
+    if (btnLootBoxInfo) btnLootBoxInfo->onClick.Add(this, &IAPAdditionalDescription::OnLootBoxInfoButtonTap);
 }
 
-void IAPAdditionalDescription::Initialize(const ProductReward& reward) {
-    using Kind = ProductReward::Kind;
-    Write(txtName, reward.name);
-    Write(txtDescription, reward.description);
-    Write(txtRewardAmount, reward.amount);
-    ShowIf(objRewardAmount, !reward.amount.empty());
-    Write(txtTotalDailyReward, reward.dailyTotal);
-    ShowIf(objTotalDailyReward, !reward.dailyTotal.empty());
-    ShowIf(objIconStaffAndStructureType, reward.kind == Kind::Staff || reward.kind == Kind::Structure);
-
-    const bool isBooster = reward.kind == Kind::Booster;
-    if (imgIcon) {
-        imgIcon->sprite = reward.icon;
-        imgIcon->SetEnabled(!isBooster);
+void IAPAdditionalDescription::Initialize(std::string_view txt, std::string_view refSprite) {
+    TurnOffAllSpecialObjs();
+    if (imgIcon) imgIcon->GetObject().SetActive(true);
+    if (!txt.empty()) {
+        ShowIf(objInactive, false);
+        ShowIf(objActive, true);
+        Write(txtDescription, txt);
+        LoadIcon(refSprite);
     }
-    for (size_t tier = 0; tier < objsCoinBoosterTier.size(); ++tier) {
-        ShowIf(objsCoinBoosterTier[tier], isBooster && tier == BoosterTier(reward.multiplier));
-    }
-    Write(txtCoinBoosterMultiplier, isBooster ? MultiplierText(reward.multiplier) : "");
+    GetObject().SetActive(!txt.empty());
+}
 
-    staffUID = reward.staffUID;
-    if (btnStaffInfo) btnStaffInfo->GetObject().SetActive(reward.kind == Kind::Staff);
-    if (btnLootBoxInfo) btnLootBoxInfo->GetObject().SetActive(false);
+void IAPAdditionalDescription::Initialize(std::string_view name, std::string_view desc, bool isAmount,
+                                          std::string_view amount, std::string_view refSprite) {
+    TurnOffAllSpecialObjs();
+    if (imgIcon) imgIcon->GetObject().SetActive(true);
+    Write(txtName, name);
+    Write(txtDescription, desc);
+    ShowIf(objRewardAmount, isAmount);
+    Write(txtRewardAmount, amount);
+    LoadIcon(refSprite);
     GetObject().SetActive(true);
 }
 
-void IAPAdditionalDescription::ShowLootBoxType(std::shared_ptr<IAPContentData> chest, std::string price) {
-    if (!btnLootBoxInfo || chest->PurchaseType == products::PurchaseType::WatchVideo) return;
-    m_IAPContentData = std::move(chest);
-    iapPrice = std::move(price);
-    btnLootBoxInfo->GetObject().SetActive(true);
+void IAPAdditionalDescription::LoadIcon(std::string_view refSprite) {
+    if (refSprite.empty() || !imgIcon) return;
+    AssetLoader::LoadSprite(refSprite, this, [this](const engine::Sprite& sprite) { OnSpriteLoaded(sprite); });
+}
+
+void IAPAdditionalDescription::OnSpriteLoaded(const engine::Sprite& sprite) {
+    if (!imgIcon || !sprite) return;
+    imgIcon->sprite = sprite;
+    for (const auto& copy : imgsIcon) {
+        if (copy) copy->sprite = sprite;
+    }
+}
+
+void IAPAdditionalDescription::ShowCurrencyType(int type) {
+    ShowIf(objIconCurrencyType, type != 0);
+    ShowIf(objIconGemType, type == 0);
+}
+
+void IAPAdditionalDescription::ShowLootBoxType(IAPContent* tile, std::shared_ptr<IAPContentData> row) {
+    m_iapContent = tile;
+    m_IAPContentData = std::move(row);
+    ShowIf(objIconLootBoxType, true);
+    const bool isInfoShown = m_IAPContentData && m_IAPContentData->PurchaseType != products::PurchaseType::WatchVideo;
+    if (btnLootBoxInfo) btnLootBoxInfo->interactable = isInfoShown;
+    ShowIf(objLootBoxInfo, isInfoShown);
+}
+
+void IAPAdditionalDescription::ShowStaffAndStructureType() {
+    ShowIf(objIconStaffAndStructureType, true);
+}
+
+void IAPAdditionalDescription::ShowStaffInfoObject(std::string uid) {
+    staffUID = std::move(uid);
+}
+
+void IAPAdditionalDescription::ShowCoinBooster(int index, float multiplier) {
+    if (imgIcon) imgIcon->GetObject().SetActive(false);
+    if (index >= 0 && static_cast<size_t>(index) < objsCoinBoosterTier.size())
+        ShowIf(objsCoinBoosterTier[static_cast<size_t>(index)], true);
+    for (const auto& label : txtCoinBoosterMultiplier) Write(label, MultiplierText(multiplier));
+}
+
+void IAPAdditionalDescription::ShowTotalDailyReward(std::string_view txt) {
+    Write(txtTotalDailyReward, txt);
+    ShowIf(objTotalDailyReward, true);
+}
+
+void IAPAdditionalDescription::TurnOff() {
+    TurnOffAllSpecialObjs();
+    GetObject().SetActive(false);
+}
+
+bool IAPAdditionalDescription::IsShow() const {
+    return GetObject().IsActiveSelf();
+}
+
+void IAPAdditionalDescription::TurnOffAllSpecialObjs() {
+    for (const auto& tier : objsCoinBoosterTier) ShowIf(tier, false);
+    for (const auto& mark : {objIconCurrencyType, objIconGemType, objIconStaffAndStructureType, objIconLootBoxType,
+                             objRewardAmount, objLootBoxInfo, objTotalDailyReward}) {
+        ShowIf(mark, false);
+    }
+    if (btnStaffInfo) btnStaffInfo->GetObject().SetActive(false);
+}
+
+void IAPAdditionalDescription::OnStaffInfoButtonTap() {
+    onStaffInfoTap(staffUID);
+}
+
+void IAPAdditionalDescription::OnLootBoxInfoButtonTap() {
+    const auto& row = m_IAPContentData;
+    if (!row || row->StoreType != products::StoreType::Chest || row->PurchaseType == products::PurchaseType::WatchVideo)
+        return;
+    // The tile may have gone with a rebuild of the shop since: the price is then the row's own.
+    onLootBoxInfoTap(*row, m_iapContent ? m_iapContent->GetPriceString() : IAPContent::PriceText(*row, nullptr));
 }
 
 }  // namespace velmora

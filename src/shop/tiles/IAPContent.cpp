@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/catalogue/Products.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/Checkout.h"
@@ -26,6 +27,31 @@ namespace {
 
 using products::PurchaseType;
 using products::StoreType;
+using RewardType = RewardData::RewardType;
+
+// The boosters whose multiplier has a font of its own, in the order of `fonts`.
+constexpr std::array<std::string_view, 4> kBoostersWithFonts = {"BC03", "BC04", "BC05", "BC06"};
+
+struct CurrencyReward {
+    RewardType type;
+    float amount;
+};
+
+// Coins, gems and hearts: the order of the bonus lines, and of the slots when no structure takes the first.
+std::array<CurrencyReward, 3> CurrenciesOf(const IAPContentData& row) {
+    return {
+        {{RewardType::Coin, row.CoinReward}, {RewardType::Gem, row.GemReward}, {RewardType::Heart, row.HeartReward}}};
+}
+
+// A daily deal pays its amount on each of its days, and says what it pays in all.
+std::string TotalText(const IAPContentData& row, float amount) {
+    return AmountText(products::IsDailyDeal(row) ? amount * products::kDailyDealDays : amount);
+}
+
+int RewardKinds(const IAPContentData& row) {
+    return (row.CoinReward > 0) + (row.GemReward > 0) + (row.HeartReward > 0) + !row.ChestReward.empty() +
+           !row.StructureReward.empty();
+}
 
 constexpr const char* kAdPlacement = "NONE";
 
@@ -112,7 +138,16 @@ void IAPContent::ShowTexts() {
     Write(txtDesc, row.m_Description());
     ShowIf(objDescription, !row.m_Description().empty());
     Write(txtAmount, row.GemReward > 0 ? AmountText(row.GemReward) : "");
-    if (imgIcon) imgIcon->sprite = Design().GetIAPRewardIcon(row.UID);
+    if (imgIcon) {
+        ShowIf(videoPlayer, false);
+        imgIcon->sprite = Design().GetIAPRewardIcon(row.UID);
+    }
+}
+
+void IAPContent::OnVideoLoaded(const std::any& clip) {
+    if (!videoPlayer || !playVideo || !clip.has_value()) return;
+    playVideo(clip);
+    videoPlayer->SetActive(true);
 }
 
 void IAPContent::ShowBooster() {
@@ -120,8 +155,12 @@ void IAPContent::ShowBooster() {
     if (!booster) return;
     Write(txtBoosterMultiplier, MultiplierText(booster->data.Booster_Multiplier));
     Write(txtBoosterDescription, BoosterText(booster->data));
+    if (!imgOutlineColor) return;
     const auto color = boosterColors.find(booster->uniqueID);
-    if (imgOutlineColor && color != boosterColors.end()) imgOutlineColor->color = color->second;
+    if (color != boosterColors.end()) imgOutlineColor->color = color->second;
+    const auto font = std::ranges::find(kBoostersWithFonts, booster->uniqueID);
+    const auto index = static_cast<size_t>(font - kBoostersWithFonts.begin());
+    if (txtBoosterMultiplier && index < fonts.size() && fonts[index]) fonts[index](*txtBoosterMultiplier);
 }
 
 void IAPContent::ShowBadges() {
@@ -139,10 +178,53 @@ void IAPContent::ShowBadges() {
 }
 
 void IAPContent::ShowRewards() {
+    const IAPContentData& row = *m_IAPContentData;
+    const bool hasRewards = RewardKinds(row) >= 2;
+    ShowIf(objDescriptionWithRewards, hasRewards);
+    ShowIf(objDescriptionWithoutRewards, !hasRewards);
+    ShowBonusLines();
+    ShowShortLines();
+    ShowRewardSlots();
+
+    const bool isDailyDeal = products::IsDailyDeal(row);
+    ShowIf(objTotalDailyReward, isDailyDeal);
+    if (isDailyDeal) Write(txtTotalDailyReward, row.m_DescriptionShort1());
+}
+
+void IAPContent::ShowBonusLines() {
+    const IAPContentData& row = *m_IAPContentData;
+    for (const auto& line : objsAdditionalBonus) line->Initialize("");
+    for (size_t index = 0; const CurrencyReward& reward : CurrenciesOf(row)) {
+        const size_t position = index++;
+        if (reward.amount <= 0 || position >= objsAdditionalBonus.size()) continue;
+        objsAdditionalBonus[position]->Initialize(TotalText(row, reward.amount), Design().GetCurrencyIcon(reward.type));
+    }
+}
+
+void IAPContent::ShowShortLines() {
+    const std::string text = m_IAPContentData->m_DescriptionShort1();
+    for (const auto* lines : {&objsAdditional, &objsAdditionalGroup2}) {
+        for (const auto& line : *lines) line->Initialize("");
+        if (!text.empty() && !lines->empty()) lines->front()->Initialize(text);
+    }
+}
+
+void IAPContent::ShowRewardSlots() {
+    const IAPContentData& row = *m_IAPContentData;
+    for (const auto& slot : objsRewardBonus) slot->TurnOff();
     if (objsRewardBonus.empty()) return;
-    const auto rewards = RewardsOf(*m_IAPContentData);
-    for (size_t index = 0; const auto& slot : objsRewardBonus) {
-        index < rewards.size() ? slot->Initialize(rewards[index++]) : slot->TurnOff();
+
+    // A structure is the whole point of its bundle: it takes the first slot alone.
+    if (!row.StructureReward.empty()) {
+        objsRewardBonus.front()->SetData(Design().GetStructuresIcon(row.StructureReward, false), false,
+                                         std::string_view{}, Design().GetStructuresName(row.StructureReward));
+        return;
+    }
+    for (size_t index = 0; const CurrencyReward& reward : CurrenciesOf(row)) {
+        const size_t position = index++;
+        if (reward.amount <= 0 || position >= objsRewardBonus.size()) continue;
+        objsRewardBonus[position]->SetData(Design().GetCurrencyIcon(reward.type), true, TotalText(row, reward.amount),
+                                           Design().GetRewardName(reward.type));
     }
 }
 
@@ -152,7 +234,11 @@ void IAPContent::RefreshPrice() {
     const bool hasCost = products::CostOf(*m_IAPContentData) > 0;
     SetAllActive(objsAds, hasCost && type == PurchaseType::WatchVideo);
     ShowIf(objCurrencyIcon, hasCost && type == PurchaseType::Gem);
+    Write(txtOriginalPrice, m_IAPContentData->PurchaseCost);
     Write(txtNewPrice, PriceText(*m_IAPContentData, iapController.Get()));
+    // Nothing in the catalogue is marked down yet, so the old price and the saving stay put away.
+    SetAllActive({discountObj, originalPriceObj, objDiscountSpacing}, false);
+    Write(txtDiscountPercent, "0<size=40%>%</size>");
 }
 
 std::string IAPContent::PriceText(const IAPContentData& row, const IAPController* controller) {

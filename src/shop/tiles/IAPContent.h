@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <map>
 
 #include "platform/ui/Graphic.h"
@@ -14,6 +16,7 @@ namespace velmora {
 
 class IAPAdditionalDescription;
 class IAPController;
+class LevelUpRewardSlot;
 class World;
 struct IAPContentData;
 
@@ -39,16 +42,29 @@ public:
     engine::Ref<engine::Image> imgIcon, imgOutlineColor;
     engine::Ref<engine::Label> txtName, txtDesc, txtNewPrice, txtAmountLeft, txtAmount, txtTimesValue;
     engine::Ref<engine::Label> txtCountdownTimer, txtCooldownTimer, txtBoosterMultiplier, txtBoosterDescription;
-    engine::Ref<engine::Label> txtDailyRewardCooldown, txtDailyDealDayProgress;
+    engine::Ref<engine::Label> txtDailyRewardCooldown, txtDailyDealDayProgress, txtTotalDailyReward;
+    engine::Ref<engine::Label> txtOriginalPrice, txtDiscountPercent;
+    engine::Ref<engine::Object> discountObj, originalPriceObj, objDiscountSpacing, objMore, objTotalDailyReward;
+    engine::Ref<engine::Object> objDescriptionWithoutRewards, objDescriptionWithRewards;
     engine::Ref<engine::Object> objDescription, objCurrencyIcon, objInfo, objBuy, objPurchased, objAmountLeft;
     engine::Ref<engine::Object> objCommon, objRare, objEpic, objHot, objOneTimeDeal, objMostPopular, objTimesValue;
     engine::Ref<engine::Object> countdownObj, objCooldown;
     engine::Ref<engine::Object> objDailyDealDayProgress;
     engine::Ref<engine::Object> objDailyRewardCooldown, objDailyRewardReadyToCollect;
     std::vector<engine::Ref<engine::Object>> objsAds;
-    std::vector<engine::Ref<engine::Object>> objsShownByInfoPanel;       // what a pop-up around the tile says itself
-    std::vector<engine::Ref<IAPAdditionalDescription>> objsRewardBonus;  // one slot for each reward, in order
+    std::vector<engine::Ref<engine::Object>> objsShownByInfoPanel;  // what a pop-up around the tile says itself
+    // Short texts, in two groups; and a line each for coins, gems and hearts, in that order.
+    std::vector<engine::Ref<IAPAdditionalDescription>> objsAdditional, objsAdditionalGroup2, objsAdditionalBonus;
+    // A structure alone in the first slot; otherwise coins, gems and hearts in the first three.
+    std::vector<engine::Ref<LevelUpRewardSlot>> objsRewardBonus;
     std::map<std::string, engine::Color, std::less<>> boosterColors;
+    // How the multiplier reads for the boosters BC03, BC04, BC05 and BC06, in that order.
+    std::vector<std::function<void(engine::Label&)>> fonts;
+
+    // The product's video, on a layout that has a player: `videoPlayer` is its object, hidden while the icon shows,
+    // and `playVideo` sets a loaded clip on the player and plays it.
+    engine::Ref<engine::Object> videoPlayer;
+    std::function<void(const std::any& clip)> playVideo;
 
     bool IsFromInfoPanel = false;  // the tile then only raises onTap, and the pop-up buys
 
@@ -65,6 +81,8 @@ public:
 
     void OnBuyTap();
     void OnInfoTap();
+    // An empty clip leaves the icon showing.
+    void OnVideoLoaded(const std::any& clip);
 
 private:
     void Awake() override;
@@ -74,6 +92,9 @@ private:
     void ShowBooster();
     void ShowBadges();
     void ShowRewards();
+    void ShowBonusLines();
+    void ShowShortLines();
+    void ShowRewardSlots();
     void ShowOwnership();
     void OnCountdown(const std::string& uid, float sec);
 

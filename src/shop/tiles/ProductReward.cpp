@@ -6,6 +6,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Terms.h"
 #include "shop/catalogue/Products.h"
+#include "shop/tiles/IAPAdditionalDescription.h"
 #include "ui/text/GetTimerTextBySecond.h"
 #include "ui/text/LocalizationHelper.h"
 
@@ -14,6 +15,16 @@ namespace {
 
 using Kind = ProductReward::Kind;
 using RewardType = RewardData::RewardType;
+
+int BoosterTier(float multiplier) {
+    if (multiplier >= 8) return 2;
+    return multiplier >= 4 ? 1 : 0;
+}
+
+int CurrencyTypeOf(RewardType type) {
+    if (type == RewardType::Gem) return 0;
+    return type == RewardType::Coin ? 1 : 2;
+}
 
 std::string Or(std::string text, std::string fallback) {
     return text.empty() ? fallback : text;
@@ -55,6 +66,7 @@ ProductReward CurrencyLine(const IAPContentData& row, RewardType type, float amo
     const std::string total = AmountText(products::IsDailyDeal(row) ? amount * products::kDailyDealDays : amount);
     ProductReward line{Kind::Currency, name, Or(std::move(description), " + " + total + " " + name),
                        Design().GetCurrencyIcon(type), type == RewardType::Coin ? AmountText(amount) : total};
+    line.currencyType = CurrencyTypeOf(type);
     if (type == RewardType::Gem && products::IsDailyDeal(row)) line.dailyTotal = row.m_DescriptionShort1();
     return line;
 }
@@ -76,6 +88,21 @@ std::vector<ProductReward> RewardsOf(const IAPContentData& row) {
     addCurrency(RewardType::Heart, row.HeartReward, row.m_HeartDescription());
     addCurrency(RewardType::Coin, row.CoinReward, row.CoinDescription.empty() ? "" : row.m_CoinDescription());
     return lines;
+}
+
+void ShowRewardLine(IAPAdditionalDescription& line, const ProductReward& reward) {
+    line.Initialize(reward.name, reward.description, !reward.amount.empty(), reward.amount, reward.icon);
+    switch (reward.kind) {
+        case Kind::Staff:
+            line.ShowStaffAndStructureType();
+            line.ShowStaffInfoObject(reward.staffUID);
+            break;
+        case Kind::Structure: line.ShowStaffAndStructureType(); break;
+        case Kind::LootBox: break;
+        case Kind::Booster: line.ShowCoinBooster(BoosterTier(reward.multiplier), reward.multiplier); break;
+        case Kind::Currency: line.ShowCurrencyType(reward.currencyType); break;
+    }
+    if (!reward.dailyTotal.empty()) line.ShowTotalDailyReward(reward.dailyTotal);
 }
 
 std::string MultiplierText(float multiplier) {

@@ -32,7 +32,9 @@ IAPAdditionalDescription& AddOfferLine(const Widget& parent) {
     line.objRewardAmount = amount;
     line.txtRewardAmount = amount.Caption("txtRewardAmount").FontSize(44);
     line.btnStaffInfo = card.IconButton("btnStaffInfo", Tone::Blue, "info");
-    line.btnLootBoxInfo = card.IconButton("btnLootBoxInfo", Tone::Blue, "info");
+    const Widget lootBoxInfo = card.IconButton("btnLootBoxInfo", Tone::Blue, "info");
+    line.btnLootBoxInfo = lootBoxInfo;
+    line.objLootBoxInfo = lootBoxInfo;  // the button shows only for a chest that can be looked into
     return line;
 }
 

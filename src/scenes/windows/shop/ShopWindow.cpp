@@ -15,8 +15,8 @@ engine::Template Small(Tone tone, TileDetail detail) {
     return Widget::Template("tile", [=](Widget root) { AsSmallTile(root.Flex(), tone, detail); });
 }
 
-engine::Template Banner(Tone tone) {
-    return Widget::Template("tile", [=](Widget root) { AsBannerTile(root.Flex(), tone); });
+engine::Template Banner(Tone tone, BannerDetail detail = BannerDetail::ShortText) {
+    return Widget::Template("tile", [=](Widget root) { AsBannerTile(root.Flex(), tone, true, detail); });
 }
 
 IAPGroupContent& AddSection(const Widget& list, std::string name, std::string_view term) {
@@ -53,7 +53,7 @@ void AddShop(Screen& screen) {
     shop.contentBigPopular = Banner(Tone::Orange);
     shop.contentBigEventSeason = Banner(Tone::Pink);
     shop.contentBigSpecialOffers = Banner(Tone::Teal);
-    shop.contentBigDailyDeals = Banner(Tone::Violet);
+    shop.contentBigDailyDeals = Banner(Tone::Violet, BannerDetail::DailyTotal);
     shop.contentBigCoinBooster = Banner(Tone::Violet);
     shop.contentBigNoAds = Banner(Tone::Blue);
     shop.contentSmallGems = Small(Tone::Blue, TileDetail::Amount);

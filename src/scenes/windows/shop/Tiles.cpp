@@ -1,5 +1,6 @@
 #include "scenes/windows/shop/Tiles.h"
 
+#include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/tiles/IAPAdditionalDescription.h"
 #include "shop/tiles/IAPContent.h"
 
@@ -10,7 +11,8 @@ namespace anchor = engine::anchor;
 using engine::Align;
 using engine::Rgb;
 
-constexpr int kRewardSlots = 4;
+constexpr int kRewardSlots = 1;  // a banner pictures only a structure, or coins: the bonus lines say the rest
+constexpr int kBonusLines = 3;   // coins, gems, hearts
 
 // Sits on the icon of a way to pay, and gives the button that way's colour for as long as the icon shows.
 class PriceTone : public engine::Component {
@@ -57,6 +59,11 @@ Widget AddPicture(const Widget& parent, IAPContent& tile, float size) {
     tile.objRare = rays("objRare", engine::kWhite.WithAlpha(0.85f)).Spin();
     tile.objEpic = rays("objEpic", Rgb(0xFFF06A)).Spin();
     tile.imgIcon = stage.Icon({}, size * 0.92f).Named("imgIcon");
+    tile.videoPlayer = stage.Child("videoPlayer").Fill().Hidden();
+
+    const Widget discount = stage.Chip("discountObj", Tone::Red).Anchor(anchor::kTopRight, {-4, -4}).Pad({12, 2});
+    tile.discountObj = discount.Hidden();
+    tile.txtDiscountPercent = discount.Caption("txtDiscountPercent", {}, TextStyle::Tag).FontSize(34);
     return stage;
 }
 
@@ -83,6 +90,12 @@ void AddCheckout(const Widget& slot, IAPContent& tile) {
     tile.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 54).Named("objCurrencyIcon");
     tile.objsAds = {AddPriceIcon(buy, "video", Tone::Blue, 54).Named("objAds")};
     tile.txtNewPrice = buy.Caption("txtNewPrice");
+    tile.objDiscountSpacing = buy.Child("objDiscountSpacing").Size(8, 0).Hidden();
+
+    // The price before a discount, small above the button.
+    const Widget original = slot.Value("originalPriceObj", TextStyle::Small).FontSize(28);
+    tile.originalPriceObj = original.Anchor(anchor::kTop, {0, 34}).Tint(theme::kSoftInk).Hidden();
+    tile.txtOriginalPrice = original;
 
     const Widget purchased = slot.Pill("objPurchased").Hidden();
     purchased.Icon("check", 50);
@@ -101,6 +114,11 @@ void AddBoosterDetail(const Widget& root, const Widget& picture, IAPContent& til
                           {"BC06", Rgb(0xF366E4)}};
     const Widget disc = picture.Row("imgOutlineColor").Anchor(anchor::kBottomRight, {-6, 0}).Size(108, 76).Pad({10, 0});
     tile.imgOutlineColor = disc.Ground({.radius = 38, .border = 5, .borderColor = Rgb(0x666666)});
+    const auto outlinedIn = [](engine::Color color) {
+        return [color](engine::Label& label) { label.outlineColor = label.shadowColor = color; };
+    };
+    tile.fonts = {outlinedIn(Rgb(0x1F7A12)), outlinedIn(Rgb(0x1D4E96)), outlinedIn(Rgb(0xA32B4C)),
+                  outlinedIn(Rgb(0x95268C))};
     tile.txtBoosterMultiplier = disc.Value("txtBoosterMultiplier");
     tile.txtBoosterDescription =
         root.Caption("txtBoosterDescription", {}, TextStyle::Tag).FontSize(30).Wrap().Height(84);
@@ -114,19 +132,46 @@ void AddChestDetail(const Widget& root, const Widget& picture, IAPContent& tile)
     AddInfoButton(picture, tile, {22, 22});
 }
 
-void AddRewardSlots(const Widget& parent, IAPContent& tile) {
-    const Widget slots = parent.Row("rewards").Gap(10).Left();
+// The slots, then a capsule each for coins, gems and hearts.
+void AddRewards(const Widget& parent, IAPContent& tile) {
+    const Widget rewards = parent.Row("rewards").Gap(10).Left();
     for (int index = 0; index < kRewardSlots; ++index) {
-        const Widget slot = slots.Overlay("slot").Size(128, 128).Hidden();
+        const Widget slot = rewards.Overlay("slot").Size(128, 128).Hidden();
         slot.Ground({.radius = 26, .fill = engine::kWhite.WithAlpha(0.42f)});
-        auto& line = slot.Add<IAPAdditionalDescription>();
-        AddRewardPicture(slot, line, 104);
+        auto& reward = slot.Add<LevelUpRewardSlot>();
+        reward.icon = slot.Icon({}, 104).Named("icon");
         const auto foot = [](const Widget& label) { return label.Anchor(anchor::kBottom, {0, -8}).MaxSize(124); };
-        line.txtRewardAmount = foot(slot.Value("txtRewardAmount", TextStyle::Tag));
-        line.objIconStaffAndStructureType = foot(slot.Text("new", "txt_shop_tag_new", TextStyle::Tag).FontSize(30));
-        tile.objsRewardBonus.emplace_back(line);
+        const Widget amount = foot(slot.Value("amountText", TextStyle::Tag));
+        reward.amountText = amount;
+        reward.amountGameObject = amount;
+        reward.newGameObject = foot(slot.Text("new", "txt_shop_tag_new", TextStyle::Tag).FontSize(30));
+        tile.objsRewardBonus.emplace_back(reward);
     }
-    tile.objsShownByInfoPanel.push_back(slots);
+
+    const Widget bonus = rewards.Row("objsAdditionalBonus").Gap(8);
+    for (int index = 0; index < kBonusLines; ++index) {
+        const Widget capsule = bonus.Pill("bonus").Pad({8, 4, 18, 4}).Gap(4).Hidden();
+        auto& line = capsule.Add<IAPAdditionalDescription>();
+        line.imgIcon = capsule.Icon({}, 54).Named("imgIcon");
+        line.txtDescription = capsule.Value("txtDescription", TextStyle::Tag).FontSize(38);
+        tile.objsAdditionalBonus.emplace_back(line);
+    }
+    tile.objsShownByInfoPanel.push_back(rewards);
+}
+
+void AddShortText(const Widget& details, IAPContent& tile) {
+    const Widget text = details.Value("objsAdditional", TextStyle::Small).FontSize(32).Wrap().Left().Hidden();
+    auto& line = text.Add<IAPAdditionalDescription>();
+    line.txtDescription = text.Tint(theme::kGood);
+    tile.objsAdditional.emplace_back(line);
+}
+
+void AddDailyTotal(const Widget& details, IAPContent& tile) {
+    const Widget total = details.Row("objTotalDailyReward").Left().Hidden();
+    const Widget chip = total.Chip("chip", Tone::Green).Pad({14, 2, 20, 6}).Gap(6);
+    chip.Icon("daily_gift", 44);
+    tile.txtTotalDailyReward = chip.Caption("txtTotalDailyReward", {}, TextStyle::Tag).FontSize(32);
+    tile.objTotalDailyReward = total;
 }
 
 void AddValueBadge(const Widget& picture, IAPContent& tile) {
@@ -171,7 +216,7 @@ void AddRewardPicture(const Widget& parent, IAPAdditionalDescription& line, floa
     for (const Tone tone : {Tone::Blue, Tone::Pink, Tone::Violet}) {
         line.objsCoinBoosterTier.push_back(picture.Child("tier").Fill(4).Ground(theme::ChipBox(tone)).Hidden());
     }
-    line.txtCoinBoosterMultiplier = picture.Value("txtCoinBoosterMultiplier");
+    line.txtCoinBoosterMultiplier.push_back(picture.Value("txtCoinBoosterMultiplier"));
 }
 
 IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail) {
@@ -192,7 +237,7 @@ IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail) {
     return tile;
 }
 
-IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton) {
+IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton, BannerDetail detail) {
     auto& tile = root.AsCard(tone).AsRow(16).Pad({24, 28, 24, 28}).Add<IAPContent>();
     AddValueBadge(AddPicture(root, tile, 290).Width(300), tile);
 
@@ -202,7 +247,8 @@ IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton) {
     const Widget description = details.Caption("txtDesc", {}, TextStyle::Tag).Wrap().Left();
     tile.txtDesc = description;
     tile.objDescription = description;
-    AddRewardSlots(details, tile);
+    detail == BannerDetail::DailyTotal ? AddDailyTotal(details, tile) : AddShortText(details, tile);
+    AddRewards(details, tile);
 
     const Widget foot = details.Row("foot").Gap(12).Pad({0, 6, 0, 0});
     AddStatus(foot.Column("status").Gap(6).AlignX(Align::Start).Flex(), tile);

@@ -16,8 +16,12 @@ enum class TileDetail { Amount, Booster, Chest };
 // Upright, a third of the shop wide: name, picture, detail and price.
 IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail = TileDetail::Amount);
 
+// What a banner says under its description: the row's short text, or a daily deal's total of all its days.
+enum class BannerDetail { ShortText, DailyTotal };
+
 // As wide as a window: the picture on the left; name, description, rewards and price on the right.
-IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton = true);
+IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton = true,
+                         BannerDetail detail = BannerDetail::ShortText);
 
 // A reward's picture, or for a booster its multiplier on a disc in its tier's colour.
 void AddRewardPicture(const Widget& parent, IAPAdditionalDescription& line, float size);
