@@ -1,5 +1,7 @@
 #include "shop/panel/IAPGroupContent.h"
 
+#include "shop/panel/IAPContentRow.h"
+
 namespace velmora {
 namespace {
 
@@ -19,9 +21,10 @@ engine::Object& IAPGroupContent::PlaceAlone() {
     return *parentTo;
 }
 
-engine::Object& IAPGroupContent::PlaceInRow(const engine::Template& contentRow, bool closesRow) {
-    if (!openRow || openRow->ChildCount() >= kTilesInRow) openRow = engine::Instantiate(contentRow, PlaceAlone());
-    engine::Object& row = *openRow;
+IAPContentRow& IAPGroupContent::PlaceInRow(const engine::Template& contentRow, bool closesRow, bool& opened) {
+    opened = !openRow || openRow->IAPContents().size() >= kTilesInRow;
+    if (opened) openRow = engine::Instantiate<IAPContentRow>(contentRow, PlaceAlone());
+    IAPContentRow& row = *openRow;
     if (closesRow) openRow = nullptr;
     return row;
 }

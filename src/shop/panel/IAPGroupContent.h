@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class IAPContentRow;
+
 // One section of the shop. It lays its small tiles out in rows of three, and is shown only while it holds a tile.
 class IAPGroupContent : public engine::Component {
 public:
@@ -13,10 +15,11 @@ public:
     void ShowUnlessEmpty() { GetObject().SetActive(!isEmpty); }
     // The object that the next tile goes under: the section itself, or a row with room in it.
     engine::Object& PlaceAlone();
-    engine::Object& PlaceInRow(const engine::Template& contentRow, bool closesRow);
+    // A row with room for one more tile, or a new one made from the template when it is null (then its `opened`).
+    IAPContentRow& PlaceInRow(const engine::Template& contentRow, bool closesRow, bool& opened);
 
 private:
-    engine::Ref<engine::Object> openRow;
+    engine::Ref<IAPContentRow> openRow;
     bool isEmpty = true;
 };
 

@@ -13,6 +13,7 @@
 #include "rewards/ads/AdManager.h"
 #include "rewards/boosters/CoinBoosterPanel.h"
 #include "shop/catalogue/Products.h"
+#include "shop/panel/IAPContentRow.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
@@ -81,6 +82,7 @@ void IAPPanel::OnWorldSpawned(World& spawned) {
 void IAPPanel::Initialize() {
     if (!world) return;
     iapContents.clear();
+    iapContentRows.clear();
     for (IAPGroupContent* section : Sections()) section->Clear();
 
     for (const auto& row : products::All()) {
@@ -97,9 +99,16 @@ void IAPPanel::Initialize() {
 void IAPPanel::AddTile(const std::shared_ptr<IAPContentData>& row) {
     IAPGroupContent& section = SectionFor(*row);
     const bool standsAlone = row->StoreType == StoreType::BundlePack || row->StoreType == StoreType::NoAds;
-    engine::Object& parent = standsAlone ? section.PlaceAlone() : section.PlaceInRow(contentRow, IsBigInRow(*row));
+    IAPContentRow* tileRow = nullptr;
+    if (!standsAlone) {
+        bool opened = false;
+        tileRow = &section.PlaceInRow(contentRow, IsBigInRow(*row), opened);
+        if (opened) iapContentRows.emplace_back(tileRow);
+    }
+    engine::Object& parent = tileRow ? tileRow->GetObject() : section.PlaceAlone();
 
     auto& tile = engine::Instantiate<IAPContent>(TemplateFor(*row), parent);
+    if (tileRow) tileRow->IAPContents().emplace_back(tile);
     tile.GetObject().name = row->UID;
     if (row->StoreType == StoreType::Chest && row->PurchaseType == products::PurchaseType::WatchVideo)
         tile.GetObject().SetSiblingIndex(0);

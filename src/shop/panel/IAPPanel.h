@@ -11,6 +11,7 @@ struct StorePurchase;
 namespace velmora {
 
 class IAPContent;
+class IAPContentRow;
 class IAPController;
 class IAPGroupContent;
 class UI_Panel;
@@ -57,6 +58,8 @@ public:
     // The tiles of the current build, in catalogue order.
     const std::vector<engine::Ref<IAPContent>>& m_iapContents() const { return iapContents; }
     IAPContent* FindTile(std::string_view uid) const;
+    // The rows of small tiles of the current build.
+    const std::vector<engine::Ref<IAPContentRow>>& IAPContentRows() const { return iapContentRows; }
     const engine::Template& TemplateFor(const IAPContentData& row) const;
     void RefreshLayout();
 
@@ -105,6 +108,7 @@ private:
 
     engine::Ref<World> world;
     std::vector<engine::Ref<IAPContent>> iapContents;
+    std::vector<engine::Ref<IAPContentRow>> iapContentRows;
     engine::Ref<IAPGroupContent> targetToSnap;
     engine::RoutineHandle refreshLayoutCoroutine, saveRoutine;
     float sinceTick = 0;

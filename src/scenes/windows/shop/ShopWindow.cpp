@@ -2,6 +2,7 @@
 #include "scenes/Features.h"
 #include "scenes/hud/Counters.h"
 #include "scenes/windows/shop/Tiles.h"
+#include "shop/panel/IAPContentRow.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/IAPController.h"
@@ -49,7 +50,8 @@ void AddShop(Screen& screen) {
     shop.groupChestsContent = AddSection(list, "groupChestsContent", "txt_shop_chests");
     shop.groupNoAdsContent = AddSection(list, "groupNoAdsContent", "txt_shop_no_ads");
 
-    shop.contentRow = Widget::Template("row", [](Widget root) { root.AsRow(16).AlignX(engine::Align::Stretch); });
+    shop.contentRow = Widget::Template(
+        "row", [](Widget root) { root.AsRow(16).AlignX(engine::Align::Stretch).Add<IAPContentRow>(); });
     shop.contentBigPopular = Banner(Tone::Orange);
     shop.contentBigEventSeason = Banner(Tone::Pink);
     shop.contentBigSpecialOffers = Banner(Tone::Teal);
