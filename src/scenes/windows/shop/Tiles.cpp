@@ -172,6 +172,7 @@ void AddDailyTotal(const Widget& details, IAPContent& tile) {
     chip.Icon("daily_gift", 44);
     tile.txtTotalDailyReward = chip.Caption("txtTotalDailyReward", {}, TextStyle::Tag).FontSize(32);
     tile.objTotalDailyReward = total;
+    tile.objsShownByInfoPanel.push_back(total);
 }
 
 void AddValueBadge(const Widget& picture, IAPContent& tile) {
