@@ -19,6 +19,8 @@ constexpr std::array<float, 4> kOutlineInk{53, 31, 20, 191};  // premultiplied
 // A clip is a handful of small pictures: enough to read as motion, few enough to cost little.
 constexpr int kClipFrames = 10;
 constexpr float kClipFramesPerSecond = 5;
+// How far a model without a motion of its own turns each way. A whole turn would frame a long model small.
+constexpr float kSwayDegrees = 30;
 
 struct Sitter {
     void Gather(const Object& object, const Mat4& pose) {
@@ -126,7 +128,8 @@ public:
 
     // Returns where it is seen from at that point.
     PictureView PoseAt(float t) {
-        if (!posed) return {.yaw = view.yaw + 360 * t, .pitch = view.pitch, .zoom = view.zoom};
+        if (!posed)
+            return {.yaw = view.yaw + kSwayDegrees * std::sin(kTau * t), .pitch = view.pitch, .zoom = view.zoom};
         clip->pose(*posed, t);
         return view;
     }

@@ -20,7 +20,7 @@ SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view 
 // A sprite that builds the model and pictures it when it is first shown.
 Sprite RegisterModelSprite(std::string key, Template model, PictureView view = {});
 
-// A loop of the model's own animation, or, for a model without one, of it turning round once. Registering costs
+// A loop of the model's own animation, or, for a model without one, of it turning a little each way. Registering costs
 // nothing; the first load names the frames, and each frame is built and pictured when it is first shown.
 void RegisterModelClip(std::string key, Template model, PictureView view = {});
 
