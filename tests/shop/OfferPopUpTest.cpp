@@ -62,6 +62,14 @@ TEST(OfferPopUp, ShowsItsOwnPictureAndValueInTheLayoutOfItsRow) {
     }
 }
 
+TEST(OfferPopUp, ShowsTheIconOfARowWhoseClipIsNotThere) {
+    Player player = Shopper();
+    Design().GetIAPRewardData("SP0203")->videoClip = "clip:nothing";
+    OpenOffer(player, "SP0203");
+    EXPECT_FALSE(player.IsVisible(std::string(kPicture) + "videoPlayer"));
+    EXPECT_TRUE(player.IsVisible(std::string(kPicture) + "imgIcon"));
+}
+
 TEST(OfferPopUp, ItsStaffButtonOpensTheMemberThatTheRowGives) {
     Player player = Shopper();
     OpenOffer(player, "SP0205");

@@ -118,7 +118,7 @@ void IAPInfoPanel::ShowIcon() {
     if (!imgIcon) return;
     imgIcon->GetObject().SetActive(false);
     const auto onLoaded = [this, uid = iapContentData->UID](const engine::Sprite& icon) {
-        if (!icon || !iapContentData || iapContentData->UID != uid) return;
+        if (!icon || !Shows(uid)) return;
         imgIcon->sprite = icon;
         imgIcon->GetObject().SetActive(true);
     };
