@@ -2,6 +2,7 @@
 
 #include "platform/host/GlWindow.h"
 #include "platform/host/Screen.h"
+#include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MeshBuilder.h"
@@ -10,7 +11,9 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Water.h"
+#include "platform/render/ui/SpriteSource.h"
 #include "platform/scene/Stage.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
@@ -201,6 +204,34 @@ TEST_F(Drawing, AModelSpriteIsPaintedInTheFrameThatFirstShowsIt) {
     });
     LayoutUi();
     EXPECT_TRUE(IsRed({0, 0, 0}));
+}
+
+// A tower that rises by its own height and comes back down.
+TEST_F(Drawing, AClipOfAModelInMotionFramesEveryFrameByTheWholeLoop) {
+    RegisterModelClip("clip:tower", [mesh = tower] {
+        ObjectPtr model = Object::Make("model");
+        AddPart(*model, "tower", mesh);
+        model->Add<Animator>(
+            AnimationClip{.name = "run", .loop = true, .pose = [](Object& object, float t) {
+                              object.FindChild("tower")->SetLocalPosition({0, 16 * std::min(t, 1 - t), 0});
+                          }});
+        return model;
+    });
+    std::shared_ptr<const VideoClip> clip;
+    Assets::LoadClip("clip:tower", [&clip](std::shared_ptr<const VideoClip> loaded) { clip = std::move(loaded); });
+    Step(0.1f);
+    ASSERT_TRUE(clip);
+
+    const auto alphaAt = [](const SpritePixels& picture, int x, int y) {
+        return picture.rgba.at(4 * (y * picture.width + x) + 3);
+    };
+    const SpritePixels resting = PaintSprite(clip->frames.front(), 64);
+    const SpritePixels risen = PaintSprite(clip->frames.at(clip->frames.size() / 2), 64);
+    EXPECT_EQ(resting.width, risen.width);
+    EXPECT_EQ(alphaAt(resting, 32, 6), 0) << "room left above it for the rise";
+    EXPECT_EQ(alphaAt(resting, 32, 57), 255);
+    EXPECT_EQ(alphaAt(risen, 32, 6), 255);
+    EXPECT_EQ(alphaAt(risen, 32, 57), 0);
 }
 
 }  // namespace

@@ -159,7 +159,10 @@ TEST(RewardLine, ShowsNoStaffInfoButton) {
     Player player = Shopper();
     TapInShop(player, std::string(kBundle) + "/btnInfo");
     ASSERT_TRUE(player.IsOpen("IAPInfoPanel"));
-    EXPECT_FALSE(player.IsVisible("IAPInfoPanel/line/btnStaffInfo"));
+    const auto buttons = player.Drive().Buttons();
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& button) { return button.path.ends_with("/btnStaffInfo"); }),
+              1)
+        << "the offer's own, and none of a line";
 }
 
 }  // namespace

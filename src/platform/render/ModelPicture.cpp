@@ -2,9 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/motion/Animator.h"
 #include "platform/render/MeshBatches.h"
 #include "platform/render/MeshPass.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/storage/Assets.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,11 @@ constexpr float kShadowTexelsAcross = 512;
 constexpr float kFrameSlack = 1.06f;
 constexpr float kOutlineShare = 0.012f;                       // of the picture's side
 constexpr std::array<float, 4> kOutlineInk{53, 31, 20, 191};  // premultiplied
+// A clip is a handful of small pictures: enough to read as motion, few enough to cost little.
+constexpr int kClipFrames = 10;
+constexpr float kClipFramesPerSecond = 5;
+// How far a model without a motion of its own turns each way. A whole turn would frame a long model small.
+constexpr float kSwayDegrees = 30;
 
 struct Sitter {
     void Gather(const Object& object, const Mat4& pose) {
@@ -80,12 +87,16 @@ std::vector<std::uint8_t> Outlined(const std::vector<std::uint8_t>& rgba, int si
     return outlined;
 }
 
-}  // namespace
+Mat4 ViewFrom(PictureView view) {
+    return glm::mat4_cast(glm::conjugate(Euler(view.pitch, view.yaw, 0)));
+}
 
-SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view) {
-    Sitter sitter{glm::mat4_cast(glm::conjugate(Euler(view.pitch, view.yaw, 0)))};
+// Pictures the model as if it filled `framing`, in view space; or, when that is empty, as it stands.
+SpritePixels DrawFramed(const Object& model, int pixels, PictureView view, const Bounds& framing) {
+    Sitter sitter{ViewFrom(view)};
     sitter.Gather(model, Mat4(1));
     if (sitter.seen.Empty()) return {pixels, pixels, std::vector<std::uint8_t>(4 * pixels * pixels), true};
+    if (!framing.Empty()) sitter.seen = framing;
 
     const SolidDrawing drawing;
     const float texel = glm::length(sitter.space.Size()) / kShadowTexelsAcross;
@@ -105,9 +116,79 @@ SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view)
     return {pixels, pixels, Outlined(picture.ReadPixels(), pixels), true};
 }
 
+// A model in motion, posed at a point of its loop from 0 to 1.
+class Loop {
+public:
+    Loop(const Template& model, PictureView view) : built(model()), view(view) {
+        const Animator* animator = built->Get<Animator>();
+        if (!animator) animator = built->GetInChildren<Animator>(true);
+        clip = animator ? animator->CurrentClip() : nullptr;
+        if (clip && clip->pose) posed = &animator->GetObject();
+    }
+
+    // Returns where it is seen from at that point.
+    PictureView PoseAt(float t) {
+        if (!posed)
+            return {.yaw = view.yaw + kSwayDegrees * std::sin(kTau * t), .pitch = view.pitch, .zoom = view.zoom};
+        clip->pose(*posed, t);
+        return view;
+    }
+
+    const Object& Model() const { return *built; }
+
+private:
+    ObjectPtr built;
+    PictureView view;
+    std::shared_ptr<const AnimationClip> clip;
+    Object* posed = nullptr;
+};
+
+float FrameTime(int frame) {
+    return static_cast<float>(frame) / kClipFrames;
+}
+
+// Every frame of a clip is framed alike, by the space that the whole loop passes through, so that nothing jumps.
+struct ClipFraming {
+    std::optional<Bounds> seen;
+
+    const Bounds& Of(const Template& model, PictureView view) {
+        if (seen) return *seen;
+        Loop loop(model, view);
+        seen.emplace();
+        for (int frame = 0; frame < kClipFrames; ++frame) {
+            Sitter sitter{ViewFrom(loop.PoseAt(FrameTime(frame)))};
+            sitter.Gather(loop.Model(), Mat4(1));
+            seen->Add(sitter.seen);
+        }
+        return *seen;
+    }
+};
+
+}  // namespace
+
+SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view) {
+    return DrawFramed(model, pixels, view, {});
+}
+
 Sprite RegisterModelSprite(std::string key, Template model, PictureView view) {
     return RegisterSprite(std::move(key), [model = std::move(model), view](int pixels) {
         return DrawModelPicture(*model(), pixels, view);
+    });
+}
+
+void RegisterModelClip(std::string key, Template model, PictureView view) {
+    Assets::RegisterClip(key, [key, model = std::move(model), view] {
+        VideoClip clip{.frames = {}, .framesPerSecond = kClipFramesPerSecond};
+        const auto framing = std::make_shared<ClipFraming>();
+        for (int frame = 0; frame < kClipFrames; ++frame) {
+            const auto paint = [model, view, framing, t = FrameTime(frame)](int pixels) {
+                Loop loop(model, view);
+                const PictureView posed = loop.PoseAt(t);
+                return DrawFramed(loop.Model(), pixels, posed, framing->Of(model, view));
+            };
+            clip.frames.push_back(RegisterSprite(fmt::format("{}#{}", key, frame), paint));
+        }
+        return clip;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/VideoClip.h"
 
 namespace engine {
 
@@ -18,5 +19,9 @@ SpritePixels DrawModelPicture(const Object& model, int pixels, PictureView view 
 
 // A sprite that builds the model and pictures it when it is first shown.
 Sprite RegisterModelSprite(std::string key, Template model, PictureView view = {});
+
+// A loop of the model's own animation, or, for a model without one, of it turning a little each way. Registering costs
+// nothing; the first load names the frames, and each frame is built and pictured when it is first shown.
+void RegisterModelClip(std::string key, Template model, PictureView view = {});
 
 }  // namespace engine

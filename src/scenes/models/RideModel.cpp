@@ -47,9 +47,12 @@ void RideModel::AddTrack(engine::BezierPath::Shape lap) {
 
 void RegisterSkin(const std::string& skinUID, engine::Template model, engine::Template pictured) {
     if (!pictured) pictured = model;
-    engine::RegisterModelSprite("model:" + skinUID, pictured);
-    if (skinUID.ends_with("00"))
-        engine::RegisterModelSprite("model:" + skinUID.substr(0, skinUID.size() - 2), pictured);
+    const std::string ride = skinUID.ends_with("00") ? skinUID.substr(0, skinUID.size() - 2) : "";
+    for (const std::string& key : {skinUID, ride}) {
+        if (key.empty()) continue;
+        engine::RegisterModelSprite("model:" + key, pictured);
+        engine::RegisterModelClip("clip:" + key, pictured);
+    }
     engine::Assets::Register(skinUID, std::move(model));
 }
 

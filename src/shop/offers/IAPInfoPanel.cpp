@@ -1,29 +1,44 @@
 #include "shop/offers/IAPInfoPanel.h"
 
+#include "core/assets/AssetLoader.h"
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/VideoClip.h"
 #include "shop/catalogue/Products.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/Checkout.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPAdditionalDescription.h"
 #include "shop/tiles/IAPContent.h"
+#include "shop/tiles/OptionalWidgets.h"
 #include "shop/tiles/ProductReward.h"
 #include "ui/panels/UI_Panel.h"
 #include "ui/panels/UI_Switch.h"
 #include "ui/text/GetTimerTextBySecond.h"
 #include "ui/text/LocalizationHelper.h"
+#include "ui/widgets/Children.h"
 
 namespace velmora {
+namespace {
+
+using products::PurchaseType;
+
+}  // namespace
 
 void IAPInfoPanel::Awake() {
     if (!specificPack.empty()) specialPacks.push_back(specificPack);
     btnShop->onClick.Add(this, &IAPInfoPanel::OnShopTap);
     btnClose->onClick.Add(this, &IAPInfoPanel::OnCloseButtonTap);
-    uiPanel->OnTurnOff.Add(this, [] { onHide(); });
+    if (btnStaffInfo) btnStaffInfo->onClick.Add(this, [this] { onStaffInfoTap(currentStaff); });
+    if (iapContentEvent) {
+        iapContentEvent->IsFromInfoPanel = true;
+        iapContentEvent->onTap.Add(this, &IAPInfoPanel::OnShopTap);
+    }
+    uiPanel->OnTurnOff.Add(this, &IAPInfoPanel::OnTurnOff);
     IAPPanel::onInitialized.Add(this, [this](IAPController& bridge, IAPPanel& shop) {
         iapController = bridge;
         iapPanel = shop;
@@ -48,16 +63,76 @@ bool IAPInfoPanel::Shows(std::string_view uid) const {
     return uiPanel->IsShown() && iapContentData && iapContentData->UID == uid;
 }
 
+void IAPInfoPanel::OnTurnOff() {
+    // The frames are the clip's memory: let them go with the pop-up.
+    if (videoPlayer) videoPlayer->Stop();
+    onHide();
+}
+
 void IAPInfoPanel::RefreshData() {
     const IAPContentData& row = *iapContentData;
+    ShowLayout();
     txtHeader->SetText(row.m_Name());
+    ShowIf(timesValueBadge, row.TimesValue > 0);
+    Write(txtTimesValue, fmt::format("{}<size=40%>x", row.TimesValue));
     PlaceTile();
+    ShowPicture();
+    ShowPrice();
     ShowRewardLines();
     ShowTimers();
-    txtRealPrice->SetText(iapContent->GetPriceString());
-    objCurrencyIcon->SetActive(row.PurchaseType == products::PurchaseType::Gem);
     objBuy->SetActive(!products::IsPurchased(row));
     objPurchased->SetActive(products::IsPurchased(row));
+}
+
+void IAPInfoPanel::ShowLayout() {
+    const bool isEvent = iapContentData->BundleType == products::BundleType::EventSeason;
+    ShowIf(objNormalIAP, !isEvent);
+    ShowIf(objEventIAP, isEvent);
+    ShowIf(objIAPDescription, isEvent);
+    if (!isEvent) return;
+    Write(txtIAPDescription, iapContentData->m_Description());
+    if (!iapContentEvent) return;
+    iapContentEvent->Initialize(iapContentData, iapController.Get(), nullptr);
+    // The season's tile stands in for the picture, so it keeps all of itself; it only buys through the pop-up.
+    SetAllActive(iapContentEvent->objsShownByInfoPanel, true);
+}
+
+void IAPInfoPanel::ShowPicture() {
+    const auto art = Design().GetIAPRewardData(iapContentData->UID);
+    if (!videoPlayer || !art || art->videoClip.empty()) return ShowIcon();
+
+    if (imgIcon) imgIcon->GetObject().SetActive(false);
+    videoPlayer->Stop();
+    videoPlayer->GetObject().SetActive(true);
+    const auto onLoaded = [this, uid = iapContentData->UID](AssetLoader::Clip clip) {
+        if (!iapContentData || iapContentData->UID != uid) return;
+        // A clip that is not there leaves the row its icon rather than an empty frame.
+        clip ? videoPlayer->Play(std::move(clip)) : ShowIcon();
+    };
+    // The pop-up holds the one copy, so it goes when the pop-up lets go of it.
+    AssetLoader::LoadVideoClip(art->videoClip, this, onLoaded, true);
+}
+
+void IAPInfoPanel::ShowIcon() {
+    if (videoPlayer) videoPlayer->GetObject().SetActive(false);
+    if (!imgIcon) return;
+    imgIcon->GetObject().SetActive(false);
+    const auto onLoaded = [this, uid = iapContentData->UID](const engine::Sprite& icon) {
+        if (!icon || !Shows(uid)) return;
+        imgIcon->sprite = icon;
+        imgIcon->GetObject().SetActive(true);
+    };
+    AssetLoader::LoadSprite(Design().GetIAPRewardIcon(iapContentData->UID), this, onLoaded);
+}
+
+// A video's price reads as its own figure by the video mark: the pop-up's button is no "watch" button.
+void IAPInfoPanel::ShowPrice() {
+    const IAPContentData& row = *iapContentData;
+    const bool hasCost = products::CostOf(row) > 0;
+    const bool isVideo = hasCost && row.PurchaseType == PurchaseType::WatchVideo;
+    ShowIf(objCurrencyIcon, hasCost && row.PurchaseType == PurchaseType::Gem);
+    SetAllActive(objsAds, isVideo);
+    txtRealPrice->SetText(isVideo ? row.PurchaseCost : IAPContent::PriceText(row, iapController.Get()));
 }
 
 void IAPInfoPanel::PlaceTile() {
@@ -76,12 +151,16 @@ void IAPInfoPanel::ShowRewardLines() {
     const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(iapContentData->ChestReward);
     IAPContent* chestTile = chest && chest != iapContentData ? iapPanel->FindTile(chest->UID) : nullptr;
 
+    currentStaff.clear();
     for (const auto& line : iapAdditionalDescriptions) line->TurnOff();
     for (size_t index = 0; index < std::min(rewards.size(), iapAdditionalDescriptions.size()); ++index) {
         IAPAdditionalDescription& line = *iapAdditionalDescriptions[index];
         ShowRewardLine(line, rewards[index]);
+        if (rewards[index].kind == ProductReward::Kind::Staff) currentStaff = rewards[index].staffUID;
         if (rewards[index].kind == ProductReward::Kind::LootBox && chestTile) line.ShowLootBoxType(chestTile, chest);
     }
+    // Staff come first, so their line is always the first one, where the button sits.
+    if (btnStaffInfo) btnStaffInfo->GetObject().SetActive(!currentStaff.empty());
 }
 
 void IAPInfoPanel::ShowTimers() {

@@ -4,7 +4,9 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
+class VideoPlayer;
 }  // namespace engine
 
 namespace velmora {
@@ -18,6 +20,8 @@ struct IAPContentData;
 
 // A pop-up that presents and sells one offer. Every instance hears every request, and the one that serves the row
 // answers. A request that shows nothing changes and records nothing, so what is on show is always what is sold.
+// It draws its own picture (a clip when the row's art has one), value badge and price over a copy of the shop's tile,
+// whose own buy button buys through the pop-up too. Rows of an event season have a layout of their own.
 class IAPInfoPanel : public engine::Component {
 public:
     using UidEvent = engine::Event<const std::string&>;
@@ -35,9 +39,15 @@ public:
     std::vector<engine::Ref<UI_Panel>> uiPanelsShowNoAdsOfferWhenClosed;
 
     engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnShop, btnClose;
-    engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer;
+    engine::Ref<engine::Button> btnShop, btnClose, btnStaffInfo;
+    engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer, txtTimesValue;
+    engine::Ref<engine::Label> txtIAPDescription;
+    engine::Ref<engine::Image> imgIcon;
+    engine::Ref<engine::VideoPlayer> videoPlayer;  // plays instead of the icon when the row's art has a clip
     engine::Ref<engine::Object> toParentIAPContent, objCurrencyIcon, objCountdown, objCooldown, objBuy, objPurchased;
+    engine::Ref<engine::Object> timesValueBadge, objNormalIAP, objEventIAP, objIAPDescription;
+    std::vector<engine::Ref<engine::Object>> objsAds;  // shown on the price of a row that a video pays for
+    engine::Ref<IAPContent> iapContentEvent;           // the event season's own tile, in place of the shop's copy
     std::vector<engine::Ref<IAPAdditionalDescription>> iapAdditionalDescriptions;
 
     // Opened by the game: at most once in a save, or as often as asked.
@@ -66,17 +76,23 @@ private:
     // What it shows and sells: IAPInfoPanel.cpp
     bool Shows(std::string_view uid) const;
     void RefreshData();
+    void ShowLayout();
     void PlaceTile();
+    void ShowPicture();
+    void ShowIcon();
+    void ShowPrice();
     void ShowRewardLines();
     void ShowTimers();
     static void Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid);
     void ReportImpression() const;
     void OnShopTap();
+    void OnTurnOff();
 
     engine::Ref<IAPController> iapController;
     engine::Ref<IAPPanel> iapPanel;
     engine::Ref<IAPContent> iapContent;
     std::shared_ptr<IAPContentData> iapContentData;
+    std::string currentStaff;  // the staff member that the row gives, for the staff button
     Opener opener = Opener::Player;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/ui/VideoClip.h"
 #include "scenes/Features.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/theme/Badge.h"
@@ -14,7 +15,10 @@
 namespace velmora {
 namespace {
 
+namespace anchor = engine::anchor;
+
 constexpr int kRewardLines = 5;
+constexpr float kPictureSize = 220;
 
 IAPAdditionalDescription& AddOfferLine(const Widget& parent) {
     const Widget card = parent.Card("line").AsRow(20).Pad({20, 10, 16, 18}).MinSize(0, 140).Hidden();
@@ -38,6 +42,36 @@ IAPAdditionalDescription& AddOfferLine(const Widget& parent) {
     return line;
 }
 
+// The product's own picture, or its clip, with what it is worth against its price.
+template <class PopUp>
+void AddPicture(const Widget& parent, PopUp& offer) {
+    const Widget stage = parent.Overlay("picture").Size(kPictureSize, kPictureSize);
+    offer.imgIcon = stage.Icon({}, kPictureSize).Named("imgIcon").Hidden();
+    offer.videoPlayer = stage.Icon({}, kPictureSize).Named("videoPlayer").Hidden().template Add<engine::VideoPlayer>();
+
+    const Widget badge = stage.Column("timesValueBadge").Anchor(anchor::kBottomLeft, {-40, 0}).Size(128, 128);
+    badge.Ground(theme::ChipBox(Tone::Red)).Gap(-14).Pad({14, 4, 14, 14}).Tilt(12).Hidden();
+    offer.timesValueBadge = badge;
+    offer.txtTimesValue = badge.Caption("txtTimesValue").FontSize(56);
+    badge.Caption("caption", "txt_shop_tag_value", TextStyle::Tag).FontSize(26);
+}
+
+// An event season's pass: its own tile, and what the season brings.
+template <class PopUp>
+void AddEventLayout(const Widget& parent, PopUp& offer) {
+    const Widget event = parent.Column("objEventIAP").Gap(14).Hidden();
+    offer.objEventIAP = event;
+    IAPContent& tile = AsBannerTile(event.Child("iapContentEvent"), Tone::Pink, false);
+    offer.iapContentEvent = tile;
+    // The description block below says it.
+    tile.objDescription->SetActive(false);
+    tile.objDescription = nullptr;
+    tile.txtDesc = nullptr;
+    const Widget description = event.Card("objIAPDescription").Pad({28, 18, 28, 22});
+    offer.objIAPDescription = description;
+    offer.txtIAPDescription = description.Caption("txtIAPDescription", {}, TextStyle::Small).Wrap();
+}
+
 // An offer may come up over any window, and the details that it opens must lie above it: so it closes nothing.
 template <class PopUp>
 PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
@@ -49,8 +83,16 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     offer.btnClose = window.CloseButton().Named("btnClose");
 
     const Widget body = window.Body().Gap(14).Pad({36, 110, 36, 56});
-    offer.toParentIAPContent = body.Row("toParentIAPContent");
+    const Widget normal = body.Column("objNormalIAP").Gap(14);
+    offer.objNormalIAP = normal;
+    AddPicture(normal, offer);
+    offer.toParentIAPContent = normal.Row("toParentIAPContent");
+    AddEventLayout(body, offer);
+
     for (int index = 0; index < kRewardLines; ++index) offer.iapAdditionalDescriptions.emplace_back(AddOfferLine(body));
+    // Staff always take the first line.
+    const Widget firstLine(offer.iapAdditionalDescriptions.front()->GetObject());
+    offer.btnStaffInfo = firstLine.IconButton("btnStaffInfo", Tone::Blue, "info").Hidden();
 
     const Widget timers = body.Row("timers");
     const Widget expires = AddTimerPill(timers, "objCountdown", "expireCountdownTimer");
@@ -63,7 +105,8 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     const Widget buy = body.Button("btnShop", Tone::Green).Height(150);
     offer.btnShop = buy;
     offer.objBuy = buy;
-    offer.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 72);
+    offer.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 72).Named("objCurrencyIcon");
+    offer.objsAds = {AddPriceIcon(buy, "video", Tone::Blue, 72).Named("objAds")};
     offer.txtRealPrice = buy.Caption("txtRealPrice").FontSize(68);
     const Widget purchased = body.Pill("objPurchased").Height(theme::kTapSize).Hidden();
     purchased.Icon("check");

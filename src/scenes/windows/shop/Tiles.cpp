@@ -231,16 +231,17 @@ IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail) {
         case TileDetail::Booster: AddBoosterDetail(root, picture, tile); break;
         case TileDetail::Chest: AddChestDetail(root, picture, tile); break;
     }
-    const Widget checkout = root.Overlay("checkout");
-    AddCheckout(checkout, tile);
+    AddCheckout(root.Overlay("checkout"), tile);
     AddTags(root, tile).Anchor(anchor::kTop, {0, 20}).MaxSize(330);
-    tile.objsShownByInfoPanel.insert(tile.objsShownByInfoPanel.end(), {name, checkout});
+    // A pop-up shows its own picture; the buy button stays, and buys through the pop-up.
+    tile.objsShownByInfoPanel.insert(tile.objsShownByInfoPanel.end(), {name, picture});
     return tile;
 }
 
 IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton, BannerDetail detail) {
     auto& tile = root.AsCard(tone).AsRow(16).Pad({24, 28, 24, 28}).Add<IAPContent>();
-    AddValueBadge(AddPicture(root, tile, 290).Width(300), tile);
+    const Widget picture = AddPicture(root, tile, 290).Width(300);
+    AddValueBadge(picture, tile);
 
     const Widget details = root.Column("details").Gap(12).Flex();
     const Widget heading = details.Row("heading").Left().Pad({0, 0, hasInfoButton ? 70.0f : 0, 0});
@@ -252,12 +253,13 @@ IAPContent& AsBannerTile(const Widget& root, Tone tone, bool hasInfoButton, Bann
     AddRewards(details, tile);
 
     const Widget foot = details.Row("foot").Gap(12).Pad({0, 6, 0, 0});
-    AddStatus(foot.Column("status").Gap(6).AlignX(Align::Start).Flex(), tile);
+    const Widget status = foot.Column("status").Gap(6).AlignX(Align::Start).Flex();
+    AddStatus(status, tile);
     AddCheckout(foot.Overlay("checkout").Width(290), tile);
 
     AddTags(root, tile).Anchor(anchor::kTopLeft, {20, 20});
     if (hasInfoButton) AddInfoButton(root, tile, {0, 0});
-    tile.objsShownByInfoPanel.insert(tile.objsShownByInfoPanel.end(), {heading, foot});
+    tile.objsShownByInfoPanel.insert(tile.objsShownByInfoPanel.end(), {heading, status, picture});
     return tile;
 }
 

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "platform/text/Terms.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/VideoClip.h"
+#include "progression/staff/StaffSpecificPanel.h"
+#include "shop/Shopper.h"
+#include "shop/offers/IAPInfoPanel.h"
+
+// The offer pop-up as a player meets it: opened from a tile's info button in the shop.
+
+namespace velmora {
+namespace {
+
+constexpr const char* kPicture = "IAPInfoPanel/objNormalIAP/picture/";
+constexpr const char* kTileCopy = "IAPInfoPanel/toParentIAPContent/";
+
+void OpenOffer(Player& player, const std::string& uid) {
+    TapInShop(player, uid + "/btnInfo");
+    player.Step(0.5s);
+    ASSERT_TRUE(player.IsOpen("IAPInfoPanel"));
+}
+
+TEST(OfferPopUp, ShowsItsOwnPictureAndValueInTheLayoutOfItsRow) {
+    struct Case {
+        const char* uid;
+        const char* badge;  // empty when the row states no value
+        bool playsClip;
+        bool isEventSeason;
+    };
+    for (const Case& row : {Case{"SP0202", "5<size=40%>x", false, false}, Case{"SP0203", "", true, false},
+                            Case{products::kEventPack, "2<size=40%>x", false, true}}) {
+        SCOPED_TRACE(row.uid);
+        Player player = Shopper({.liveOps = row.isEventSeason});
+        player.Step(2s);
+        OpenOffer(player, row.uid);
+
+        EXPECT_EQ(player.IsVisible("IAPInfoPanel/objNormalIAP"), !row.isEventSeason);
+        EXPECT_EQ(player.IsVisible("IAPInfoPanel/objEventIAP"), row.isEventSeason);
+        if (row.isEventSeason) {
+            EXPECT_EQ(player.TextOf("IAPInfoPanel/txtIAPDescription"), products::Find(row.uid)->m_Description());
+            EXPECT_TRUE(player.CanTap("IAPInfoPanel/iapContentEvent/buy"));
+            continue;
+        }
+
+        EXPECT_EQ(player.IsVisible(std::string(kPicture) + "timesValueBadge"), *row.badge != 0);
+        if (*row.badge) EXPECT_EQ(player.Find<IAPInfoPanel>("IAPInfoPanel").txtTimesValue->Text(), row.badge);
+        EXPECT_FALSE(player.IsVisible(std::string(kTileCopy) + "objTimesValue")) << "one badge is enough";
+
+        EXPECT_EQ(player.IsVisible(std::string(kPicture) + "videoPlayer"), row.playsClip);
+        EXPECT_EQ(player.IsVisible(std::string(kPicture) + "imgIcon"), !row.playsClip);
+        if (!row.playsClip) {
+            EXPECT_EQ(player.Find<engine::Image>(std::string(kPicture) + "imgIcon").sprite.Key(),
+                      Design().GetIAPRewardIcon(row.uid));
+            continue;
+        }
+        const auto& clip = player.Find<engine::VideoPlayer>(std::string(kPicture) + "videoPlayer");
+        const int firstFrame = clip.Frame();
+        player.Step(0.5s);
+        EXPECT_NE(clip.Frame(), firstFrame);
+    }
+}
+
+TEST(OfferPopUp, ShowsTheIconOfARowWhoseClipIsNotThere) {
+    Player player = Shopper();
+    Design().GetIAPRewardData("SP0203")->videoClip = "clip:nothing";
+    OpenOffer(player, "SP0203");
+    EXPECT_FALSE(player.IsVisible(std::string(kPicture) + "videoPlayer"));
+    EXPECT_TRUE(player.IsVisible(std::string(kPicture) + "imgIcon"));
+}
+
+TEST(OfferPopUp, ItsStaffButtonOpensTheMemberThatTheRowGives) {
+    Player player = Shopper();
+    OpenOffer(player, "SP0205");
+    EXPECT_FALSE(player.IsVisible("IAPInfoPanel/btnStaffInfo"));
+    player.Tap("IAPInfoPanel/btnClose");
+
+    OpenOffer(player, products::kStaffPack);
+    const std::string name = player.TextOf("IAPInfoPanel/line/txtName");
+    player.Tap("IAPInfoPanel/btnStaffInfo");
+    player.Step(0.5s);
+    EXPECT_TRUE(player.IsOpen("StaffSpecificPanel"));
+    EXPECT_EQ(player.Find<StaffSpecificPanel>().txtName->PlainText(), name);
+}
+
+// No tile opens a video row's pop-up; the game may still offer one.
+TEST(OfferPopUp, PricesAVideoRowWithItsCostByTheVideoMark) {
+    Player player = Shopper();
+    player.Find<IAPInfoPanel>().ManualShow(products::kVideoChest);
+    player.Step(0.5s);
+
+    EXPECT_EQ(player.TextOf("IAPInfoPanel/txtRealPrice"), products::Find(products::kVideoChest)->PurchaseCost);
+    EXPECT_TRUE(player.IsVisible("IAPInfoPanel/btnShop/objAds"));
+    EXPECT_FALSE(player.IsVisible("IAPInfoPanel/btnShop/objCurrencyIcon"));
+    EXPECT_EQ(player.TextOf(std::string(kTileCopy) + "txtNewPrice"),
+              engine::Term("txt_panel_coin_booster_content_watch_ads_00"));
+}
+
+TEST(OfferPopUp, TheBuyButtonOfItsTileCopyBuysThroughThePopUp) {
+    Player player = Shopper();
+    std::vector<std::string> bought;
+    engine::Referable listener;
+    IAPInfoPanel::onBought.Add(&listener, [&](const IAPContentData& row, engine::Vec3) { bought.push_back(row.UID); });
+    OpenOffer(player, products::kFollowUpPack);
+
+    player.Tap(std::string(kTileCopy) + "buy");
+    player.Tap("ServiceDialog/buyButton");
+    player.Step(0.5s);
+
+    EXPECT_THAT(bought, testing::ElementsAre(products::kFollowUpPack));
+    EXPECT_FALSE(player.IsOpen("IAPInfoPanel"));
+    EXPECT_EQ(CollectAll(player), 1);
+}
+
+}  // namespace
+}  // namespace velmora
