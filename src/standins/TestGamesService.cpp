@@ -17,17 +17,30 @@ using engine::Term;
 constexpr int kComplete = 100;
 constexpr const char* kPicture = "emoji:🏆";
 
-// The game's entry in the service: its achievements' ids, in the order in which they are listed.
-constexpr std::array kAchievements{"BuildPlaneRide",  "BuildDropTower",     "BuildFerrisWheel", "BuildRollerCoaster",
-                                   "BuildSkyswinger", "BuildFortuneTeller", "BuildBungeeJump",  "TapOnEmojis",
-                                   "TapOnRides",      "UseCoinBooster",     "OpenChest"};
+// The game's entry in the service: its achievements' ids and badges, in the order in which they are listed.
+struct Achievement {
+    const char* id;
+    const char* picture;
+};
+constexpr std::array<Achievement, 11> kAchievements{{{"BuildPlaneRide", "model:ST00"},
+                                                     {"BuildDropTower", "model:ST01"},
+                                                     {"BuildFerrisWheel", "model:ST02"},
+                                                     {"BuildRollerCoaster", "model:ST03"},
+                                                     {"BuildSkyswinger", "model:ST04"},
+                                                     {"BuildFortuneTeller", "model:ST05"},
+                                                     {"BuildBungeeJump", "model:ST06"},
+                                                     {"TapOnEmojis", "EventEmojiTap"},
+                                                     {"TapOnRides", "hand"},
+                                                     {"UseCoinBooster", "bolt"},
+                                                     {"OpenChest", "chest_wood"}}};
 
 std::string ProgressKey(std::string_view achievementId) {
     return fmt::format("testGames.{}", achievementId);
 }
 
-void Tell(std::string text) {
-    Dialogs::Show({Term("txt_games_title"), std::move(text), {{"okButton", Term("txt_ok")}}, {}, kPicture});
+void Tell(std::string text, std::vector<engine::Dialog::Line> lines = {}) {
+    Dialogs::Show(
+        {Term("txt_games_title"), std::move(text), {{"okButton", Term("txt_ok")}}, {}, kPicture, std::move(lines)});
 }
 
 }  // namespace
@@ -68,14 +81,15 @@ int TestGamesService::ProgressOf(std::string_view achievementId) {
 }
 
 void TestGamesService::ShowAchievements() {
-    std::string list = Term("txt_games_achievements") + '\n';
-    for (const char* id : kAchievements) {
+    std::vector<engine::Dialog::Line> lines;
+    for (const auto& [id, picture] : kAchievements) {
         const int progress = ProgressOf(id);
-        const std::string name = Term(fmt::format("{}_ACM_NAME", id));
-        list += progress == kComplete ? fmt::format("\n<sprite=star> {}", name)
-                                      : fmt::format("\n<sprite=lock> {} ({}%)", name, progress);
+        lines.push_back({.picture = picture,
+                         .text = Term(fmt::format("{}_ACM_NAME", id)),
+                         .progress = static_cast<float>(progress) / kComplete,
+                         .isDone = progress == kComplete});
     }
-    Tell(std::move(list));
+    Tell(Term("txt_games_achievements"), std::move(lines));
 }
 
 }  // namespace velmora

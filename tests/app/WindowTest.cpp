@@ -15,9 +15,11 @@
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
+#include "platform/text/Terms.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/Process.h"
 #include "ui/panels/UI_Panel.h"
 
@@ -130,6 +132,37 @@ TEST_F(RealWindow, TheParkOpensAWindowAtAClick) {
     host.Run();
 
     EXPECT_THAT(opened, testing::ElementsAre("SettingPanel"));
+}
+
+// Reads every text on screen a second after the park has come, and quits.
+class Reader : public Component {
+public:
+    explicit Reader(std::vector<std::string>& texts) : texts(texts) {}
+
+private:
+    void Update() override {
+        if ((waited += Time::RealDelta()) < 1) return;
+        for (const Label* label : Stage::Root().GetAllInChildren<Label>()) texts.push_back(label->Text());
+        Device::Quit();
+    }
+
+    std::vector<std::string>& texts;
+    float waited = 0;
+};
+
+TEST_F(RealWindow, AFirstStartSpeaksTheDesktopsLanguage) {
+    setenv("LANG", "es_ES.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    const App app({.dataDir = folder.path, .size = {270, 480}});
+    WindowHost host;
+    std::vector<std::string> texts;
+    Referable listener;
+    LoadingController::onLoadingCompleted.Add(&listener, [&] { Stage::Root().AddChild("reader").Add<Reader>(texts); });
+    host.Run();
+    setenv("LANG", "C.UTF-8", 1);
+
+    EXPECT_EQ(Terms::Current().name, "Spanish");
+    EXPECT_THAT(texts, testing::Contains(engine::Term("txt_tutorial_welcome")));
 }
 
 TEST_F(RealWindow, ClosingItLosesNothing) {

@@ -122,8 +122,7 @@ TEST(AppLife, TheBackKeyAsksBeforeQuitting) {
     player.Step(1s);
     EXPECT_FALSE(player.IsOpen("QuitGamePanel") || player.Drive().HasQuit());
 
-    player.Back();  // spent on the last window opened, though a tap has closed it
-    player.Back();
+    player.Back();  // not spent on the window that a tap has closed already
     player.Tap("QuitGamePanel/btnSkip");
     EXPECT_TRUE(player.Drive().HasQuit());
 }

@@ -127,6 +127,8 @@ TEST(LiveEvent, RunsFromItsAnnouncementToItsConversion) {
     EXPECT_FALSE(Saved().eventInventory.GetAchievementsData(2, 1)->isClaim);
     EXPECT_EQ(Saved().eventInventory.GetAchievementsData(2, 1)->progress, 0);
     EXPECT_EQ(Saved().eventInventory.GetAchievementsData(5, 1)->progress, 1);
+    EXPECT_TRUE(player.StepUntil([] { return Saved().eventInventory.GetAchievementsData(2, 1)->progress > 0; }, 20min))
+        << "VIP riders count again in a game that was started afresh";
 
     // It is over.
     player.Restart(11 * kDay);

@@ -76,7 +76,8 @@ TEST(GamesService, DropsReportsUntilThePlayerSignsInAndShowsAchievementsOnlyThen
     Games::DoUnlockAchievements("OpenChest", 40);
     Games::ShowAchievements();
     player.Step(1s);
-    EXPECT_TRUE(player.Sees("Treasure Hunter (40%)"));
+    EXPECT_TRUE(player.Sees("Treasure Hunter"));
+    EXPECT_TRUE(player.Sees("40%"));
 }
 
 TEST(GamesService, IsLeftAloneOffAndroid) {

@@ -1,6 +1,8 @@
 #include "platform/text/Terms.h"
 #include "support/Loudness.h"
 #include "support/Player.h"
+#include "ui/audio/SfxController.h"
+#include "ui/audio/SfxData.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +39,24 @@ TEST(Sound, TheMusicBeginsAgainWhenItEnds) {
     ASSERT_LT(Loudness(), kSilence);
     player.Step(60s);
     EXPECT_GT(Loudness(2), 0.05f);
+}
+
+// The coin sound is also the emoji's, but nobody taps one here: every coin heard is a ticket.
+int TicketsHeardIn(Player& player, Player::Duration time) {
+    int heard = 0;
+    for (SfxController* sound : player.FindAll<SfxController>()) {
+        if (sound->soundData->name == "Coin") sound->OnSfxStart.Add([&heard](SfxController&) { ++heard; });
+    }
+    player.Step(time);
+    return heard;
+}
+
+TEST(Sound, ATicketSoldInViewIsHeardInEveryWorldSpawned) {
+    Player player = Player::From("full-park");
+    EXPECT_GT(TicketsHeardIn(player, 20s), 3);
+
+    player.Restart();
+    EXPECT_GT(TicketsHeardIn(player, 20s), 3);
 }
 
 TEST(Language, AChoiceShowsAtOnceAndOutlastsTheDevicesLanguage) {

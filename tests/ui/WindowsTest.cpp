@@ -40,6 +40,39 @@ TEST_F(Windows, TheBackKeyClosesThemFromTheTopAndThenOffersToQuit) {
     EXPECT_THAT(AfterBack(), IsEmpty());
 }
 
+// A window that its own button closed must not swallow the next press: it goes to the window beneath.
+TEST(WindowsClosedByTheirButton, LeaveTheBackKeyToTheWindowBeneath) {
+    struct Story {
+        const char* beneath;
+        std::vector<std::string> taps;
+        Player::Duration wait;
+        std::vector<std::string> closingTaps;
+    };
+    const Story stories[] = {
+        {"SettingPanel", {"btnSetting", "btnRestoreIAP"}, 3s, {"btnNothingToRestore"}},
+        {"CoinBoosterPanel",
+         {"btnCoinBooster", "BC00/shopButton"},
+         31s,
+         {"Fake_Ad_Panel/btnClose", "NoAdsPanel/btnClose"}},
+    };
+    for (const Story& story : stories) {
+        SCOPED_TRACE(story.beneath);
+        Player player = Player::From("mid-game");
+        for (const std::string& tap : story.taps) player.Tap(tap);
+        player.Step(story.wait);
+        for (const std::string& tap : story.closingTaps) {
+            player.Step(1s);
+            player.Tap(tap);
+        }
+        player.Step(1s);
+        ASSERT_THAT(player.Drive().Windows(), testing::Contains(story.beneath));
+
+        player.Back();
+        player.Step(0.5s);
+        EXPECT_THAT(player.Drive().Windows(), testing::Not(testing::Contains(story.beneath)));
+    }
+}
+
 TEST_F(Windows, OneOfALowerLayerClosesThoseOpenAboveAndBesideIt) {
     player.Tap("btnStaff");
     player.Tap("StaffPanel/cardSTF00");

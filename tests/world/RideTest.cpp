@@ -386,6 +386,16 @@ TEST(Manager, IsHiredOnceAndItsSkillRunsAndCoolsDown) {
     EXPECT_NEAR(engine::Time::Now() - started, 180, 3.5);
 }
 
+TEST(Manager, IsWordedForWhatItRuns) {
+    for (const auto& [structure, work] : {std::pair("ST00", "ride"), {"PR00", "boat"}}) {
+        Player player = PlayerOf({});
+        player.RevealAndTap(std::string(structure) + "/hitbox");
+        player.Step(1s);
+        ASSERT_TRUE(player.IsOpen("Structure_Manager")) << structure;
+        EXPECT_THAT(player.TextOf("txtManagerDesc"), testing::HasSubstr(work)) << structure;
+    }
+}
+
 TEST(Manager, ComesWithTheSocialPier) {
     Player player = PlayerOf({});
     const engine::Object& figure = player.Find<ManagerActor>("PR02").GetObject();

@@ -15,11 +15,20 @@ struct Dialog {
         std::string label;
     };
 
+    // One entry of a list that the dialog shows under its text: an achievement, a product's reward.
+    struct Line {
+        std::string picture;  // a sprite key
+        std::string text;
+        float progress = -1;  // from 0 to 1, or below 0 for a line without a bar
+        bool isDone = false;  // ticked rather than locked, for a line with a bar
+    };
+
     std::string title;
     std::string text;
     std::vector<Choice> buttons;  // the first is the main one; the back key answers with the last
     std::function<void(const std::string& name)> onAnswer{};
     std::string picture{};  // a sprite key
+    std::vector<Line> lines{};
 };
 
 // The system's own dialogs, which lie above the whole game. They are shown one at a time, in the order asked, by

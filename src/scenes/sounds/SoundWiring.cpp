@@ -1,3 +1,4 @@
+#include "core/startup/GameController.h"
 #include "guests/boats/Boat.h"
 #include "guests/emoji/Emoji.h"
 #include "guests/staff/Staff.h"
@@ -39,8 +40,12 @@ void AddTicketSound(Object& sounds) {
     SfxController& ticket = AddSound(sounds, Sound::Coin);
     ticket.soundData->volume /= 2;
     ticket.coolDown = 0.9f;
-    Structures::onReceiveTicketPrice.Add(&ticket, [&ticket](const SuperBigFloat&, Structures& ride, Visitor&) {
-        if (ticket.IsActiveAndEnabled() && UI_Panel::IsNoPanelOpen() && IsInView(ride.GetObject())) ticket.Play();
+    // Each structure drops the ticket event's listeners as it initialises, so listen only once the world has spawned,
+    // and again after every new spawn.
+    GameController::onWorldSpawned.Add(&ticket, [&ticket](World&) {
+        Structures::onReceiveTicketPrice.Add(&ticket, [&ticket](const SuperBigFloat&, Structures& ride, Visitor&) {
+            if (ticket.IsActiveAndEnabled() && UI_Panel::IsNoPanelOpen() && IsInView(ride.GetObject())) ticket.Play();
+        });
     });
 }
 

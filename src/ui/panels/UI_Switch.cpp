@@ -71,7 +71,7 @@ void UI_Switch::Update() {
 }
 
 void UI_Switch::GoBack() {
-    if (lastestShowUIPanel) return CloseLatest();
+    if (lastestShowUIPanel && CloseLatest()) return;
     if (CloseTopmost()) return;
 
     const bool mayExit =
@@ -79,14 +79,18 @@ void UI_Switch::GoBack() {
     if (exitGame && mayExit) exitGame->Show();
 }
 
-void UI_Switch::CloseLatest() {
+// A latest window that its own button has closed already gives the press on to the window beneath it: a back key that
+// did nothing at all would look broken.
+bool UI_Switch::CloseLatest() {
     UI_Panel& latest = *lastestShowUIPanel;
+    const bool wasOpen = latest.IsShown();
     if (IsForceToTapPanel(latest)) {
-        if (latest.IsShown()) return;
+        if (wasOpen) return true;
     } else {
         latest.Hide();
     }
     lastestShowUIPanel = nullptr;
+    return wasOpen;
 }
 
 bool UI_Switch::CloseTopmost() {

@@ -45,7 +45,7 @@ private:
     void OnUI_PanelTurnOnStatic(UI_Panel& uiPanel, bool isShow);
     void CloseRivalsOf(const UI_Panel& opened);
     void GoBack();
-    void CloseLatest();
+    bool CloseLatest();
     bool CloseTopmost();
     std::array<const Panels*, 3> LayersFromTop() const { return {&uiPanelsLayer3, &uiPanelsLayer2, &uiPanelsLayer1}; }
 };

@@ -33,7 +33,8 @@ void Structure_Manager::Open(const StructuresData& structure) {
     targetUID = manager->UID;
     cost = manager->Soft_Currency_Required;
 
-    txtManagerDesc->SetTerm("txt_panel_manager_desc_00");
+    // A pier's manager calls boats rather than starting rides, so it is worded for that.
+    txtManagerDesc->SetTerm(structure.isPier ? "txt_panel_manager_desc_pier" : "txt_panel_manager_desc_00");
     passiveDescComp->SetTerm(manager->passiveDescKey());
     activeDescComp->SetTerm(manager->activeDescKey());
     activeDescComp->SetParam("STR", structure.m_displayName());

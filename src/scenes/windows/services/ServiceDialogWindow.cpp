@@ -9,13 +9,16 @@ namespace {
 
 using engine::Dialogs;
 
+constexpr float kLinePicture = 84;
+constexpr float kLineBadge = 56;
+
 // Draws whichever dialog an outside service has open.
 class ServiceDialog : public engine::Component {
 public:
     engine::Ref<UI_Panel> uiPanel;
     engine::Ref<engine::Label> title, text;
     engine::Ref<engine::Image> picture;
-    engine::Ref<engine::Object> buttons;
+    engine::Ref<engine::Object> buttons, lines;
 
 private:
     engine::Ref<UI_Panel> windowBeneath;
@@ -51,11 +54,35 @@ private:
         title->SetText(dialog->title);
         text->SetText(dialog->text);
         picture->sprite = dialog->picture;
-        picture->GetObject().Parent()->SetActive(!dialog->picture.empty());
+        // A list needs the room more than the picture does.
+        picture->GetObject().Parent()->SetActive(!dialog->picture.empty() && dialog->lines.empty());
         for (const auto& old : buttons->Children()) old->SetActive(false);
         buttons->DestroyChildren();
         for (const auto& choice : dialog->buttons) AddButton(choice, &choice == &dialog->buttons.front());
+        for (const auto& old : lines->Children()) old->SetActive(false);
+        lines->DestroyChildren();
+        lines->SetActive(!dialog->lines.empty());
+        for (const auto& line : dialog->lines) AddLine(line);
         uiPanel->Show();
+    }
+
+    // A card a line: its picture, its text, and for progress a bar with a tick once it is full, else a lock.
+    void AddLine(const engine::Dialog::Line& line) {
+        const bool hasBar = line.progress >= 0;
+        const Widget card = Widget(*lines).Card("line").AsRow(20).Pad({18, 4});
+        card.Icon(line.picture, kLinePicture);
+        const Widget words = card.Column("words").Gap(2).Flex();
+        words.Value("text", hasBar ? TextStyle::Heading : TextStyle::Body, line.text).Left();
+        if (!hasBar) return;
+
+        const float progress = std::clamp(line.progress, 0.0f, 1.0f);
+        const Widget fill = words.Bar("progress", line.isDone ? Tone::Gold : Tone::Teal, 34);
+        fill.Get<engine::Image>().fillAmount = progress;
+        fill.Parent()
+            .Value("percent", TextStyle::Tag, fmt::format("{}%", static_cast<int>(progress * 100)))
+            .Fill()
+            .Untouchable();
+        card.Icon(line.isDone ? "check" : "lock", kLineBadge);
     }
 
     void AddButton(const engine::Dialog::Choice& choice, bool isMain) {
@@ -79,6 +106,7 @@ void AddServiceDialog(Screen& screen) {
     dialog.title = window.Title();
     dialog.picture = window.Body().Row("picture").Icon({}, 170);
     dialog.text = window.Body().Value("text", TextStyle::Body);
+    dialog.lines = window.Body().Column("lines").Gap(8);
     dialog.buttons = window.Body().Column("buttons").Gap(16);
 }
 
