@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/host/Clock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
@@ -125,13 +126,28 @@ TEST(Saving, AFileSaveIsFoundAgainTheNextDayAndCanBeDeleted) {
     Player player = Player::New();
     PlayerSave save;
     save.isUseSavePath = save.isReadyToSave = true;
+    const auto named = [] {
+        const engine::Calendar today = engine::CalendarOf(engine::Clock::LocalNow());
+        return fmt::format("NewSave_{}-{:02}-{:02}", today.year, today.month, today.day);
+    };
     save.GiveMeHardCurrency(42);
     save.Save();
+    EXPECT_EQ(save.saveName, named());
 
     player.Away(25h);
     save.ClearDataAsset();
     EXPECT_TRUE(save.Load());
     EXPECT_EQ(save.data.hardCurrency, SuperBigFloat(42));
+
+    // A game begun afresh that day saves beside it, and is the one found next.
+    save.ClearDataAsset();
+    save.isReadyToSave = true;
+    save.GiveMeHardCurrency(7);
+    save.Save();
+    EXPECT_EQ(save.saveName, named());
+    save.ClearDataAsset();
+    EXPECT_TRUE(save.Load());
+    EXPECT_EQ(save.data.hardCurrency, SuperBigFloat(7));
 
     save.DeleteSave();
     EXPECT_FALSE(save.Load());

@@ -164,6 +164,29 @@ TEST_F(WorkbookImport, WritesCurvesOutAsLevels) {
     EXPECT_EQ(levels[2].TargetStructureId, "ST00");
 }
 
+TEST_F(WorkbookImport, ReadsEveryTabOnceThoughTheCurvesAreWrittenOutFromTwo) {
+    // Counts the reads of each tab that reach the workbook.
+    struct Counted : FeedClient {
+        explicit Counted(FeedClient& workbook) : workbook(workbook) {}
+        std::vector<WorksheetEntry> QueryWorksheets(const std::string& id) override {
+            return workbook.QueryWorksheets(id);
+        }
+        std::vector<FeedCell> QueryCells(const WorksheetEntry& entry) override {
+            ++reads[entry.title];
+            return workbook.QueryCells(entry);
+        }
+        FeedClient& workbook;
+        std::map<std::string, int> reads;
+    };
+    Counted counted(workbook);
+    LevelCurveFeed feed(counted);
+
+    ASSERT_TRUE(API::Sync(import, feed));
+
+    EXPECT_EQ(counted.reads.size(), workbook.tabs.size());
+    for (const auto& [tab, reads] : counted.reads) EXPECT_EQ(reads, 1) << tab;
+}
+
 TEST_F(WorkbookImport, AMissingLevelTabLeavesTheLevelsAsTheyWere) {
     workbook.tabs.erase("ST00");
     workbook.tabs.erase("STF00");

@@ -196,6 +196,36 @@ TEST(StaffFigure, GivesHeartsOrFireworksByItsSkill) {
     EXPECT_NEAR(Saved().staffInventory.GetData("STF13")->timer, fireworks.GetBuffParameter3Float(), 1);
 }
 
+// A saved timer that has run out makes the figure ready, however the time passed: were it to start a full cooldown
+// instead, a player would lose every cooldown that ends while the game is closed.
+TEST(StaffFigure, IsReadyWhenItsCooldownRanOutWhileAwayOrClosedAndResumesOneThatDidNot) {
+    for (const bool isClosed : {false, true}) {
+        SCOPED_TRACE(isClosed ? "closed" : "in the background");
+        Player player = Player::From("tutorial-done");
+        Save().GiveStaffCard("STF07", 1);
+        player.RevealAndTap("Staff/STF07");
+        player.Tap("StaffRewardCollectPanel/continueCollectButton");
+        const float cooldown = Saved().staffInventory.GetData("STF07")->timer;
+        ASSERT_GT(cooldown, 60);
+        EXPECT_FALSE(player.CanTap("Staff/STF07"));
+        const auto pass = [&](float seconds) {
+            const Player::Duration time(seconds);
+            isClosed ? player.Restart(time) : player.Away(time);
+            player.Step(1.5s);
+            if (player.IsOpen("OfflinePanel")) player.Tap("OfflinePanel/freeButton");
+        };
+
+        pass(cooldown / 2);
+        EXPECT_NEAR(Saved().staffInventory.GetData("STF07")->timer, cooldown / 2, 3);
+        EXPECT_FALSE(player.CanTap("Staff/STF07"));
+
+        pass(cooldown);
+        EXPECT_TRUE(Saved().staffInventory.GetData("STF07")->isReadyToTap);
+        player.RevealAndTap("Staff/STF07");
+        EXPECT_TRUE(player.IsOpen("StaffRewardCollectPanel"));
+    }
+}
+
 TEST(StaffFigure, PaysOnlyWhenReadyAndThenCoolsDown) {
     Player player = kOpeningDay.Start(1, [](PlayerData& save) {
         save.prewarmVisitor = false;

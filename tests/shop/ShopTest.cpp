@@ -1,9 +1,12 @@
 #include "liveops/events/Event_Panel.h"
 #include "liveops/mail/Mail_Box_Panel.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/UiRect.h"
 #include "progression/quests/QuestPanel.h"
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/Shopper.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
 #include "ui/panels/UI_Panel.h"
@@ -281,6 +284,24 @@ TEST(Shop, WearsABadgeUntilItIsOpenedAndOpensAtTheSectionAskedFor) {
     player.Find<IAPPanel>().OnIAPShopChestTap();
     player.Step(1s);
     EXPECT_TRUE(player.CanTap("IAPPanel/SP0603/buy"));
+}
+
+TEST(Shop, ABoosterCardsShopButtonOpensTheShopWithItsBoostersInTheMiddle) {
+    Player player = Shopper();
+    player.Tap("btnCoinBooster");
+    player.Step(0.5s);
+    player.Reveal("CoinBoosterPanel/BC04");
+    player.Tap("CoinBoosterPanel/BC04/shopButton");
+    player.Step(1s);
+
+    const auto& shop = player.Find<IAPPanel>();
+    const auto middleOf = [](const engine::Object& object) {
+        return engine::UiRect::Of(object)->ScreenRect().Center().y;
+    };
+    EXPECT_NEAR(middleOf(shop.groupBoosterContent->GetObject()), middleOf(shop.scrollRect->GetObject()), 1);
+    EXPECT_GT(shop.scrollRect->NormalizedPosition(), 0);
+    EXPECT_LT(shop.scrollRect->NormalizedPosition(), 1);
+    EXPECT_TRUE(player.CanTap("IAPPanel/SP0301/buy"));
 }
 
 TEST(Shop, OffersAPackThatCoversThePriceWhenGemsAreShort) {

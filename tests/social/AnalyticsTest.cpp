@@ -132,6 +132,20 @@ TEST(Analytics, FunnelsReportTheTimeSinceTheirLastStepAcrossRestarts) {
     EXPECT_THAT(Values("unlockManagerFunnel", "timeDelta"), ElementsAre(0, isAMinute));
 }
 
+TEST(Analytics, AFunnelStepForAnUnknownStructureIsLoggedAndNotRecorded) {
+    Player player = Player::From("tutorial-done");
+    player.ExpectError("Event: structureFunnel, Structure data is null, please check ddna manager");
+    player.ExpectError("Event: unlockManagerFunnel, Structure data is null, please check ddna manager");
+
+    StructuresData::onUnlock("ST99");
+    Structure_Manager::onManagerBoughtUID("ST99");
+    Structure_Manager::onManagerBoughtUID("ST00");
+
+    EXPECT_THAT(Values("structureFunnel", "structureId"), testing::IsEmpty());
+    EXPECT_THAT(Values("unlockManagerFunnel", "structureId"), ElementsAre("ST00"));
+    EXPECT_THAT(Values("unlockManagerFunnel", "timeDelta"), ElementsAre(0));
+}
+
 TEST(Analytics, KeepsOnlyAnAddressThatWasLookedUpSuccessfully) {
     engine::HttpReply reply{.status = 503, .body = "Service unavailable"};
     int lookups = 0;

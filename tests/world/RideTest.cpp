@@ -5,6 +5,7 @@
 #include "guests/piers/Piers.h"
 #include "guests/pools/Spawner.h"
 #include "guests/visitors/Visitor.h"
+#include "platform/motion/Animator.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Button.h"
 #include "progression/skins/Skins.h"
@@ -25,6 +26,7 @@
 #include "world/structures/PurchaseMe.h"
 #include "world/structures/Structures.h"
 #include "world/structures/StructuresData.h"
+#include "world/structures/UI_Process.h"
 
 namespace velmora {
 namespace {
@@ -404,6 +406,34 @@ TEST(Manager, ComesWithTheSocialPier) {
     Save().GiveFacebookPier();
 
     EXPECT_TRUE(figure.IsActive());
+}
+
+TEST(ProgressBar, WearsItsSpeedUpFaceWhileTheFireworksSpeedTheRideAndIsToldOfThemOnPiersToo) {
+    Player player = Player::From("tutorial-done");
+    Save().GiveStaffCard("STF13", 1);
+    player.RevealAndTap("Staff/STF13");
+    player.Tap("StaffRewardCollectPanel/continueCollectButton");
+    auto& ride = player.Find<Structures>("ST00");
+    const UI_Process& bar = player.Find<UI_Process>("ST00");
+    const UI_Process& pierBar = player.Find<UI_Process>("PR00");
+    ASSERT_TRUE(ride.isBoosting);
+    EXPECT_TRUE(bar.isBoost && pierBar.isBoost);
+    EXPECT_EQ(bar.boostPower, ride.boostMultiplier);
+    EXPECT_GT(pierBar.boostPower, 0);
+
+    const auto sped = [&] { return bar.fillImage->box.fill == bar.activeFillImage.fill && bar.anim->GetBool("On"); };
+    ASSERT_TRUE(player.StepUntil([&] { return ride.IsIdleOrPrepare(); }, 60s));
+    player.RevealAndTap("ST00/tapArea");
+    player.StepFrames(2);
+    EXPECT_TRUE(sped());
+    EXPECT_NEAR(SecondsOfRun(player, ride), ride.structuresData->Duration() / ride.RunSpeed(), 0.1);
+    player.StepFrames(2);
+    EXPECT_FALSE(sped());
+    EXPECT_EQ(bar.fillImage->box.fill, bar.inactiveFillImage.fill);
+
+    ASSERT_TRUE(player.StepUntil([&] { return !ride.isBoosting; }, 600s));
+    EXPECT_FALSE(bar.isBoost || pierBar.isBoost);
+    EXPECT_EQ(bar.boostPower, 0);
 }
 
 TEST(SpeedBooster, AddsUpPausesInThePickerAndSurvivesARestart) {

@@ -2,6 +2,7 @@
 
 #include "core/design/Database.h"
 #include "core/support/Utils.h"
+#include "platform/host/Clock.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
@@ -38,9 +39,26 @@ float BoosterMultiplier(const std::string& uid, const StaffInventory& staff) {
     return row && member ? row->GetCurrentLvData(member->lv).GetBuffParameter1Float() : 0;
 }
 
+// The date with dashes: a short date written with slashes would make folders of the name.
+std::string DatedSaveName() {
+    const engine::Calendar today = engine::CalendarOf(engine::Clock::LocalNow());
+    return fmt::format("{}{:04}-{:02}-{:02}", PlayerSave::kSaveNamePrefix, today.year, today.month, today.day);
+}
+
+// The dates sort as their names do.
+std::string NewestSaveName() {
+    std::string newest;
+    for (const auto& file : Files::List(Files::DataPath(), "")) {
+        const std::string name = file.filename().string();
+        if (name.starts_with(PlayerSave::kSaveNamePrefix)) newest = std::max(newest, name);
+    }
+    return newest;
+}
+
 }  // namespace
 
 bool PlayerSave::Load() {
+    if (isUseSavePath && saveName.empty()) saveName = NewestSaveName();
     const auto document = StoredDocument();
     const bool isLoaded = document && engine::FromJson(*document, data);
     if (document && !isLoaded) {
@@ -55,13 +73,14 @@ bool PlayerSave::Load() {
 }
 
 std::optional<std::string> PlayerSave::StoredDocument() const {
-    if (isUseSavePath) return Files::Read(Files::DataPath(saveName));
+    if (isUseSavePath) return saveName.empty() ? std::nullopt : Files::Read(Files::DataPath(saveName));
     if (!Preferences::HasKey(kSaveKey)) return std::nullopt;
     return Preferences::GetString(kSaveKey);
 }
 
 void PlayerSave::Save(bool isNoSaveDateTime, const std::function<void()>& callback) {
     if (!isReadyToSave) return;
+    if (saveName.empty()) saveName = DatedSaveName();
     // The last run's stamp stays until its earnings are collected, so quitting before that loses nothing.
     if (!isNoSaveDateTime && (data.dtOnQuit.empty() || isCollectedOfflineIdleEarn)) data.dtOnQuit = Utils::NowStamp();
     data.totalPlaySeconds += GetElapseTime();
@@ -91,14 +110,21 @@ void PlayerSave::ClearDataAsset(const std::function<void()>& callback) {
     data = PlayerData();
     isCollectedOfflineIdleEarn = false;
     isReadyToSave = false;
+    saveName.clear();
     if (callback) callback();
 }
 
 void PlayerSave::DeleteSave() {
     if (FacebookController::Instance) FacebookController::Instance->Logout();
     Preferences::DeleteKey(kSaveKey);
+    // Every dated file goes, or the next load would bring back an older day's game.
+    bool isDeleted = false;
     std::error_code error;
-    Log::Info(std::filesystem::remove(Files::DataPath(saveName), error) ? "Save deleted" : "Save do not exist");
+    for (const auto& file : Files::List(Files::DataPath(), "")) {
+        const std::string name = file.filename().string();
+        if (name == saveName || name.starts_with(kSaveNamePrefix)) isDeleted |= std::filesystem::remove(file, error);
+    }
+    Log::Info(isDeleted ? "Save deleted" : "Save do not exist");
     ClearDataAsset();
     Preferences::Flush();
 }

@@ -30,7 +30,10 @@ public:
 
     PlayerData data;
     bool isUseSavePath = false;  // keep the document in a file of its own instead of the preferences
-    std::string saveName = "NewSave";
+    // The file's name. Every reset empties it; a save then names it kSaveNamePrefix and the local date, and a load
+    // takes the newest file so named.
+    std::string saveName;
+    static constexpr std::string_view kSaveNamePrefix = "NewSave_";
     bool isCollectedOfflineIdleEarn = false;
     bool isReadyToSave = false;
 

@@ -115,12 +115,16 @@ std::vector<WorksheetEntry> LevelCurveFeed::QueryWorksheets(const std::string& s
     };
     if (!entryOf(kCurvesTab)) return entries;
 
+    // Each of the two tabs is read once and handed on as read, so that an edit made meanwhile cannot mix versions.
+    const auto readOnce = [&](const WorksheetEntry& entry) -> const std::vector<FeedCell>& {
+        return generated[entry.title] = workbook.QueryCells(entry);
+    };
     Complaints complaints;
     Milestones milestones;
     if (const WorksheetEntry* entry = entryOf(kMilestonesTab)) {
-        milestones = ReadMilestones(Sheet(entry->title, workbook.QueryCells(*entry)), complaints);
+        milestones = ReadMilestones(Sheet(entry->title, readOnce(*entry)), complaints);
     }
-    const Sheet curves(std::string(kCurvesTab), workbook.QueryCells(*entryOf(kCurvesTab)));
+    const Sheet curves(std::string(kCurvesTab), readOnce(*entryOf(kCurvesTab)));
     for (const Row& row : curves) {
         const Curve curve = ReadCurve({row, complaints});
         if (!complaints.empty()) throw std::runtime_error(complaints.front());

@@ -18,6 +18,7 @@ public:
 
 private:
     FeedClient& workbook;
+    // The tabs written out, and the two curve tabs as they were read for them.
     std::map<std::string, std::vector<Tessfin::Sheets::FeedCell>> generated;
 };
 

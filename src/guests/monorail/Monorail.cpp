@@ -51,7 +51,7 @@ void Monorail::Upgrade_Manager_onManagerBought() {
 engine::Routine Monorail::PlayRoutine() {
     StopPrepareRoutine();
     SetState(StructuresState::action);
-    if (uiProcess) uiProcess->PlayFillAnimation(structuresData->Duration());
+    if (uiProcess) uiProcess->PlayFillAnimation(structuresData->Duration(), true);
     co_return;
 }
 

@@ -64,6 +64,7 @@ void Piers::OnBoosterBoostEvent(float power, bool isOn, float /*timer*/) {
     boatBoostMultiplier = isOn ? power : 0;
     (isOn ? onBoost : onFinishBoost)();
     for (const auto& each : boats) each->Boost(boatBoostMultiplier, isOn);
+    if (uiProcess) uiProcess->Boost(isOn, boatBoostMultiplier);
     isBoosting = isOn;
 }
 

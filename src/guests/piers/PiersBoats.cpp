@@ -138,7 +138,7 @@ void Piers::CalculateUIProcessFromNearestBoat() {
 // The bar counts the seconds of an unhurried trip, whatever speeds the boat up or stops it at this moment.
 void Piers::RestartBar(float distanceCovered) {
     if (!uiProcess) return;
-    uiProcess->PlayFillAnimation(TripSeconds());
+    uiProcess->PlayFillAnimation(TripSeconds(), false);
     uiProcess->AddTimer(distanceCovered / boat->boatSpeed);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
 #include "ui/panels/UIController.h"
+#include "ui/panels/UIControllerStateMachine.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ UIController& AnimateShowing(const Widget& widget, float seconds, std::function<
         .transitions = {{.to = UIController::kShow, .trigger = UIController::kPlay, .when = {{UIController::kIsShow}}},
                         {.to = UIController::kHide, .trigger = UIController::kPlay}}});
 
+    widget.Add<UIControllerStateMachine>();
     auto& controller = widget.Add<UIController>();
     controller.showOnAwake = false;
     controller.onShowTurnOffAnimator = true;

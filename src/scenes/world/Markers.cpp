@@ -17,18 +17,24 @@ constexpr float kWorldUnitsPerUnit = 0.021f;
 constexpr float kPriceTagReach = 3.4f;
 
 // The bar turns from green to a racing orange, and shows a bolt, while its structure is sped up.
-engine::AnimatorController SpeedLook(engine::Image& fill, engine::Object& bolt) {
-    const auto look = [&fill, &bolt](std::string name, Tone tone, bool isFast) {
-        const auto pose = [&fill, &bolt, tone, isFast](engine::Object&, float t) {
-            fill.box.fill = theme::ShadesOf(tone).light;
-            fill.box.fillBottom = theme::ShadesOf(tone).base;
+// The bolt beside a sped-up bar; the bar swaps the fill's face itself.
+engine::AnimatorController SpeedLook(engine::Object& bolt) {
+    const auto look = [&bolt](std::string name, bool isFast) {
+        const auto pose = [&bolt, isFast](engine::Object&, float t) {
             bolt.SetActive(isFast);
             bolt.SetLocalScale(1 + 0.15f * std::sin(t * engine::kTau));
         };
         return engine::AnimationClip{std::move(name), 0.4f, isFast, pose};
     };
-    return {.states = {look("Normal", Tone::Green, false), look("Fast", Tone::Orange, true)},
+    return {.states = {look("Normal", false), look("Fast", true)},
             .transitions = {{.to = "Fast", .when = {{"On", 1}}}, {.to = "Normal", .when = {{"On", 0}}}}};
+}
+
+engine::BoxStyle FillFace(const engine::BoxStyle& face, Tone tone) {
+    engine::BoxStyle toned = face;
+    toned.fill = theme::ShadesOf(tone).light;
+    toned.fillBottom = theme::ShadesOf(tone).base;
+    return toned;
 }
 
 }  // namespace
@@ -77,8 +83,10 @@ UI_Process& AddProgressBar(Structures& structure, engine::Vec3 position) {
     const Widget bolt = root.Icon("bolt", 72).Anchor(engine::anchor::kLeft, {-40, 0}).Hidden();
     bar.barRoot = root;
     bar.fillImage = fill;
+    bar.inactiveFillImage = FillFace(bar.fillImage->box, Tone::Green);
+    bar.activeFillImage = FillFace(bar.fillImage->box, Tone::Orange);
     bar.countText = root.Value("countText", TextStyle::Tag).FontSize(38);
-    bar.anim = holder.Add<engine::Animator>(SpeedLook(*bar.fillImage, bolt.Object()));
+    bar.anim = holder.Add<engine::Animator>(SpeedLook(bolt.Object()));
     return bar;
 }
 

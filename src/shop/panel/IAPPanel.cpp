@@ -8,6 +8,7 @@
 #include "platform/host/Device.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/UiRect.h"
 #include "progression/staff/StaffCannotUpgradePanel.h"
 #include "progression/staff/StaffPanel.h"
 #include "rewards/ads/AdManager.h"
@@ -17,6 +18,7 @@
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
+#include "ui/panels/UIExtensions.h"
 #include "ui/panels/UI_Panel.h"
 #include "ui/panels/UI_Prewarm.h"
 #include "world/World.h"
@@ -210,7 +212,10 @@ engine::Routine IAPPanel::RefreshLayoutCoroutine() {
     const bool followsPurchase = std::exchange(isStillOnPanel, false);
     if (!IsOnView()) co_return;
 
-    if (const auto section = std::exchange(targetToSnap, nullptr)) scrollRect->ScrollTo(section->GetObject());
+    if (const auto section = std::exchange(targetToSnap, nullptr)) {
+        if (const auto* rect = engine::UiRect::Of(section->GetObject()))
+            UIExtensions::ScrollToCeneter(*scrollRect, *rect);
+    }
     if (followsPurchase) co_return;
     for (const auto& tile : iapContents) {
         const IAPContentData& row = *tile->GetIAPContentData();

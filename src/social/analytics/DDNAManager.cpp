@@ -46,6 +46,13 @@ std::string SetNameOf(const StructureInvestmentData::Data& investment) {
     return fmt::format("set_{}_{}", investment.TargetStructure, type < kTypeWords.size() ? kTypeWords[type] : "");
 }
 
+// A funnel step names its structure by uid; one that the design does not know is logged and not recorded.
+std::shared_ptr<StructuresData> StructureFor(std::string_view evtName, std::string_view uid) {
+    auto row = Design().GetStructuresData(uid);
+    if (!row) Log::Error("Event: {}, Structure data is null, please check ddna manager", evtName);
+    return row;
+}
+
 std::string Describe(const EventParams& params) {
     std::string text;
     for (const engine::EventParam& param : params) {
@@ -72,11 +79,13 @@ void DDNAManager::Start() {
 // What is recorded
 
 void DDNAManager::ListenToPark() {
-    StructuresData::onUnlock.Add(this,
-                                 [this](const std::string& uid) { RecordLevel(*Design().GetStructuresData(uid)); });
+    StructuresData::onUnlock.Add(this, [this](const std::string& uid) {
+        if (const auto structure = StructureFor("structureFunnel", uid)) RecordLevel(*structure);
+    });
     StructuresData::onStructureLevelChanged.Add(this, &DDNAManager::RecordLevel);
-    Structure_Manager::onManagerBoughtUID.Add(
-        this, [this](const std::string& uid) { RecordManager(*Design().GetStructuresData(uid)); });
+    Structure_Manager::onManagerBoughtUID.Add(this, [this](const std::string& uid) {
+        if (const auto structure = StructureFor("unlockManagerFunnel", uid)) RecordManager(*structure);
+    });
     InvestButton::onInvestUpgradeAnalytic.Add(this, [this](const StructureInvestmentData::Data& investment) {
         RecordEvent("investment", {{"setName", SetNameOf(investment)}, {"tier", investment.Tier}});
     });

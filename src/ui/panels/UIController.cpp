@@ -6,13 +6,6 @@
 
 namespace velmora {
 
-void UIController::Awake() {
-    if (auto* animator = Animator()) {
-        animator->onStateEnter.Add(this, [this] { previousTime = 0; });
-        animator->onStateUpdate.Add(this, &UIController::OnStateUpdate);
-    }
-}
-
 void UIController::OnEnable() {
     if (showOnAwake) Show();
 }
@@ -77,13 +70,6 @@ engine::Routine UIController::PlayAsync(bool show) {
         if (!self) throw std::runtime_error(name + " is be destroy, you can't keep waiting.");
         co_await engine::NextFrame();
     }
-}
-
-// Only the end of the first pass counts, so a looping state reports once.
-void UIController::OnStateUpdate(const engine::AnimationClip& state, float normalizedTime) {
-    if (std::exchange(previousTime, normalizedTime) >= 1 || normalizedTime < 1) return;
-    if (state.name == kShow) OnShow();
-    if (state.name == kHide && !IsShow()) OnHide();
 }
 
 void UIController::OnShow() {

@@ -4,13 +4,13 @@
 
 namespace engine {
 class Animator;
-struct AnimationClip;
-}  // namespace engine
+}
 
 namespace velmora {
 
 // Shows and hides a small piece of UI through the animator on its object, and reports when the motion has finished.
-// The animator has the states kShow and kHide, entered on the trigger kPlay as kIsShow says. Without one, both
+// The animator has the states kShow and kHide, entered on the trigger kPlay as kIsShow says, and a
+// UIControllerStateMachine beside it that calls OnShow and OnHide when they have played. Without an animator, both
 // happen at once.
 class UIController : public engine::Component {
 public:
@@ -40,21 +40,20 @@ public:
     bool IsShow() const;
     bool IsPlaying() const;
 
+    // A finished show or hide: the events, then what the hide does to the object.
+    void OnShow();
+    void OnHide();
+
 private:
-    void Awake() override;
     void OnEnable() override;
 
     engine::Animator* Animator() const;
     engine::Animator* RunningAnimator() const;
     void Play(bool show);
     engine::Routine PlayAsync(bool show);
-    void OnStateUpdate(const engine::AnimationClip& state, float normalizedTime);
-    void OnShow();
-    void OnHide();
 
     engine::Event<> onShowDisposable;
     engine::Event<> onHideDisposable;
-    float previousTime = 0;
 };
 
 }  // namespace velmora

@@ -124,7 +124,7 @@ engine::Routine Structures::PlayRoutine() {
     for (const auto& rider : playingQueue) rider->SetState(Visitor::VisitorState::action);
 
     if (uiProcess) {
-        uiProcess->PlayFillAnimation(structuresData->Duration());
+        uiProcess->PlayFillAnimation(structuresData->Duration(), true);
         if (std::exchange(startedByManager, false)) co_await WaitOutsidePicker(kManagerStartSeconds);
     }
 
@@ -190,6 +190,7 @@ void Structures::OnBoosterBoostEvent(float power, bool isOn, float) {
     boostMultiplier = isOn ? power : 0;
     isBoosting = isOn;
     (isOn ? onBoost : onFinishBoost)();
+    if (uiProcess) uiProcess->Boost(isBoosting, boostMultiplier);
 }
 
 }  // namespace velmora
