@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Data.h"
+#include "core/design/Database.h"
 #include "core/support/Lists.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Device.h"
@@ -12,6 +14,8 @@
 #include "platform/storage/Record.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Terms.h"
+#include "shop/catalogue/Products.h"
+#include "shop/tiles/ProductReward.h"
 
 namespace velmora {
 namespace {
@@ -20,6 +24,7 @@ using namespace engine;
 
 constexpr std::string_view kLedgerFile = "test-store.json";
 constexpr const char* kBuyButton = "buyButton";
+constexpr const char* kBoosterPicture = "bolt";  // a booster is pictured by its badge in the shop, which a sheet lacks
 
 TestStore::Behaviour BehaviourOf(std::string_view setting) {
     const std::string name = Settings::Text(setting);
@@ -68,7 +73,31 @@ void TestStore::Purchase(const StoreProduct& product) {
                                 {{"PRODUCT", product.localizedTitle}, {"PRICE", product.localizedPriceString}}),
                    .buttons = {{kBuyButton, Term("txt_test_store_buy")}, {"cancelButton", Term("txt_cancel")}},
                    .onAnswer = onAnswer,
-                   .picture = "emoji:🧾"});
+                   .picture = PictureOf(product.id),
+                   .lines = WhatItGives(product.id)});
+}
+
+std::string TestStore::PictureOf(std::string_view productId) {
+    const auto row = std::ranges::find(products::All(), productId, [](const auto& row) { return row->Sku; });
+    return row == products::All().end() ? "emoji:🧾" : Design().GetIAPRewardIcon((*row)->UID);
+}
+
+// The sheet lists what the product gives, as the shop pictures it, so that the tester sees what is being bought.
+std::vector<engine::Dialog::Line> TestStore::WhatItGives(std::string_view productId) {
+    std::vector<engine::Dialog::Line> lines;
+    for (const auto& row : products::All()) {
+        if (row->Sku != productId) continue;
+        for (const ProductReward& reward : RewardsOf(*row)) {
+            const bool isCurrency = reward.kind == ProductReward::Kind::Currency;
+            const bool hasAmount = !isCurrency && !reward.amount.empty();
+            lines.push_back({.picture = reward.icon.empty() ? kBoosterPicture : reward.icon,
+                             .text = isCurrency  ? reward.description
+                                     : hasAmount ? fmt::format("{}: {}", reward.name, reward.amount)
+                                                 : reward.name});
+        }
+        break;
+    }
+    return lines;
 }
 
 void TestStore::Fail(const StoreProduct& product, std::string reason) const {

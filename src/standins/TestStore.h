@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/Dialogs.h"
 #include "platform/services/Store.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ private:
     void Pay(const engine::StoreProduct& product);
     void Deliver(const Transaction& transaction, bool isRestored) const;
     bool WriteLedger() const;
+    static std::string PictureOf(std::string_view productId);
+    static std::vector<engine::Dialog::Line> WhatItGives(std::string_view productId);
 
     Ledger ledger;
     std::vector<std::string> nonConsumables;

@@ -9,6 +9,7 @@
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
+#include "shop/tiles/ProductReward.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/World.h"
 #include "world/structures/Structures.h"
@@ -37,7 +38,13 @@ TEST_P(EveryProduct, IsPaidItsOwnWayAndGrantedAsItsRowSays) {
     const float gemsLeft = kGems - (row.PurchaseType == PurchaseType::Gem ? products::CostOf(row) : 0);
 
     TapInShop(player, row.UID + "/buy");
-    if (row.PurchaseType == PurchaseType::IAP) player.Tap("ServiceDialog/buyButton");
+    if (row.PurchaseType == PurchaseType::IAP) {
+        // The store's sheet says what is being bought.
+        for (const ProductReward& reward : RewardsOf(row)) {
+            EXPECT_TRUE(player.Sees(reward.kind == ProductReward::Kind::Currency ? reward.description : reward.name));
+        }
+        player.Tap("ServiceDialog/buyButton");
+    }
     if (row.PurchaseType == PurchaseType::WatchVideo) {
         player.Step(31s);
         player.Tap("Fake_Ad_Panel/btnClose");

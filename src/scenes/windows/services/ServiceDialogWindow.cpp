@@ -11,6 +11,7 @@ using engine::Dialogs;
 
 constexpr float kLinePicture = 84;
 constexpr float kLineBadge = 56;
+constexpr size_t kLinesBesideAPicture = 5;
 
 // Draws whichever dialog an outside service has open.
 class ServiceDialog : public engine::Component {
@@ -54,8 +55,9 @@ private:
         title->SetText(dialog->title);
         text->SetText(dialog->text);
         picture->sprite = dialog->picture;
-        // A list needs the room more than the picture does.
-        picture->GetObject().Parent()->SetActive(!dialog->picture.empty() && dialog->lines.empty());
+        // A long list needs the room more than the picture does.
+        picture->GetObject().Parent()->SetActive(!dialog->picture.empty() &&
+                                                 dialog->lines.size() <= kLinesBesideAPicture);
         for (const auto& old : buttons->Children()) old->SetActive(false);
         buttons->DestroyChildren();
         for (const auto& choice : dialog->buttons) AddButton(choice, &choice == &dialog->buttons.front());
