@@ -76,8 +76,9 @@ TEST(Hud, AnEventThatHasEndedNoLongerShowsAsRunning) {
     Player player = Player::From("mid-game", {.liveOps = true});
     ASSERT_TRUE(player.StepUntil([&] { return player.IsVisible("txtEventTimeLeft"); }, 5s));
     Event_Controller::onEventInit({});
-    EXPECT_FALSE(player.IsVisible("btnEvent"));
-    EXPECT_FALSE(player.Drive().Find("currencyLerpEvent").IsActiveSelf());
+    player.StepFrames();
+    for (const char* gone : {"btnEvent", "txtEventTimeLeft", "currencyLerpEvent", "smallNotificationEvent"})
+        EXPECT_FALSE(player.IsVisible(gone)) << gone;
 }
 
 TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {
