@@ -25,8 +25,6 @@ engine::HttpRequest Post(std::string url, const Json& request) {
     return {.url = std::move(url),
             .method = engine::HttpRequest::Method::Post,
             .body = AsciiText({{"data", AsciiText(request)}}),
-            .connectTimeout = 5,
-            .timeout = 10,
             .maxReplyBytes = kMaxReplyBytes};
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kPlatform = "android";
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage);
 
-// A POST whose body is {"data": S}, S being the JSON text of the request.
+// A POST whose body is {"data": S}, S being the JSON text of the request. It keeps the HTTP client's own time-outs,
+// which is what the mail service is asked with; the event service sets its own.
 engine::HttpRequest Post(std::string url, const engine::Json& request);
 
 // The log line for a request that has ended: with a reply, and with an error.

@@ -1,7 +1,10 @@
 #include "app/drive/TutorialPlay.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "platform/storage/Record.h"
 #include "platform/text/Terms.h"
 #include "progression/quests/QuestPanel.h"
+#include "progression/quests/TaskData.h"
+#include "progression/quests/TaskMaxLevelData.h"
 #include "support/SmallPark.h"
 
 namespace velmora {
@@ -152,6 +155,21 @@ TEST(Quests, TheNoticeOfOneJustDoneTurnsToANewLanguageWithTheRest) {
     player.StepFrames();
     EXPECT_NE(player.TextOf("QuestCompletePanel/progressText"), english);
     EXPECT_EQ(player.TextOf("QuestCompletePanel/progressText"), player.TextOf("QuestPanel/questDescription"));
+}
+
+// Nothing plays these old task rows, but a workbook that still has them must load and write them back unchanged.
+TEST(Quests, TheOldTaskRowsReadAndWriteBackAsTheyWere) {
+    constexpr std::string_view kTasks =
+        R"({"tasksDatas":[{"taskGroup":"Daily","data":[{"uniqueID":"TK01","description":"Ride twice","rank":2,)"
+        R"("quantity":5.0,"coinQuantity":100.0,"gemQuantity":1.5}]}]})";
+    TaskData tasks;
+    ASSERT_TRUE(engine::FromJson(kTasks, tasks));
+    EXPECT_EQ(tasks.tasksDatas.at(0).data.at(0).gemQuantity, 1.5f);
+    EXPECT_EQ(engine::ToJson(tasks), kTasks);
+
+    TaskMaxLevelData cap;
+    ASSERT_TRUE(engine::FromJson(R"({"uid":"ST03","maxLv":40})", cap));
+    EXPECT_EQ(engine::ToJson(cap), R"({"uid":"ST03","maxLv":40})");
 }
 
 }  // namespace

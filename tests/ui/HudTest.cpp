@@ -1,3 +1,4 @@
+#include "app/drive/TutorialPlay.h"
 #include "core/Data.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
@@ -76,8 +77,26 @@ TEST(Hud, AnEventThatHasEndedNoLongerShowsAsRunning) {
     Player player = Player::From("mid-game", {.liveOps = true});
     ASSERT_TRUE(player.StepUntil([&] { return player.IsVisible("txtEventTimeLeft"); }, 5s));
     Event_Controller::onEventInit({});
-    EXPECT_FALSE(player.IsVisible("btnEvent"));
-    EXPECT_FALSE(player.Drive().Find("currencyLerpEvent").IsActiveSelf());
+    player.StepFrames();
+    for (const char* gone : {"btnEvent", "txtEventTimeLeft", "currencyLerpEvent", "smallNotificationEvent"})
+        EXPECT_FALSE(player.IsVisible(gone)) << gone;
+}
+
+// A purchase made in the tutorial would wait under its overlay for the tutorial to end, which it then never could.
+TEST(Hud, BringsTheOfferButtonsOnlyOnceTheTutorialIsDone) {
+    Player player = Player::New();
+    player.Step(2s);
+    for (const char* offer : {"starterOffer/btnTap", "noAdsOffer/btnTap"})
+        EXPECT_FALSE(player.IsVisible(offer)) << offer;
+
+    FinishTutorial(player.Drive());
+    for (const char* close :
+         {"CoinBoosterPanel/closeButton", "IAPInfoPanel/btnClose", "IAPInfoPanel/btnClose", "StaffPanel/closeButton"}) {
+        player.Tap(close);
+        player.Step(1s);
+    }
+    for (const char* offer : {"starterOffer/btnTap", "noAdsOffer/btnTap"})
+        EXPECT_TRUE(player.IsVisible(offer)) << offer;
 }
 
 TEST(Hud, KeepsTheStaffButtonHiddenWhileStaffAreSwitchedOff) {

@@ -68,12 +68,16 @@ TEST_F(SoundEffects, ACoolDownEndsWithTimeAStopOrADisable) {
     EXPECT_EQ(starts, 4);
 }
 
-TEST_F(SoundEffects, ChanceZeroNeverPlaysAndThePrewarmIsSilent) {
+TEST_F(SoundEffects, EvenChanceZeroPlaysOnceInAHundredAndThePrewarmIsSilent) {
     sfx.chance = 0;
     for (int i = 0; i < 2000; ++i) sfx.Play();
-    EXPECT_EQ(starts, 0);
+    EXPECT_THAT(starts, testing::AllOf(testing::Ge(5), testing::Le(45)));
 
     sfx.chance = 100;
+    starts = 0;
+    for (int i = 0; i < 10; ++i) sfx.Play();
+    EXPECT_EQ(starts, 10);
+    Wait(1.1f);
     UI_Prewarm::isPrewarming = true;
     sfx.Play();
     EXPECT_EQ(Playing().at(0)->Volume(), 0);

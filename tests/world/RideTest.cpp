@@ -17,6 +17,9 @@
 #include "support/SmallPark.h"
 #include "world/World.h"
 #include "world/booster/Booster.h"
+#include "world/coaster/Cart.h"
+#include "world/coaster/CartController.h"
+#include "world/coaster/RollerCoaster.h"
 #include "world/islands/InActiveIsland.h"
 #include "world/islands/Island.h"
 #include "world/islands/Island_Skin_Controller.h"
@@ -201,6 +204,17 @@ TEST(Coaster, GetsCartsForTheSeatsOfAnInvestment) {
 
     ASSERT_EQ(coaster.playingQueue.size(), 6u);
     for (const Visitor* rider : RidersOf(coaster)) EXPECT_TRUE(rider->GetObject().IsActive());
+}
+
+TEST(Coaster, RidesTheClassicCartsWhenItNamesNoSkin) {
+    Player player = PlayerOf({.levels = {{"ST03", 1}}});
+    auto& coaster = player.Find<RollerCoaster>("ST03");
+    coaster.cartController->Initialize(coaster, *coaster.skins->Model(), "");
+    player.StepFrames(3);
+
+    const std::vector<Cart*> carts = player.FindAll<Cart>();
+    ASSERT_FALSE(carts.empty());
+    for (const Cart* cart : carts) EXPECT_GT(cart->modelParentHere->ChildCount(), 0) << cart->GetObject().Path();
 }
 
 TEST(Ride, PaysTokensForAVipAndGemsForAFriend) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/design/Delegates.h"
 #include "world/structures/Structures.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ class Piers : public Structures {
 public:
     static inline engine::Event<Piers&> onTapAdPier;  // on a tap on any pier
     static inline engine::Event<> onTapTutorial;
-    static inline engine::Event<std::int64_t> onAdPierTimerRefresh;  // seconds left of the ad window
+    static inline Delegates::LongArg onAdPierTimerRefresh;  // seconds left of the ad window
     static inline engine::Event<> onAdPierReset;
     // True when the guest steps onto the island, false when it reaches the pier to leave.
     static inline engine::Event<Visitor&, bool> onTransferVisitor;

@@ -14,6 +14,9 @@ using engine::Time;
 namespace Log = engine::Log;
 
 constexpr std::int64_t kEndOfYear9999 = 253'402'300'799;
+// The event list is asked for at every start, so a slow service must give up soon.
+constexpr float kConnectSeconds = 5;
+constexpr float kRequestSeconds = 10;
 
 std::int64_t TimeOf(const Json& object, const char* key, std::optional<std::int64_t> fallback = {}) {
     const std::int64_t time = web::LongOf(object, key, fallback);
@@ -73,7 +76,9 @@ void EventService::GetActiveEventInfo(ListCallback cb, bool forceUpdate) {
     _lastGetMailTime = Time::Now();
     _nextUpdateTime = WAIT_NEXT_UPDATE_TIME;
 
-    const auto request = web::Post(GetActiveEventStopApi(), {{"game_code", _gameCode}, {"platform", web::kPlatform}});
+    auto request = web::Post(GetActiveEventStopApi(), {{"game_code", _gameCode}, {"platform", web::kPlatform}});
+    request.connectTimeout = kConnectSeconds;
+    request.timeout = kRequestSeconds;
     Log::Info(request.body);
     engine::Http::Send(this, request, [this, cb = std::move(cb)](const engine::HttpReply& reply) {
         if (reply.state == engine::HttpReply::State::Error) Log::Info(web::ErrorLine(reply));

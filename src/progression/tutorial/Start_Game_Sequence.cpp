@@ -21,7 +21,8 @@ bool IsReturning() {
     return Saved().enterGameCount >= kReturningVisit;
 }
 
-// A stamp that cannot be read names no ended event.
+// A stamp that cannot be read names no ended event. Ending the chain on it instead would cost every later session
+// its offline earnings and news, since nothing rewrites the stamp until the next event.
 bool HasTokensOfEndedEvent() {
     return Utils::SecondsSince(Saved().dtEventEnd).value_or(0) > 0 && Saved().eventCurrency.IsGreater(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/Delegates.h"
 #include "core/numbers/SuperBigFloat.h"
 #include "platform/scene/Component.h"
 #include "world/structures/StructureLevelData.h"
@@ -28,7 +29,7 @@ public:
 
     // Is it gems, is it event tokens.
     static inline engine::Event<bool, bool> onNotEnoughCost;
-    static inline engine::Event<> onPurchased;                    // a first build, never a level
+    static inline Delegates::NoArg onPurchased;                   // a first build, never a level
     static inline engine::Event<const std::string&> onRepairTap;  // the uid of the shop item that sells the structure
     engine::Event<UpgradeButton&> onButtonStyleChange;            // just before a first build
 

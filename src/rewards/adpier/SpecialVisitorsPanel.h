@@ -21,7 +21,7 @@ class UI_Panel;
 // After a video the first boat sets off as the window closes.
 class SpecialVisitorsPanel : public engine::Component {
 public:
-    static inline engine::Event<const std::string&> onSkipAdPress;  // the no-ads pack's uid
+    static inline Delegates::StringArg onSkipAdPress;  // the no-ads pack's uid
     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
 
     engine::Ref<UI_Panel> panel;

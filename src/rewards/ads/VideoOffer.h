@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "core/design/Delegates.h"
 #include "platform/scene/Component.h"
 
 namespace velmora {
 
 // The ad type, the placement, and the amount and duration of the reward.
-using AdsEvent = engine::Event<const std::string&, const std::string&, float, float>;
+using AdsEvent = Delegates::OnAdsEvent;
 
 // A window's offer of a reward for a video. It raises the four ad events of the window's class, ignores taps while
 // a video is pending, and drops the answer if the window is gone by then.

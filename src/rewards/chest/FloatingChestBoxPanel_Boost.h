@@ -12,7 +12,7 @@ namespace velmora {
 // The window that hands over a chest's coins, speed booster or ride boost once its video has been watched.
 class FloatingChestBoxPanel_Boost : public FloatingChestBoxPanel {
 public:
-    static inline engine::Event<float> onBoosterGet;  // seconds of speed booster
+    static inline Delegates::FloatArg onBoosterGet;  // seconds of speed booster
 
     std::vector<engine::Ref<engine::Image>> icons;
     engine::Ref<engine::Label> descLocPrompt, descLocCollect;

@@ -7,6 +7,7 @@
 #include "ui/counters/CurrencyHolder.h"
 #include "ui/counters/Currency_Lerp.h"
 #include "ui/counters/UI_Coin_Fly_Effect.h"
+#include "ui/counters/UI_Coin_Fly_Move.h"
 #include "ui/counters/UI_Coin_Fly_Target.h"
 #include "ui/panels/UIController.h"
 
@@ -51,8 +52,10 @@ void AddFlyEffect(const Widget& canvas, CurrencyType currency, const Widget& tar
     effect.currency = currency;
     effect.endPos = target;
     effect.decorParticle = AddSparkle(holder);
-    effect.coinTemplate =
-        Widget::Template("coin", [currency](Widget coin) { coin.Icon(IconOf(currency), 84).PopIn(); });
+    effect.coinTemplate = Widget::Template("coin", [currency](Widget coin) {
+        coin.Add<UI_Coin_Fly_Move>();
+        coin.Icon(IconOf(currency), 84).PopIn();
+    });
     effect.burstPower = 260;
     effect.burstTimer = 0.45f;
     effect.lerpTimerUncertainty = {0, 0.35f};

@@ -37,6 +37,8 @@ void IAPOfferContent::Refresh() {
 
     const bool isOnSale =
         row->Use && !products::IsOwned(*row) && !products::IsExpired(*row) && products::CooldownLeft(iapUID) <= 0;
+    // Not before the tutorial is done: a purchase made during it holds its in-progress overlay until the tutorial
+    // ends, and the tutorial cannot be played on under that overlay.
     const bool isShown = isOnSale && engine::Device::IsOnline() && Saved().isTutorialSuccess;
     GetObject().SetActive(isShown);
     if (isShown) onUserImpression(iapUID);

@@ -25,7 +25,8 @@ void SfxController::OnDisable() {
 }
 
 void SfxController::Play() {
-    if (coolDownRoutine || static_cast<float>(Random::Range(0, 100)) >= chance) return;
+    // A draw of 0 to 99 that the chance must reach: 100 always plays, and 0 still plays once in a hundred.
+    if (coolDownRoutine || static_cast<float>(Random::Range(0, 100)) > chance) return;
     if (coolDown > 0) Restart(coolDownRoutine, CoolDown());
     if (delayStart > 0)
         Run(StartAfterDelay(false));

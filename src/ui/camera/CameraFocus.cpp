@@ -122,7 +122,7 @@ void CameraFocus::OnCenterPointTap(Object* sum) {
     if (currentCenterPointFocus && target != sum) Focus(*sum, false, false);
 }
 
-void CameraFocus::OnStructureTap(Object& sum) {
+void CameraFocus::OnStructureTap(Object& sum, const StructuresData* /*structuresData*/) {
     if (!isFocusAble) return;
     onFocusTarget(&sum);
     if (const auto* point = sum.Get<CenterPointFocus>()) ClampZoom(*point, point->maxZoom);

@@ -4,6 +4,7 @@
 
 #include "platform/motion/Curve.h"
 #include "platform/scene/Component.h"
+#include "ui/camera/CameraResponses.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class ObjectCameraFocus;
 
 // Glides the camera to an island or a structure and fades its field of view. During a glide the pivot hangs under a
 // moving focus object. It listens to nothing by itself: the scene binds the handlers that it wants.
-class CameraFocus : public engine::Component {
+class CameraFocus : public engine::Component, public ICameraFocusResponse {
 public:
     static inline bool isFocusing = false;
     static inline engine::Event<engine::Object*> onFocusTarget;
@@ -35,10 +36,11 @@ public:
     void Focus(engine::Object& obj, bool isForce, bool isNoSetFoV);
     void ResetOffSet();
 
-    void AddCenterPoint(CenterPointFocus& centerPointFocus);
-    void OnSetCenterPointPosition(CenterPointFocus& centerPointFocus);
-    void OnCenterPointTap(engine::Object* sum);
-    void OnStructureTap(engine::Object& sum);
+    void AddCenterPoint(CenterPointFocus& centerPointFocus) override;
+    void OnSetCenterPointPosition(CenterPointFocus& centerPointFocus) override;
+    void OnCenterPointTap(engine::Object* sum) override;
+    // The structure's rows are not needed to frame it.
+    void OnStructureTap(engine::Object& sum, const StructuresData* structuresData) override;
     // Null when the skin picker leaves a structure.
     void OnSkinsFocus(engine::Object* sum);
     void OnIslandSkinsFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/camera/CameraResponses.h"
 
 namespace velmora {
 
@@ -8,13 +9,13 @@ class Camera_PitchZoom_DragRotate;
 
 // Turns the camera slowly while the player leaves it alone, and circles the structure that the skin picker shows.
 // The delay runs from the press, not from the release. Only the cheat panel switches it on.
-class CameraIdle : public engine::Component {
+class CameraIdle : public engine::Component, public ICameraIdleResponse {
 public:
     bool autoRotateOnIdle = true;
     float selfRotateTimer = 3;
     float autoRotateSpeed = 10;  // degrees a second; the tuning's value replaces it
 
-    void OnIdle();
+    void OnIdle() override;
 
 private:
     void Awake() override;

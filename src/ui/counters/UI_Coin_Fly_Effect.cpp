@@ -1,18 +1,15 @@
 #include "ui/counters/UI_Coin_Fly_Effect.h"
 
-#include "platform/host/Random.h"
 #include "platform/render/Particles.h"
 #include "platform/ui/Canvas.h"
 #include "ui/counters/Currency_Lerp.h"
+#include "ui/counters/UI_Coin_Fly_Move.h"
 #include "ui/counters/UI_Coin_Fly_Target.h"
 
 namespace velmora {
 namespace {
 
-using engine::Random;
 using engine::Vec3;
-
-constexpr float kArrivalPixels = 0.3f;
 
 }  // namespace
 
@@ -25,29 +22,38 @@ void UI_Coin_Fly_Effect::Awake() {
         });
 }
 
-void UI_Coin_Fly_Effect::OnFireParticle(Vec3 pos, const SuperBigFloat& amount, CurrencyType currencyType, bool isDouble,
-                                        int fixedParticleCount) {
+void UI_Coin_Fly_Effect::OnFireParticle(Vec3 pos, const SuperBigFloat& amount, CurrencyType currencyType,
+                                        bool isDoubleReward, int fixedParticleCount) {
     if (currencyType != currency) return;
+    incomeAmount = amount;
+    isDouble = isDoubleReward;
 
     const int usualCount = isDouble ? particleCountDoubleReward : particleCount;
-    PlayCoinFlyEffect({pos, ArrivalPoint(), amount, isDouble},
-                      fixedParticleCount > 0 ? fixedParticleCount : usualCount);
+    PlayCoinFlyEffect(pos, ArrivalPoint(), fixedParticleCount > 0 ? fixedParticleCount : usualCount);
 }
 
 void UI_Coin_Fly_Effect::TestFire() {
-    PlayCoinFlyEffect({GetObject().Position(), endPos->Position(), {}}, particleCount);
+    incomeAmount = {};
+    PlayCoinFlyEffect(GetObject().Position(), endPos->Position(), particleCount);
 }
 
-void UI_Coin_Fly_Effect::PlayCoinFlyEffect(Burst flight, int count) {
-    flight.from.z = flight.to.z;
+void UI_Coin_Fly_Effect::PlayCoinFlyEffect(Vec3 startPos, Vec3 endPos, int count) {
+    // The coins fly in the plane of their counter.
+    startPos.z = endPos.z;
+    const int fireCount = ++lastFireCount;
+    fireCounts.push_back(fireCount);
     if (decorParticle) {
-        decorParticle->GetObject().SetPosition(flight.from);
+        decorParticle->GetObject().SetPosition(startPos);
         decorParticle->Play();
     }
 
-    const auto burst = std::make_shared<Burst>(flight);
-    coinsInFlight += count;
-    for (int i = 0; i < count; ++i) Run(Fly(burst));
+    const float reach = burstPower * engine::Canvas::ScreenScale();
+    for (int i = 0; i < count; ++i) {
+        TakeCoin(startPos).PlayCoinFlyEffect(
+            endPos, lerpCurve, lerpCurveTimer, reach, burstTimer,
+            [this](UI_Coin_Fly_Move& coin) { ParticleArrivedCallback(coin); }, lerpTimerUncertainty, timerOverLapTime,
+            fireCount, incomeAmount);
+    }
     onPlay();
 }
 
@@ -57,44 +63,30 @@ Vec3 UI_Coin_Fly_Effect::ArrivalPoint() {
     return endPosNewTarget->Position();
 }
 
-engine::Object& UI_Coin_Fly_Effect::TakeCoin() {
-    if (objectPool.empty()) return engine::Instantiate(coinTemplate, GetObject());
-    engine::Object& coin = *objectPool.back();
-    objectPool.pop_back();
-    coin.SetActive(true);
-    return coin;
-}
-
-engine::Routine UI_Coin_Fly_Effect::Fly(std::shared_ptr<Burst> burst) {
-    engine::Object& coin = TakeCoin();
-    const float reach = burstPower * engine::Canvas::ScreenScale();
-    const float scatterX = Random::Range(-reach, reach);
-    const Vec3 scatterPoint = burst->from + Vec3(scatterX, Random::Range(-reach, reach / 2), 0);
-    const auto scatterSpeed = static_cast<float>(Random::Range(1, 4));
-    float burstLeft = burstTimer + Random::Range(lerpTimerUncertainty.x, lerpTimerUncertainty.y);
-    float homing = 0;
-
-    for (Vec3 at = burst->from; glm::distance(at, burst->to) > kArrivalPixels;) {
-        const float dt = engine::Time::Delta();
-        if (burstLeft > 0) {
-            burstLeft -= dt;
-            at = engine::Lerp(at, scatterPoint, scatterSpeed * dt);
-        }
-        if (burstLeft <= timerOverLapTime) {
-            homing += dt / lerpCurveTimer;
-            at = engine::Lerp(at, burst->to, lerpCurve(homing / lerpCurveTimer));
-        }
-        coin.SetPosition(at);
-        co_await engine::NextFrame();
+UI_Coin_Fly_Move& UI_Coin_Fly_Effect::TakeCoin(Vec3 at) {
+    engine::Object* coin = nullptr;
+    if (objectPool.empty()) {
+        coin = &engine::Instantiate(coinTemplate, GetObject());
+    } else {
+        coin = objectPool.front().Get();
+        objectPool.erase(objectPool.begin());
     }
-    ParticleArrivedCallback(coin, *burst);
+    coin->SetPosition(at);
+    objectList.emplace_back(*coin);
+    return coin->GetOrAdd<UI_Coin_Fly_Move>();
 }
 
-void UI_Coin_Fly_Effect::ParticleArrivedCallback(engine::Object& coin, Burst& burst) {
-    coin.SetActive(false);
-    objectPool.emplace_back(coin);
-    if (!std::exchange(burst.hasArrived, true)) onFirstUICoinFlyEffectArrived(burst.amount, burst.isDouble);
-    if (--coinsInFlight == 0) onLastUICoinFlyEffectArrived(burst.amount, burst.isDouble);
+void UI_Coin_Fly_Effect::ParticleArrivedCallback(UI_Coin_Fly_Move& coin) {
+    if (const auto burst = std::ranges::find(fireCounts, coin.fireCount); burst != fireCounts.end()) {
+        fireCounts.erase(burst);
+        onFirstUICoinFlyEffectArrived(coin.amount, isDouble);
+    }
+    const auto flying =
+        std::ranges::find_if(objectList, [&](const auto& object) { return object == &coin.GetObject(); });
+    if (flying == objectList.end()) return;
+    objectList.erase(flying);
+    if (objectList.empty()) onLastUICoinFlyEffectArrived(coin.amount, isDouble);
+    objectPool.emplace_back(coin.GetObject());
 }
 
 }  // namespace velmora

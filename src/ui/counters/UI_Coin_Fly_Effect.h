@@ -10,6 +10,7 @@ class Particles;
 
 namespace velmora {
 
+class UI_Coin_Fly_Move;
 class UI_Coin_Fly_Target;
 
 // Bursts one currency's icons out of the point where a reward was paid and flies them to its counter, which adds the
@@ -21,7 +22,7 @@ public:
     engine::Event<> onPlay;
 
     CurrencyType currency = CurrencyType::soft;
-    engine::Template coinTemplate;
+    engine::Template coinTemplate;  // each coin flies by its UI_Coin_Fly_Move, added when the template lacks one
     engine::Ref<engine::Object> endPos;
     engine::Ref<engine::Particles> decorParticle;
     int particleCount = 5;
@@ -42,24 +43,20 @@ public:
     void TestFire();
 
 private:
-    struct Burst {
-        engine::Vec3 from, to;
-        SuperBigFloat amount;
-        bool isDouble = false;
-        bool hasArrived = false;
-    };
-
     void Awake() override;
     engine::Vec3 ArrivalPoint();
-    void PlayCoinFlyEffect(Burst flight, int count);
-    engine::Object& TakeCoin();
-    engine::Routine Fly(std::shared_ptr<Burst> burst);
-    void ParticleArrivedCallback(engine::Object& coin, Burst& burst);
+    void PlayCoinFlyEffect(engine::Vec3 startPos, engine::Vec3 endPos, int count);
+    UI_Coin_Fly_Move& TakeCoin(engine::Vec3 at);
+    void ParticleArrivedCallback(UI_Coin_Fly_Move& coin);
 
     engine::Ref<engine::Object> endPosNewTarget;
     engine::Ref<UI_Coin_Fly_Target> lastUICoinFlyTarget;
-    std::vector<engine::Ref<engine::Object>> objectPool;
-    int coinsInFlight = 0;
+    std::vector<engine::Ref<engine::Object>> objectPool;  // coins at rest
+    std::vector<engine::Ref<engine::Object>> objectList;  // coins in flight, of every burst
+    std::vector<int> fireCounts;                          // bursts whose first coin is still on its way
+    int lastFireCount = 0;
+    SuperBigFloat incomeAmount;  // of the latest burst
+    bool isDouble = false;
 };
 
 }  // namespace velmora

@@ -59,14 +59,22 @@ void UI_MainMenu::RefreshEventState() {
     RefreshEventBadge();
 }
 
-// The first event that is live or announced; failing that the last of the list.
+// The first event that is live or announced; failing that the last of the list. The buy flag keeps its value until
+// an event matches again: an event that has just ended leaves it set, which is harmless because the whole button
+// hides with `isEventTime` and the badge asks for both.
 const ServerEventInfo* UI_MainMenu::FindCurrentEvent(std::int64_t now) {
-    isEventTime = isEventBuyTime = false;
+    isEventTime = false;
     for (const ServerEventInfo& event : serverEventInfos) {
-        isEventBuyTime = event.StartBuyTime < now && now < event.EndTime;
-        isEventTime = isEventBuyTime || (event.StartTime < now && now < event.EndTime);
-        if (isEventBuyTime) Saved().unseenInventory.notificationEvent.Add(std::to_string(event.EventId), false);
-        if (isEventTime) return &event;
+        if (event.StartBuyTime < now && now < event.EndTime) {
+            isEventTime = isEventBuyTime = true;
+            Saved().unseenInventory.notificationEvent.Add(std::to_string(event.EventId), false);
+            return &event;
+        }
+        if (event.StartTime < now && now < event.EndTime) {
+            isEventTime = true;
+            isEventBuyTime = false;
+            return &event;
+        }
     }
     return serverEventInfos.empty() ? nullptr : &serverEventInfos.back();
 }
@@ -85,7 +93,8 @@ void UI_MainMenu::ShowEventDates(const ServerEventInfo* event, std::int64_t now)
 void UI_MainMenu::RefreshEventBadge() {
     const UnseenInventory& unseen = Saved().unseenInventory;
     const int count = unseen.notificationEvent.GetUnseenCount() + unseen.notificationEventShop.GetUnseenCount();
-    smallNotificationEvent->SetCount(isEventBuyTime && !Tuning().isNotUseEventSystem ? count : 0);
+    const bool isLive = isEventTime && isEventBuyTime && !Tuning().isNotUseEventSystem;
+    smallNotificationEvent->SetCount(isLive ? count : 0);
 }
 
 void UI_MainMenu::OnEventTap() {

@@ -72,6 +72,8 @@ bool HasWholeSecond(float second) {
 std::string FromPattern(const TermPerUnit& patterns, float second, int daysReq) {
     if (!IsDuration(second)) return {};
     const Span span(second);
+    // The days form from D equal to daysReq on: the hours form shows hours 0 to 23 only, so a day and five hours
+    // would read as five hours, and a whole day as 0 seconds.
     return engine::Term(
         patterns[span.Largest(span[kDays] >= daysReq ? kDays : kHours)],
         {{"DAY", span[kDays]}, {"HOUR", span[kHours]}, {"MIN", span[kMinutes]}, {"SEC", span[kSeconds]}});

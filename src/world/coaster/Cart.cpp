@@ -5,12 +5,18 @@
 #include "world/coaster/RollerCoaster.h"
 
 namespace velmora {
+namespace {
+
+// The classic cart, for a coaster that names no skin.
+constexpr std::string_view kDefaultCartKey = "CART_ST0300";
+
+}  // namespace
 
 void Cart::Initialize(float start, RollerCoaster& coaster, const std::string& skinUID, CartPosition position) {
     startAtDuration = start;
     ResetPosition(std::nullopt);
     coaster.onSpeedChange.Add(this, [this](float speed) { animator->speed = speed; });
-    AssetLoader::LoadTemplate("CART_" + skinUID, this,
+    AssetLoader::LoadTemplate(skinUID.empty() ? std::string(kDefaultCartKey) : "CART_" + skinUID, this,
                               [this, position](const engine::Template& loaded) { OnCartLoaded(loaded, position); });
 }
 
