@@ -45,7 +45,9 @@ TEST(OfferPopUp, ShowsItsOwnPictureAndValueInTheLayoutOfItsRow) {
         }
 
         EXPECT_EQ(player.IsVisible(std::string(kPicture) + "timesValueBadge"), *row.badge != 0);
-        if (*row.badge) EXPECT_EQ(player.Find<IAPInfoPanel>("IAPInfoPanel").txtTimesValue->Text(), row.badge);
+        if (*row.badge) {
+            EXPECT_EQ(player.Find<IAPInfoPanel>("IAPInfoPanel").txtTimesValue->Text(), row.badge);
+        }
         EXPECT_FALSE(player.IsVisible(std::string(kTileCopy) + "objTimesValue")) << "one badge is enough";
 
         EXPECT_EQ(player.IsVisible(std::string(kPicture) + "videoPlayer"), row.playsClip);
