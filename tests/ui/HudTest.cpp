@@ -50,7 +50,7 @@ TEST(Counters, FollowTheWalletsOfANewGame) {
 }
 
 TEST(Hud, StaysOnScreenAndApartInEveryShape) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {1280, 720}}) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
         Player player = Player::From("mid-game", {.size = size, .liveOps = true, .editSave = [](PlayerData& save) {
                                                       save.speedBoosterTimer = 200;
                                                   }});

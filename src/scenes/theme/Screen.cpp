@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include "platform/host/Screen.h"
+#include "platform/ui/ScrollList.h"
 #include "scenes/theme/UiMotion.h"
 #include "ui/panels/UI_Prewarm.h"
 #include "ui/panels/UI_Switch.h"
@@ -12,6 +14,7 @@ namespace {
 namespace anchor = engine::anchor;
 
 constexpr float kDialogWidth = 920;
+constexpr float kDialogMargin = 150;
 constexpr float kSheetWidth = 1040;
 constexpr float kSheetTop = 270;
 constexpr float kSheetBottom = 24;
@@ -38,10 +41,27 @@ void AddDim(const Widget& root, float strength) {
     dim.Add<UiMotion>(UiMotion::Kind::FadeIn);
 }
 
+// A dialog taller than a short window lets its body scroll rather than leave the screen.
+class WithinScreenHeight : public engine::Component {
+public:
+    float margin = 0;  // units kept clear above and below, where the ribbon and the cross stand out
+
+private:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+    void Fit() {
+        const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
+        GetObject().Get<engine::UiRect>()->maxSize.y = std::max(canvasHeight - 2 * margin, 0.0f);
+    }
+};
+
 void BuildDialog(const Widget& root) {
     AddDim(root, theme::kDim.a);
     const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
-    frame.Column("body").Pad({48, 100, 48, 60});
+    const Widget view = frame.Child("bodyScroll");
+    view.Add<WithinScreenHeight>().margin = kDialogMargin;
+    const Widget body = view.Column("body").Pad({48, 100, 48, 60});
+    view.Add<engine::ScrollList>().content = body;
 }
 
 void BuildSheet(const Widget& root) {
