@@ -88,6 +88,7 @@ Widget Window::AddCross(std::string name) const {
     const Widget cross = Frame().IconButton(std::move(name), Tone::Red, "cross").Anchor(anchor::kTopRight, {10, 40});
     cross.Get<engine::Image>().box.radius = theme::kTapSize;
     cross.Find("gloss").Hidden();
+    closes->AddCross(Panel(), cross.Object());
     return cross;
 }
 
@@ -108,7 +109,7 @@ Window Screen::Window(std::string name, const WindowStyle& style) {
     const int sortingOrder = style.sortingOrder.value_or(kLayerOrders[static_cast<size_t>(style.layer)]);
     const Widget holder = CanvasAt(sortingOrder).Child(std::move(name)).Fill();
     const Widget visualRoot = holder.Child("root").Fill().Hidden();
-    const velmora::Window window(holder);
+    const velmora::Window window(holder, Closes());
 
     auto& panel = holder.Add<UI_Panel>();
     panel.panel = visualRoot;
@@ -120,9 +121,11 @@ Window Screen::Window(std::string name, const WindowStyle& style) {
     switch (style.shape) {
         case Shape::Dialog: BuildDialog(visualRoot); break;
         case Shape::Sheet: BuildSheet(visualRoot); break;
-        case Shape::Stage: BuildStage(visualRoot); return window;
+        case Shape::Stage: BuildStage(visualRoot); break;
         case Shape::Bare: visualRoot.Child("frame").Fill().Child("body").Fill(); return window;
     }
+    Closes().Cover(panel);
+    if (style.shape == Shape::Stage) return window;
     AddRibbon(window.Frame(), style);
     if (style.hasCloseButton) window.CloseWith(window.AddCross("closeButton"));
     return window;
@@ -160,6 +163,11 @@ void Screen::LinkPanel(engine::Ref<UI_Panel>& field, std::string windowName) {
 UI_Switch& Screen::Switch() {
     if (!uiSwitch) uiSwitch = Add<UI_Switch>("UI_Switch");
     return *uiSwitch;
+}
+
+CloseOnTop& Screen::Closes() {
+    if (!closes) closes = Add<CloseOnTop>("CloseOnTop");
+    return *closes;
 }
 
 UI_Prewarm& Screen::Prewarm() {
