@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/save/PlayerData.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Survey.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float kSmallestFit = 0.6f;
 constexpr glm::ivec2 kPhone{540, 960};
+constexpr float kSmallestTapTarget = 110;  // units
 
 // The taps that lead to the windows whose texts depend on how they were reached.
 const std::vector<std::vector<std::string>> kRoutes{
@@ -104,6 +106,14 @@ TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
             for (const auto& [name, frame] : player.Drive().Frames()) {
                 EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.z <= size.x && frame.y + frame.w <= size.y)
                     << name << " leaves the " << shape << " screen: " << testing::PrintToString(frame);
+            }
+            const float tapPixels = kSmallestTapTarget * engine::Canvas::ScreenScale();
+            // Whole, as the list it sits in can bring it out from under the list's edge.
+            for (const Driver::Widget& button : player.Drive().Buttons()) {
+                if (button.path.find("/Windows/") == std::string::npos) continue;
+                const engine::Vec2 size = player.Drive().Find(button.path).Get<engine::UiRect>()->ScreenRect().Size();
+                EXPECT_TRUE(size.x >= tapPixels - 1 && size.y >= tapPixels - 1)
+                    << button.path << " is a small target at " << shape << ": " << size.x << "x" << size.y;
             }
             for (const auto& [name, pixels] : SmallestTexts()) {
                 if (size == kPhone) {
