@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 #include "core/save/PlayerData.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Survey.h"
 #include "support/Player.h"
 #include "ui/panels/UI_Panel.h"
 
@@ -10,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr float kSmallestFit = 0.6f;
+constexpr glm::ivec2 kPhone{540, 960};
+constexpr float kSmallestTapTarget = 110;  // units
 
 // The taps that lead to the windows whose texts depend on how they were reached.
 const std::vector<std::vector<std::string>> kRoutes{
@@ -67,6 +74,55 @@ TEST_P(EveryWindow, IsLegibleAndHasItsPictures) {
         window->Show();
         player.Step(0.5s);
         ExpectOpenWindowsLegible();
+    }
+}
+
+// The smallest text of each window, in screen pixels, while it is the only one open.
+std::map<std::string, float> SmallestTexts() {
+    std::map<std::string, float> smallest;
+    for (const auto& panel : UI_Panel::allActivePanels) {
+        float& least = smallest.try_emplace(panel->GetObject().name, std::numeric_limits<float>::max()).first->second;
+        for (const auto* label : panel->GetObject().GetAllInChildren<engine::Label>()) {
+            if (label->Text().empty()) continue;
+            const float pixels = engine::ScreenPlacement(label->GetObject()).Scale();
+            least = std::min(least, label->fontSize * label->FitScale() * pixels);
+        }
+    }
+    return smallest;
+}
+
+TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
+    std::map<std::string, float> onThePhone;
+    for (const glm::ivec2 size : {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
+        PlayerOptions options{.size = size, .deviceLanguage = GetParam(), .liveOps = true};
+        options.editSave = [](PlayerData& save) { save.isStaffPanelOpened = true; };
+        Player player = Player::From("mid-game", options);
+        player.Step(2s);
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        for (UI_Panel* window : player.FindAll<UI_Panel>()) {
+            UI_Panel::HideAll();
+            window->Show();
+            player.Step(0.5s);
+            for (const auto& [name, frame] : player.Drive().Frames()) {
+                EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.z <= size.x && frame.y + frame.w <= size.y)
+                    << name << " leaves the " << shape << " screen: " << testing::PrintToString(frame);
+            }
+            const float tapPixels = kSmallestTapTarget * engine::Canvas::ScreenScale();
+            // Whole, as the list it sits in can bring it out from under the list's edge.
+            for (const Driver::Widget& button : player.Drive().Buttons()) {
+                if (button.path.find("/Windows/") == std::string::npos) continue;
+                const engine::Vec2 size = player.Drive().Find(button.path).Get<engine::UiRect>()->ScreenRect().Size();
+                EXPECT_TRUE(size.x >= tapPixels - 1 && size.y >= tapPixels - 1)
+                    << button.path << " is a small target at " << shape << ": " << size.x << "x" << size.y;
+            }
+            for (const auto& [name, pixels] : SmallestTexts()) {
+                if (size == kPhone) {
+                    onThePhone.try_emplace(name, pixels);
+                } else if (onThePhone.contains(name)) {
+                    EXPECT_GE(pixels, onThePhone[name] * 0.99f) << name << " reads smaller at " << shape;
+                }
+            }
+        }
     }
 }
 

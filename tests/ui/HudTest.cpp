@@ -51,7 +51,7 @@ TEST(Counters, FollowTheWalletsOfANewGame) {
 }
 
 TEST(Hud, StaysOnScreenAndApartInEveryShape) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {1280, 720}}) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
         Player player = Player::From("mid-game", {.size = size, .liveOps = true, .editSave = [](PlayerData& save) {
                                                       save.speedBoosterTimer = 200;
                                                   }});
@@ -71,6 +71,64 @@ TEST(Hud, StaysOnScreenAndApartInEveryShape) {
             }
         }
     }
+}
+
+engine::Rect RectOf(const Driver::Widget& widget) {
+    const engine::Vec2 topLeft(widget.rect.x, widget.rect.y);
+    return {topLeft, topLeft + engine::Vec2(widget.rect.z, widget.rect.w)};
+}
+
+// Tags, bars, queue counters and the amounts that float up from the rides, wherever the camera is taken.
+TEST(Hud, NothingInTheParkShowsUnderIt) {
+    const engine::Vec2 moves[] = {{0, 0}, {0.3f, 0.25f}, {-0.4f, 0}, {0, -0.35f}, {0.45f, 0.1f}, {-0.2f, 0.4f}};
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {1280, 720}}) {
+        Player player = Player::From("full-park", {.size = size});
+        player.Step(2s);
+        const engine::Vec2 middle = engine::Vec2(size) * 0.5f;
+        int seen = 0;
+        for (const engine::Vec2 move : moves) {
+            player.Drag(middle, middle + move * engine::Vec2(size), 0.4s);
+            player.Step(1.5s);
+            std::vector<Driver::Widget> hud = player.Drive().Buttons();
+            const std::vector<Driver::Widget> texts = player.Drive().Texts();
+            hud.insert(hud.end(), texts.begin(), texts.end());
+            std::erase_if(hud,
+                          [](const auto& widget) { return widget.path.find("/UI_MainMenu/") == std::string::npos; });
+            for (const Driver::Widget& label : texts) {
+                const bool isInThePark = label.path.find("/Park/") != std::string::npos ||
+                                         label.path.find("/RewardPopup/") != std::string::npos;
+                if (!isInThePark) continue;
+                ++seen;
+                for (const Driver::Widget& piece : hud) {
+                    EXPECT_TRUE(RectOf(label).Intersection(RectOf(piece)).IsEmpty())
+                        << label.path << " \"" << label.text << "\" under " << piece.path << " at " << size.x << "x"
+                        << size.y;
+                }
+            }
+        }
+        EXPECT_GT(seen, 20) << size.x;
+    }
+}
+
+TEST(Hud, APriceTagStepsOutFromUnderItAndStillTakesTheTap) {
+    Player player = Player::From("mid-game", {.size = {540, 1260}});
+    player.Step(2s);
+    const auto screenRect = [&](std::string_view path) {
+        return player.Drive().Find(path).Get<engine::UiRect>()->ScreenRect();
+    };
+    // The park slides up until the next ride's tag would sit under the quest and event buttons.
+    for (int drag = 0; drag < 6; ++drag) {
+        player.Drag({270, 630}, {270, 590});
+        player.Step(1.5s);
+        const engine::Rect tag = screenRect("ST04/PurchaseMe/sign/column");
+        EXPECT_FALSE(tag.IsEmpty());
+        for (const Driver::Widget& piece : player.Drive().Buttons()) {
+            if (piece.path.find("/UI_MainMenu/") == std::string::npos) continue;
+            EXPECT_TRUE(tag.Intersection(screenRect(piece.path)).IsEmpty()) << piece.path << " after drag " << drag;
+        }
+    }
+    player.Tap("ST04/PurchaseMe");
+    EXPECT_TRUE(player.IsOpen("NotEnoughCostPopUpPanel"));
 }
 
 TEST(Hud, AnEventThatHasEndedNoLongerShowsAsRunning) {

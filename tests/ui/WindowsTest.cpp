@@ -73,6 +73,23 @@ TEST(WindowsClosedByTheirButton, LeaveTheBackKeyToTheWindowBeneath) {
     }
 }
 
+TEST_F(Windows, OnlyTheOneInFrontShowsItsCross) {
+    const std::vector<std::string> stack{"StaffPanel", "StaffSpecificPanel", "StaffInformationPopupPanel"};
+    player.Tap("btnStaff");
+    player.Tap("StaffPanel/cardSTF00");
+    player.Tap("StaffSpecificPanel/btnInfo");
+    for (size_t open = stack.size(); open > 0; --open) {
+        player.Step(0.5s);
+        ASSERT_EQ(Open().size(), open);
+        for (size_t i = 0; i < open; ++i) {
+            const std::string cross = stack[i] + "/closeButton";
+            EXPECT_EQ(player.IsVisible(cross), i + 1 == open) << cross << " with " << open << " open";
+        }
+        player.Tap(stack[open - 1] + "/closeButton");
+    }
+    EXPECT_THAT(Open(), IsEmpty());
+}
+
 TEST_F(Windows, OneOfALowerLayerClosesThoseOpenAboveAndBesideIt) {
     player.Tap("btnStaff");
     player.Tap("StaffPanel/cardSTF00");

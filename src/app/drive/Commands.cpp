@@ -92,6 +92,8 @@ Json WidgetList(const std::vector<Driver::Widget>& widgets) {
 
 void ReportUi(Call& call) {
     call.answer["windows"] = call.driver.Windows();
+    Json& frames = call.answer["frames"] = Json::object();
+    for (const auto& [name, rect] : call.driver.Frames()) frames[name] = {rect[0], rect[1], rect[2], rect[3]};
     call.answer["texts"] = WidgetList(call.driver.Texts());
     call.answer["buttons"] = WidgetList(call.driver.Buttons());
 }

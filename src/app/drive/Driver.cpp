@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 #include "ui/panels/UI_Panel.h"
 
 namespace velmora {
@@ -199,6 +200,17 @@ std::vector<std::string> Driver::Windows() const {
         if (panel) names.push_back(panel->GetObject().name);
     }
     return names;
+}
+
+std::map<std::string, glm::ivec4> Driver::Frames() const {
+    std::map<std::string, glm::ivec4> frames;
+    for (const auto& panel : UI_Panel::allActivePanels) {
+        if (!panel || !panel->panel || !panel->panel->IsActive()) continue;
+        const Object* frame = panel->panel->FindChild("frame");
+        const UiRect* rect = UiRect::Of(frame ? *frame : *panel->panel);
+        if (rect) frames[panel->GetObject().name] = Describe(*panel->panel, {}, rect->ScreenRect()).rect;
+    }
+    return frames;
 }
 
 std::vector<Driver::Widget> Driver::Texts() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
 
     engine::Object& Find(std::string_view path) const;
     std::vector<std::string> Windows() const;
+    // Each open window's frame (its card, or its whole root if it has none), by the window's name.
+    std::map<std::string, glm::ivec4> Frames() const;
     std::vector<Widget> Texts() const;
     std::vector<Widget> Buttons() const;
     std::string SaveText() const;

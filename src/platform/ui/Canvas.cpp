@@ -15,8 +15,12 @@ Canvas* CanvasOn(const Object& object) {
 }  // namespace
 
 float Canvas::ScreenScale() {
-    const Vec2 scale = Vec2(Screen::Size()) / kReferenceSize;
-    return std::min(scale.x, scale.y);
+    const Vec2 pixels = Screen::Size();
+    return std::min(pixels.x / kReferenceSize.x, pixels.y / kShortestHeight);
+}
+
+float Canvas::WorldScale() {
+    return std::max(1.0f, ScreenScale() * kReferenceSize.y / static_cast<float>(Screen::Height()));
 }
 
 bool Canvas::IsRoot() const {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The root of a UI tree. A screen canvas covers the screen, 1080 units wide (1920 high in a window wider than 9:16).
+// The root of a UI tree. A screen canvas covers the screen, 1080 units wide, or kShortestHeight high in a window too
+// short for that: a landscape window shows the windows whole and the text as large as a 9:16 phone does.
 // A world canvas stands in the park at its object's position, and its object's scale gives world units to a unit.
 // A canvas inside another is an ordinary element that can be sorted, hidden or made deaf on its own.
 // While the component is disabled nothing under it is drawn or hit, though its objects stay active.
@@ -13,6 +14,8 @@ class Canvas : public Listed<Canvas> {
 public:
     enum class Space { Screen, World };
     static constexpr Vec2 kReferenceSize{1080, 1920};
+    // Every layout authored for kReferenceSize still fits this height, with its long windows scrolling.
+    static constexpr float kShortestHeight = 1440;
 
     explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
     explicit Canvas(Space space) : space(space) {}
@@ -26,6 +29,9 @@ public:
 
     // Screen pixels to a unit of any screen canvas.
     static float ScreenScale();
+    // How much larger a world canvas is drawn than its object's scale says: in a window too short for 9:16 the park's
+    // labels grow as the screen canvases do, and so read as on a phone.
+    static float WorldScale();
 
     // A world canvas, or a screen canvas that is inside no other.
     bool IsRoot() const;

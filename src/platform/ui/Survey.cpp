@@ -40,7 +40,8 @@ Placement ProjectedPlacement(const Canvas& canvas) {
     const auto project = [&](Vec3 axis) {
         return Vec2(camera->WorldToScreen(object.Position() + turn * axis) - origin);
     };
-    return {origin, project(kRight) * object.Scale().x, project(kUp) * object.Scale().y};
+    const float grown = Canvas::WorldScale();
+    return {origin, project(kRight) * object.Scale().x * grown, project(kUp) * object.Scale().y * grown};
 }
 
 class Surveyor {

@@ -4,6 +4,7 @@
 #include "progression/upgrades/UpgradePanel.h"
 #include "scenes/Features.h"
 #include "scenes/hud/Counters.h"
+#include "scenes/hud/WorldClearOfHud.h"
 #include "scenes/theme/Badge.h"
 #include "scenes/theme/Flash.h"
 #include "ui/counters/Currency_Lerp.h"
@@ -235,6 +236,7 @@ void AddHud(Screen& screen) {
     HideSideButtonsUnderWindows(screen, hud, left, right);
     AddRewardFlights(screen, hud);
     AddNoUi(screen, hud);
+    hud.Add<WorldClearOfHud>().sides = {menu.widgetTop, menu.widgetLeft, menu.widgetRight, menu.widgetBottom};
 }
 
 }  // namespace velmora

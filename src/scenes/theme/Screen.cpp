@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include "platform/host/Screen.h"
+#include "platform/ui/ScrollList.h"
 #include "scenes/theme/UiMotion.h"
 #include "ui/panels/UI_Prewarm.h"
 #include "ui/panels/UI_Switch.h"
@@ -12,6 +14,7 @@ namespace {
 namespace anchor = engine::anchor;
 
 constexpr float kDialogWidth = 920;
+constexpr float kDialogMargin = 150;
 constexpr float kSheetWidth = 1040;
 constexpr float kSheetTop = 270;
 constexpr float kSheetBottom = 24;
@@ -38,10 +41,27 @@ void AddDim(const Widget& root, float strength) {
     dim.Add<UiMotion>(UiMotion::Kind::FadeIn);
 }
 
+// A dialog taller than a short window lets its body scroll rather than leave the screen.
+class WithinScreenHeight : public engine::Component {
+public:
+    float margin = 0;  // units kept clear above and below, where the ribbon and the cross stand out
+
+private:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+    void Fit() {
+        const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
+        GetObject().Get<engine::UiRect>()->maxSize.y = std::max(canvasHeight - 2 * margin, 0.0f);
+    }
+};
+
 void BuildDialog(const Widget& root) {
     AddDim(root, theme::kDim.a);
     const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
-    frame.Column("body").Pad({48, 100, 48, 60});
+    const Widget view = frame.Child("bodyScroll");
+    view.Add<WithinScreenHeight>().margin = kDialogMargin;
+    const Widget body = view.Column("body").Pad({48, 100, 48, 60});
+    view.Add<engine::ScrollList>().content = body;
 }
 
 void BuildSheet(const Widget& root) {
@@ -68,6 +88,7 @@ Widget Window::AddCross(std::string name) const {
     const Widget cross = Frame().IconButton(std::move(name), Tone::Red, "cross").Anchor(anchor::kTopRight, {10, 40});
     cross.Get<engine::Image>().box.radius = theme::kTapSize;
     cross.Find("gloss").Hidden();
+    closes->AddCross(Panel(), cross.Object());
     return cross;
 }
 
@@ -88,7 +109,7 @@ Window Screen::Window(std::string name, const WindowStyle& style) {
     const int sortingOrder = style.sortingOrder.value_or(kLayerOrders[static_cast<size_t>(style.layer)]);
     const Widget holder = CanvasAt(sortingOrder).Child(std::move(name)).Fill();
     const Widget visualRoot = holder.Child("root").Fill().Hidden();
-    const velmora::Window window(holder);
+    const velmora::Window window(holder, Closes());
 
     auto& panel = holder.Add<UI_Panel>();
     panel.panel = visualRoot;
@@ -100,9 +121,11 @@ Window Screen::Window(std::string name, const WindowStyle& style) {
     switch (style.shape) {
         case Shape::Dialog: BuildDialog(visualRoot); break;
         case Shape::Sheet: BuildSheet(visualRoot); break;
-        case Shape::Stage: BuildStage(visualRoot); return window;
+        case Shape::Stage: BuildStage(visualRoot); break;
         case Shape::Bare: visualRoot.Child("frame").Fill().Child("body").Fill(); return window;
     }
+    Closes().Cover(panel);
+    if (style.shape == Shape::Stage) return window;
     AddRibbon(window.Frame(), style);
     if (style.hasCloseButton) window.CloseWith(window.AddCross("closeButton"));
     return window;
@@ -140,6 +163,11 @@ void Screen::LinkPanel(engine::Ref<UI_Panel>& field, std::string windowName) {
 UI_Switch& Screen::Switch() {
     if (!uiSwitch) uiSwitch = Add<UI_Switch>("UI_Switch");
     return *uiSwitch;
+}
+
+CloseOnTop& Screen::Closes() {
+    if (!closes) closes = Add<CloseOnTop>("CloseOnTop");
+    return *closes;
 }
 
 UI_Prewarm& Screen::Prewarm() {

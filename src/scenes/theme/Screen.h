@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "scenes/theme/CloseOnTop.h"
 #include "scenes/theme/Widget.h"
 #include "ui/panels/UI_Panel.h"
 
@@ -60,9 +61,10 @@ public:
 private:
     friend class Screen;
 
-    explicit Window(Widget holder) : holder(holder) {}
+    Window(Widget holder, CloseOnTop& closes) : holder(holder), closes(closes) {}
 
     Widget holder;
+    engine::Ref<CloseOnTop> closes;
 };
 
 // A scene while it is being built. The whole tree is asleep until Finish, so features can be added in any order.
@@ -106,6 +108,7 @@ private:
     [[noreturn]] void ThrowMissing(std::string_view what) const;
     Widget CanvasAt(int sortingOrder);
     UI_Prewarm& Prewarm();
+    CloseOnTop& Closes();
     void Enrol(UI_Panel& panel, const WindowStyle& style);
 
     engine::ObjectPtr root;
@@ -114,6 +117,7 @@ private:
     std::vector<std::function<void()>> pendingWiring;
     engine::Ref<UI_Switch> uiSwitch;
     engine::Ref<UI_Prewarm> prewarm;
+    engine::Ref<CloseOnTop> closes;
 };
 
 }  // namespace velmora

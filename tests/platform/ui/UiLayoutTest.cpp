@@ -19,9 +19,10 @@ TEST_F(UiLayout, AnchorsFollowTheScreenWhichScalesByWidthUnlessItIsWide) {
     EXPECT_THAT(sheet.ScreenRect(), Covers(5, 20, 525, 1250));
     EXPECT_EQ(Vec2(corner.GetObject().Position()), Vec2(530, 1240));
 
+    // Too short for its width: 1440 units high, two thirds of a pixel each.
     Screen::SetSize({1600, 960});
     Frames();
-    EXPECT_THAT(corner.ScreenRect(), Covers(1490, 890, 1590, 940));
+    EXPECT_THAT(corner.ScreenRect(), Covers(1453.33f, 866.67f, 1586.67f, 933.33f));
 }
 
 TEST_F(UiLayout, AnObjectMovedByItsScreenPositionStaysThere) {

@@ -1,0 +1,132 @@
+#include "scenes/hud/WorldClearOfHud.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/host/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Survey.h"
+#include "world/structures/PurchaseMe.h"
+
+namespace velmora {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int kMostSteps = 4;
+
+bool IsTag(const engine::Canvas& canvas) {
+    const engine::Object* holder = canvas.GetObject().Parent();
+    return holder && holder->Get<PurchaseMe>();
+}
+
+// The canvas with what it shows: a floating amount rises out of its canvas's own rectangle.
+// Drawing lays out the canvases in view; one that has not been drawn yet is laid out here.
+std::optional<Rect> DrawnRect(engine::Canvas& canvas) {
+    const engine::Object& object = canvas.GetObject();
+    if (engine::ScreenPlacement(object).IsFlat()) return std::nullopt;
+    if (engine::UiRect::Of(object)->Size() == Vec2(0, 0)) canvas.LayOut();
+    Rect drawn = engine::UiRect::Of(object)->ScreenRect();
+    for (const auto& child : object.Children()) {
+        const engine::UiRect* rect = child->IsActiveSelf() ? engine::UiRect::Of(*child) : nullptr;
+        if (!rect) continue;
+        const Rect part = rect->ScreenRect();
+        drawn = {glm::min(drawn.min, part.min), glm::max(drawn.max, part.max)};
+    }
+    return drawn.IsEmpty() ? std::nullopt : std::optional(drawn);
+}
+
+const Rect* Covering(const Rect& rect, const std::vector<Rect>& hud) {
+    const auto found =
+        std::ranges::find_if(hud, [&](const Rect& piece) { return !rect.Intersection(piece).IsEmpty(); });
+    return found == hud.end() ? nullptr : &*found;
+}
+
+// The shortest way out from under `piece`, staying on screen where it can.
+Vec2 WayOut(const Rect& rect, const Rect& piece) {
+    const std::array<Vec2, 4> ways{Vec2(piece.min.x - rect.max.x, 0), Vec2(piece.max.x - rect.min.x, 0),
+                                   Vec2(0, piece.min.y - rect.max.y), Vec2(0, piece.max.y - rect.min.y)};
+    const Rect screen{{0, 0}, Vec2(engine::Screen::Size())};
+    const auto cost = [&](Vec2 way) {
+        const Rect moved = rect.Moved(way);
+        const bool stays = glm::all(glm::greaterThanEqual(moved.min, screen.min)) &&
+                           glm::all(glm::lessThanEqual(moved.max, screen.max));
+        return glm::length(way) + (stays ? 0 : screen.Size().x + screen.Size().y);
+    };
+    return *std::ranges::min_element(ways, {}, cost);
+}
+
+}  // namespace
+
+void WorldClearOfHud::LateUpdate() {
+    std::erase_if(moved, [](const Moved& each) {
+        if (each.tag && each.tag->IsActive()) return false;
+        if (each.tag) each.tag->SetLocalPosition(each.home);
+        return true;
+    });
+    const std::vector<Rect> hud = HudRects();
+    // A disabled canvas leaves the roster, so the hidden ones are looked at from this list.
+    std::vector<engine::Ref<engine::Canvas>> labels = std::exchange(hidden, {});
+    engine::Canvas::all.ForEach([&](engine::Canvas& canvas) {
+        if (canvas.space == engine::Canvas::Space::World && canvas.GetObject().IsActive()) labels.emplace_back(canvas);
+    });
+    for (const auto& canvas : labels) {
+        if (!canvas) continue;
+        if (IsTag(*canvas)) {
+            StepAside(*canvas->GetObject().Parent(), hud);
+            continue;
+        }
+        const auto drawn = DrawnRect(*canvas);
+        const bool isCovered = canvas->GetObject().IsActive() && drawn && Covering(*drawn, hud);
+        canvas->SetEnabled(!isCovered);
+        if (isCovered) hidden.push_back(canvas);
+    }
+}
+
+std::vector<Rect> WorldClearOfHud::HudRects() const {
+    std::vector<Rect> rects;
+    for (const auto& side : sides) {
+        if (!side || !side->IsEnabled() || !side->GetObject().IsActive()) continue;
+        for (const auto& piece : side->GetObject().Children()) {
+            const engine::UiRect* rect = piece->IsActive() ? engine::UiRect::Of(*piece) : nullptr;
+            if (rect && !rect->ScreenRect().IsEmpty()) rects.push_back(rect->ScreenRect().Grown(kGap));
+        }
+    }
+    return rects;
+}
+
+void WorldClearOfHud::StepAside(engine::Object& tag, const std::vector<Rect>& hud) {
+    auto known = std::ranges::find_if(moved, [&](const Moved& each) { return each.tag.Get() == &tag; });
+    if (known != moved.end()) tag.SetLocalPosition(known->home);
+
+    const engine::Camera* camera = engine::Camera::Main();
+    const auto sign = DrawnRect(*tag.GetInChildren<engine::Canvas>());
+    if (!camera || !sign) return;
+    Rect rect = *sign;
+    Vec2 push{0, 0};
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Rect* piece = Covering(rect, hud);
+        if (!piece) break;
+        const Vec2 way = WayOut(rect, *piece);
+        rect = rect.Moved(way);
+        push += way;
+    }
+    if (push == Vec2(0, 0)) return;
+
+    // The camera's own right and up at the tag, as the screen sees them.
+    const engine::Vec3 at = tag.Position();
+    const engine::Vec3 right = camera->GetObject().Right();
+    const engine::Vec3 up = camera->GetObject().Up();
+    const Vec2 onRight = Vec2(camera->WorldToScreen(at + right) - camera->WorldToScreen(at));
+    const Vec2 onUp = Vec2(camera->WorldToScreen(at + up) - camera->WorldToScreen(at));
+    const float determinant = onRight.x * onUp.y - onRight.y * onUp.x;
+    if (std::abs(determinant) < 1e-6f) return;
+    const float alongRight = (push.x * onUp.y - push.y * onUp.x) / determinant;
+    const float alongUp = (onRight.x * push.y - onRight.y * push.x) / determinant;
+
+    if (known == moved.end()) moved.push_back({tag, tag.LocalPosition()});
+    tag.SetPosition(at + right * alongRight + up * alongUp);
+}
+
+}  // namespace velmora

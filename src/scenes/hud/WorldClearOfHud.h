@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Canvas.h"
+
+namespace velmora {
+
+// Keeps the park's labels from sliding under the HUD as the camera moves. A price tag, which the player needs, steps
+// aside to the nearest clear spot, taking its tap area along; bars, counters and floating amounts hide while they would
+// be under a button or a counter. The HUD's pieces are the children of its side canvases that are showing.
+class WorldClearOfHud : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Canvas>> sides;
+
+    // Screen pixels, y up, kept between a label and the HUD.
+    static constexpr float kGap = 6;
+
+private:
+    struct Moved {
+        engine::Ref<engine::Object> tag;
+        engine::Vec3 home;  // its own local position
+    };
+
+    void LateUpdate() override;
+    std::vector<engine::Rect> HudRects() const;
+    void StepAside(engine::Object& tag, const std::vector<engine::Rect>& hud);
+
+    std::vector<Moved> moved;
+    std::vector<engine::Ref<engine::Canvas>> hidden;
+};
+
+}  // namespace velmora
