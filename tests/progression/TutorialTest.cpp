@@ -78,6 +78,13 @@ TEST(Tutorial, GoesStraightOnToTheStaffWhenTheStarterPackHasRunOut) {
     EXPECT_TRUE(player.StepUntil([&] { return player.IsOpen("StaffPanel"); }, 10s));
 }
 
+TEST(Tutorial, AnnouncesTheFirstQuestAsItArrives) {
+    Player player = Player::New();
+    FollowArrowsUntil(player, [] { return Saved().tutorialSteps == 3; });
+    ASSERT_TRUE(TutorialManager::inTutorial);
+    EXPECT_TRUE(player.StepUntil([&] { return player.IsVisible("btnQuest/smallNotificationQuest"); }, 5s));
+}
+
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
     for (const auto& [savedStep, firstReport] : {std::pair{1, 4}, {2, 7}, {3, 12}}) {
         SCOPED_TRACE(savedStep);

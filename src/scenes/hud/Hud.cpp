@@ -104,6 +104,8 @@ void AddLeftButtons(Screen& screen, UI_MainMenu& menu, const Widget& side) {
     const Widget quest = AddHudButton(side, "btnQuest", Tone::Gold, "emoji:🎯", "txt_hud_quest").Hidden();
     menu.btnQuest = quest;
     menu.smallNotificationQuest = AddBadge(quest, "smallNotificationQuest");
+    // The first quest comes in the tutorial, and is announced as every other one.
+    menu.smallNotificationQuest->ignoreInTutorial = false;
     AddEventButton(screen, menu, side);
 }
 
