@@ -1,9 +1,12 @@
 #include <random>
 
 #include "app/drive/TutorialPlay.h"
+#include "core/Data.h"
 #include "core/save/PlayerSave.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "support/Player.h"
+#include "world/managers/ManagerActor.h"
+#include "world/structures/Structures.h"
 
 namespace velmora {
 namespace {
@@ -76,6 +79,51 @@ TEST(Tutorial, GoesStraightOnToTheStaffWhenTheStarterPackHasRunOut) {
     player.Tap("CoinBoosterPanel/closeButton");
 
     EXPECT_TRUE(player.StepUntil([&] { return player.IsOpen("StaffPanel"); }, 10s));
+}
+
+TEST(Tutorial, StartsTheFirstRideByATapOnlyOnceItIsFull) {
+    Player player = Player::New();
+    StepLog log;
+    const auto& ride = player.Find<Structures>("ST00");
+    const auto isWaitingFull = [&] { return ride.IsPrepare() && ride.IsFull(); };
+
+    player.Tap("PR00");
+    player.StepFrames(1);
+    EXPECT_THAT(log.steps, ElementsAre(1)) << "the tap is reported as it is made, not when the boat sets out";
+
+    // A ride sent off half empty is no step: the guide waits for a full one, and shows no arrow at it until then.
+    ASSERT_TRUE(player.StepUntil([&] { return ride.IsPrepare() && !ride.playingQueue.empty(); }));
+    if (!ride.IsFull()) {
+        EXPECT_FALSE(player.IsVisible("rideArrow"));
+        player.Tap("ST00");
+        ASSERT_TRUE(player.StepUntil([&] { return ride.IsRunning(); }, 2s));
+    }
+    ASSERT_TRUE(player.StepUntil(isWaitingFull));
+    player.Step(3s);
+    EXPECT_THAT(log.steps, ElementsAre(1)) << "a full ride waits for its tap";
+    EXPECT_TRUE(player.IsVisible("rideArrow"));
+
+    player.Tap("ST00");
+    player.StepFrames(2);
+    EXPECT_THAT(log.steps, ElementsAre(1, 2));
+}
+
+TEST(Tutorial, MovesOnToTheTowerWhenTheManagerSetsOffDuringTheNews) {
+    Player player = Player::New();
+    FollowArrowsUntil(player, [] { return Saved().tutorialSteps == 3; });
+    StepLog log;
+    Save().GiveMeSoftCurrency(500);
+    ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("okButton"); }, 5s));
+
+    // No finger reaches the manager through the news; the skill starts of itself, as when its figure is rebuilt.
+    ManagerActor::onFly(player.Find<ManagerActor>("PR00"));
+    player.StepFrames(2);
+    EXPECT_FALSE(player.IsVisible("okButton"));
+    EXPECT_TRUE(player.IsVisible("towerArrow"));
+
+    FinishTutorial(player.Drive(), 60);
+    ExpectFinished();
+    EXPECT_THAT(log.steps, ElementsAre(8, 9, 10, 11)) << "no press_ok without the OK";
 }
 
 TEST(Tutorial, AnnouncesTheFirstQuestAsItArrives) {

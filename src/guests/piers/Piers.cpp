@@ -2,6 +2,7 @@
 
 #include "guests/boats/Boat.h"
 #include "guests/pools/Spawner.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "world/booster/Booster.h"
 #include "world/structures/StructuresData.h"
 #include "world/structures/UI_Process.h"
@@ -47,7 +48,10 @@ void Piers::Tap() {
 }
 
 void Piers::OnTapToStart() {
-    if (spawnBoatRoutine) isTapToStart = true;
+    if (!spawnBoatRoutine) return;
+    // Taken now: the tutorial moves on from its first step in the same frame as the boat sets out.
+    isFirstTutorialBoat = TutorialManager::inTutorial && TutorialManager::firstPier;
+    isTapToStart = true;
 }
 
 void Piers::Upgrade_Manager_onManagerBought() {

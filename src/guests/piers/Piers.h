@@ -127,6 +127,7 @@ private:
 
     bool isBoatSpawn = false;
     bool isTapToStart = false;
+    bool isFirstTutorialBoat = false;      // the tap came while the tutorial waited for its very first one
     bool isRandomSpawn = false;            // until it is set, a boat is dropped somewhere along the route
     std::vector<engine::Ref<Boat>> boats;  // on the route, in the order sent
     engine::RoutineHandle spawnBoatRoutine;

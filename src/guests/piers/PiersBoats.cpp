@@ -60,8 +60,7 @@ engine::Routine Piers::SpawnBoatRoutine(BoatOrder order) {
     if (!IsManagerHired() && !IsAdPier() && !isTapToStart) {
         isReadyToStart = true;
         co_await engine::Until([this] { return isTapToStart; });
-        const bool isFirstEver = TutorialManager::inTutorial && TutorialManager::firstPier;
-        order.spawnDistance = isFirstEver ? kTutorialHeadStart * RouteLength() : kTappedStartDistance;
+        order.spawnDistance = isFirstTutorialBoat ? kTutorialHeadStart * RouteLength() : kTappedStartDistance;
     }
     isReadyToStart = false;
 

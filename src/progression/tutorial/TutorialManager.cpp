@@ -95,8 +95,11 @@ void TutorialManager::LateUpdate() {
 
 void TutorialManager::RefreshArrows() {
     const bool mayShow = canShowArrow && !towerArrow->IsActiveSelf();
-    pierArrow->SetActive(mayShow && pier->isReadyToStart);
-    rideArrow->SetActive(mayShow && planRide->IsPrepare());
+    // One arrow at a time: the riders are waiting, and the boat can wait for them. Until the first ride has filled up,
+    // an arrow at its first rider would only have it sent off half empty, again and again.
+    const bool isRideWaiting = mayShow && planRide->IsPrepare() && !isFillingFirstRide;
+    rideArrow->SetActive(isRideWaiting);
+    pierArrow->SetActive(mayShow && pier->isReadyToStart && !isRideWaiting);
     // Until then it would not answer.
     boosterButton->SetActive(!towerIsLock());
 }

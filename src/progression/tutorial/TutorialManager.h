@@ -126,6 +126,8 @@ private:
     template <class... Args>
     engine::Routine WaitFor(engine::Event<Args...>* event);
     void NextStep() { nextStep = true; }
+    void OnTapPlanRide(Structures& tapped);
+    void OnClickOk();
     void OnBoughtStartPack();
 
     void Load(const CameraInfos& view);
@@ -138,6 +140,7 @@ private:
     engine::Ref<engine::Object> targetToFollow;
     bool init = false;
     bool canShowArrow = false;
+    bool isFillingFirstRide = false;
     bool nextStep = false;
 };
 

@@ -10,6 +10,8 @@
 #include "shop/offers/IAPInfoPanel.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/managers/ManagerActor.h"
+#include "world/managers/Structure_Manager.h"
+#include "world/taps/Tap_To_Start.h"
 
 namespace velmora {
 namespace {
@@ -76,33 +78,43 @@ Routine TutorialManager::WelcomeFirstGuests() {
     ShowText(Line::Welcome);
     Transition(focusIslandView);
     co_await WaitFor(&Piers::onTapTutorial);
-    // The boat gets its head start only if `firstPier` still holds as it sets out.
-    co_await Until([this] { return !pier->isReadyToStart; });
 
     firstPier = false;
     Report(1, "tap_pier");
     ShowText(Line::BoatComing);
+    nextStep = false;
+    Piers::onTransferVisitor.Add(this, [this](Visitor&, bool) { NextStep(); });
     lockCamera = true;
-    co_await Until([this] { return pier->boat; });
-    targetToFollow = pier->boat->GetObject();
     Transition(focusIslandView);
-    co_await WaitFor(&Piers::onTransferVisitor);
+    // The camera rides along with the boat, from the moment that it is out, until the first guest steps off it.
+    co_await Until([this] {
+        if (!targetToFollow && pier->boat) targetToFollow = pier->boat->GetObject();
+        return nextStep;
+    });
+    Piers::onTransferVisitor.RemoveAll(this);
 
     targetToFollow = nullptr;
     lockCamera = false;
 }
 
 Routine TutorialManager::RunFirstRide() {
-    // The arrow is there from the first rider on, so a quick player may never let the ride fill up.
-    const auto hasSetOff = [this] { return planRide->IsRunning() && !planRide->playingQueue.empty(); };
-
     ShowText(Line::GuestsComing);
-    co_await Until([this] { return !planRide->playingQueue.empty(); });
-    ShowText(Line::StartRide);
-    co_await Until(hasSetOff);
+    isFillingFirstRide = true;
+    co_await WaitFor(&Structures::onFullCapacityTutorial);
+    isFillingFirstRide = false;
 
     canUpdateCamera = false;
+    ShowText(Line::StartRide);
+    nextStep = false;
+    Tap_To_Start::onTap.Add(this, &TutorialManager::OnTapPlanRide);
+    co_await Until([this] { return nextStep; });
+    Tap_To_Start::onTap.Remove(this, &TutorialManager::OnTapPlanRide);
+
     Report(2, "tap_plan_ride");
+}
+
+void TutorialManager::OnTapPlanRide(Structures& tapped) {
+    if (&tapped == planRide.Get()) NextStep();
 }
 
 Routine TutorialManager::CallSecondBoat() {
@@ -125,7 +137,7 @@ Routine TutorialManager::HireManager() {
     UI_Panel::HideAll();
     Transition(focusManagerCam);
 
-    // A player who closes the hire window is shown the way back to it.
+    // A player who closes the hire window without hiring is shown the way back to it.
     for (bool isFirstTry = true; !pier->IsManagerHired(); isFirstTry = false) {
         OpenUIHolder(Page::Manager);
         ShowText(Line::TapManager);
@@ -133,58 +145,77 @@ Routine TutorialManager::HireManager() {
         co_await WaitFor(&ManagerActor::onClickLocked);
 
         Load(focusManagerCam);
+        ShowText(Line::None);
         if (isFirstTry) Report(5, "tap_manager_platform");
         OpenUIHolder(Page::Hire);
-        ShowText(Line::None);
         managerArrow->SetActive(false);
-        co_await Until([this] { return !hirePanel->IsShown(); });
+        nextStep = false;
+        Structure_Manager::onManagerBought.Add(this, &TutorialManager::NextStep);
+        co_await Until([this] { return nextStep || !hirePanel->IsShown(); });
+        Structure_Manager::onManagerBought.Remove(this, &TutorialManager::NextStep);
     }
     Saved().tutorialSteps = kManagerHired;
     Report(6, "purchase_pier_manager");
 }
 
 Routine TutorialManager::SendManagerToWork() {
+    OpenUIHolder(Page::Manager);
     lockCamera = true;
     canShowArrow = false;
     UI_Panel::HideAll();
-    // On a resume, the start of the game has yet to put the camera at its default point.
-    co_await NextFrame();
-    Transition(focusManagerCam);
-    OpenUIHolder(Page::Manager);
+    nextStep = false;
+    // Left bound until the tower's news is told: a skill that starts meanwhile is as good as the OK.
+    ManagerActor::onFly.Add(this, [this](ManagerActor&) { NextStep(); });
     ShowText(Line::SendManager);
     managerArrow->SetActive(true);
-    co_await WaitFor(&ManagerActor::onFly);
+    // On a resume, the start of the game has yet to put the camera at its default point.
+    co_await NextFrame();
+    Load(focusManagerCam);
+    co_await Until([this] { return nextStep; });
 
+    ShowText(Line::None);
     Transition(zoomOutCam);
     Saved().tutorialSteps = kManagerAtWork;
     Report(7, "tap_manager_actor");
+    canShowArrow = true;
 }
 
 Routine TutorialManager::EarnForTower() {
     upgradeButton->SetActive(true);
-    managerArrow->SetActive(false);
+    managerAvailable = true;
     lockCamera = false;
-    canShowArrow = true;
     OpenUIHolder(Page::None);
+    canShowArrow = true;
+    nextStep = false;
+    managerArrow->SetActive(false);
     ShowText(Line::EarnForTower);
     co_await WaitForCoins(kCoinsForTower);
 
     UI_Panel::HideAll();
-    lockCamera = true;
-    canShowArrow = false;
     ShowText(Line::None);
     OpenUIHolder(Page::TowerNews);
-    co_await WaitFor(&okButton->onClick);
+    nextStep = false;
+    lockCamera = true;
+    canShowArrow = false;
+    okButton->onClick.Add(this, &TutorialManager::OnClickOk);
+    co_await Until([this] { return nextStep; });
 
+    towerArrow->SetActive(true);
+    Transition(towerCamFocus);
+    nextStep = false;
+    canShowArrow = true;
+}
+
+void TutorialManager::OnClickOk() {
+    okButton->onClick.Remove(this, &TutorialManager::OnClickOk);
     UI_Panel::HideAll();
     lockCamera = false;
-    canShowArrow = true;
+    NextStep();
     Report(12, "press_ok");
 }
 
 Routine TutorialManager::BuildTower() {
     OpenUIHolder(Page::None);
-    Transition(towerCamFocus);
     while (towerIsLock()) {
         const bool canAfford = Saved().softCurrency >= tower->m_NextLevelUpgradeCost();
         towerArrow->SetActive(canAfford);
@@ -193,19 +224,22 @@ Routine TutorialManager::BuildTower() {
     }
 
     canUpdateCamera = canShowArrow = false;
-    towerArrow->SetActive(false);
-    ShowText(Line::None);
     Report(8, "purchase_tower");
+    towerArrow->SetActive(false);
+    nextStep = false;
+    ManagerActor::onFly.RemoveAll(this);
+    ShowText(Line::None);
 }
 
 Routine TutorialManager::TakeBooster() {
     OpenUIHolder(Page::OpenBoosters);
-    co_await Until([this] { return boosterPanel->IsShown(); });
+    co_await WaitFor(&CoinBoosterPanel::onShow);
     Report(9, "tap_coin_booster_panel");
 
     // A player who resumed with the tower built may have taken it already, and could not take it again for hours.
     nextStep = Saved().coinBoosterInventory.GetData(kFreeBooster) != nullptr;
     CoinBoosterContent::onRewarded.Add(this, &TutorialManager::NextStep);
+    // One who closes the window without taking it is shown the way back in.
     while (!nextStep) {
         OpenUIHolder(boosterPanel->IsShown() ? Page::TakeBooster : Page::OpenBoosters);
         co_await NextFrame();
@@ -225,7 +259,7 @@ void TutorialManager::Finish() {
 }
 
 Routine TutorialManager::OpenPenalsAfterTutorial() {
-    co_await Until([this] { return !boosterPanel->IsShown(); });
+    co_await WaitFor(&CoinBoosterPanel::onHide);
 
     nextStep = false;
     IAPInfoPanel::onHide.Add(this, &TutorialManager::NextStep);
