@@ -3,6 +3,10 @@
 #include "app/drive/TutorialPlay.h"
 #include "core/Data.h"
 #include "core/save/PlayerSave.h"
+#include "guests/boats/Boat.h"
+#include "guests/piers/Piers.h"
+#include "platform/host/Screen.h"
+#include "platform/render/Camera.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
@@ -131,6 +135,34 @@ TEST(Tutorial, AnnouncesTheFirstQuestAsItArrives) {
     FollowArrowsUntil(player, [] { return Saved().tutorialSteps == 3; });
     ASSERT_TRUE(TutorialManager::inTutorial);
     EXPECT_TRUE(player.StepUntil([&] { return player.IsVisible("btnQuest/smallNotificationQuest"); }, 5s));
+}
+
+TEST(Tutorial, KeepsTheFirstBoatInTheMiddleWithoutMovingAlongTheViewAndThenHandsTheCameraBack) {
+    Player player = Player::New();
+    const auto& pier = player.Find<Piers>("PR00");
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Object& lens = camera.GetObject();
+    const auto onScreen = [&](const engine::Object& object) {
+        return engine::Vec2(camera.WorldToScreen(object.Position()));
+    };
+    const engine::Vec2 middle = engine::Vec2(engine::Screen::Size()) / 2.0f;
+
+    player.Tap("PR00");
+    ASSERT_TRUE(player.StepUntil([&] { return pier.boat != nullptr; }, 5s));
+    const float depth = glm::dot(lens.Position(), lens.Forward());
+    player.Step(3s);
+    for (int frame = 0; pier.boat && !pier.boat->isUsingStructure && frame < 600; ++frame) {
+        ASSERT_LT(glm::distance(onScreen(pier.boat->GetObject()), middle), 12) << frame;
+        ASSERT_NEAR(glm::dot(lens.Position(), lens.Forward()), depth, 0.01f) << frame;
+        player.StepFrames(1);
+    }
+
+    // Once the script lets go, a drag moves the park as ever.
+    ASSERT_TRUE(player.StepUntil([] { return !TutorialManager::IsCameraLocked(); }, 20s));
+    const engine::Vec2 before = onScreen(pier.GetObject());
+    player.Drag({270, 480}, {120, 480});
+    player.Step(1s);
+    EXPECT_LT(onScreen(pier.GetObject()).x, before.x - 60);
 }
 
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {

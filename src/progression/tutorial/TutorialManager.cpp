@@ -78,6 +78,7 @@ void TutorialManager::SkipTutorial() {
 
     onTuturialDone();
     if (!wasStarted) Load(initCamView);
+    GiveCameraBack();
 }
 
 void TutorialManager::NameTower() {
@@ -88,6 +89,7 @@ void TutorialManager::LateUpdate() {
     if (!inTutorial) return;
     RefreshArrows();
     if (canUpdateCamera) UpdateCamera();
+    if (!IsCameraLocked()) GiveCameraBack();
     if (managerArrowMask->IsActive()) {
         managerArrowMask->SetPosition({engine::Vec2(mainCam->WorldToScreen(managerArrowLocator->Position())), 0});
     }

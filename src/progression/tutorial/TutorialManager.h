@@ -25,10 +25,20 @@ public:
     // The step's number and name, and a value that is always empty.
     using OnTutorialProcess = engine::Event<int, const std::string&, const std::string&>;
 
-    // A stored view: the point on the ground in the middle of the screen, and the zoom.
+    // A stored view: where the camera hangs and how it is turned there, its zoom, and what the player's twist turns
+    // it around afterwards. Each call works on the main camera when it is given none.
     struct CameraInfos {
-        engine::Vec3 focus{0};
+        engine::Vec3 localPos{0};
+        engine::Vec3 localRot{0};  // Euler angles, degrees
         float fov = 30;
+        engine::Ref<engine::Object> parent;
+        engine::Ref<engine::Object> rotateTarget;
+
+        void Save(engine::Camera* cam = nullptr);
+        // At once.
+        void Load(engine::Camera* cam = nullptr) const;
+        // Hangs the camera from the view's parent where it is, and hands back what the move is to reach.
+        CameraInfos Transition(engine::Camera* cam = nullptr) const;
     };
 
     // The overlay's pages and the guide's lines. One of each is shown at a time.
@@ -81,6 +91,7 @@ public:
     std::vector<engine::Ref<engine::Label>> dialogueParam;  // the texts that name the tower
 
     engine::Ref<engine::Camera> mainCam;
+    // What the player's own gestures move; the camera is handed back to it whenever the script lets go.
     engine::Ref<engine::Object> cameraPivot;
     CameraInfos initCamView, focusIslandView, focusManagerCam, zoomOutCam, towerCamFocus;
 
@@ -133,10 +144,13 @@ private:
     void Load(const CameraInfos& view);
     void Transition(const CameraInfos& view);
     void UpdateCamera();
+    void KeepPlaceOnPivot();
+    void GiveCameraBack();
 
     LogManager _logger;
     engine::RoutineHandle timer_tutorial;
     CameraInfos targetCamFocus;
+    engine::Vec3 cameraOnPivot{0};  // where the camera hangs below the pivot
     engine::Ref<engine::Object> targetToFollow;
     bool init = false;
     bool canShowArrow = false;

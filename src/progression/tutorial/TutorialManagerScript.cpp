@@ -86,9 +86,13 @@ Routine TutorialManager::WelcomeFirstGuests() {
     Piers::onTransferVisitor.Add(this, [this](Visitor&, bool) { NextStep(); });
     lockCamera = true;
     Transition(focusIslandView);
-    // The camera rides along with the boat, from the moment that it is out, until the first guest steps off it.
+    // The camera rides along with the boat, from the moment that it is out, until the first guest steps off it. The
+    // move is begun again with it, for one that has already arrived would not follow.
     co_await Until([this] {
-        if (!targetToFollow && pier->boat) targetToFollow = pier->boat->GetObject();
+        if (!targetToFollow && pier->boat) {
+            targetToFollow = pier->boat->GetObject();
+            Transition(focusIslandView);
+        }
         return nextStep;
     });
     Piers::onTransferVisitor.RemoveAll(this);

@@ -3,6 +3,7 @@
 #include "guests/piers/Piers.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "progression/tutorial/Start_Game_Sequence.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -200,15 +201,24 @@ void SetViews(TutorialManager& tutorial, const Screen& screen) {
     tutorial.mainCam = controls->m_Camera;
     tutorial.cameraPivot = controls->cameraMovingPivot;
 
+    // Each view is the camera as the player's pivot would hold it over a point, turned as at the start.
+    Object& camera = controls->m_Camera->GetObject();
+    Object& rig = *tutorial.cameraPivot->Parent();
+    const Vec3 fromPivot = camera.Position() - tutorial.cameraPivot->Position();
+    const Vec3 turn = engine::EulerAngles(glm::inverse(rig.Rotation()) * camera.Rotation());
+    const auto over = [&](Vec3 point, float fov) {
+        return TutorialManager::CameraInfos{rig.ToLocal(point + fromPivot), turn, fov, rig, tutorial.cameraPivot};
+    };
+
     const park::IslandLayout& harbour = park::Islands().front();
     const park::PierSpot& pier = harbour.piers[0];
     // Far enough to the left for the tower's price tag to stay clear of the quest button.
     const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f) - Vec3{2.4f, 0, 0};
-    tutorial.initCamView = {harbour.focus, controls->globalMaxZoom};
-    tutorial.focusIslandView = tutorial.zoomOutCam = {pierAndRide, 28};
-    tutorial.focusManagerCam = {park::ManagerSpot(pier), 16};
+    tutorial.initCamView = over(harbour.focus, controls->globalMaxZoom);
+    tutorial.focusIslandView = tutorial.zoomOutCam = over(pierAndRide, 28);
+    tutorial.focusManagerCam = over(park::ManagerSpot(pier), 16);
     // The first ride stays in view, for a player who has spent the tower's price meanwhile.
-    tutorial.towerCamFocus = {glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28};
+    tutorial.towerCamFocus = over(glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28);
 }
 
 void LinkHud(TutorialManager& tutorial, const UI_MainMenu& menu) {
