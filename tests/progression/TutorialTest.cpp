@@ -165,6 +165,31 @@ TEST(Tutorial, KeepsTheFirstBoatInTheMiddleWithoutMovingAlongTheViewAndThenHands
     EXPECT_LT(onScreen(pier.GetObject()).x, before.x - 60);
 }
 
+TEST(Tutorial, PointsAtOneThingAtATimeAndAtWhatTheGuideAsksFor) {
+    Player player = Player::New();
+    const auto& pier = player.Find<Piers>("PR00");
+    int bothAtOnce = 0;
+    int askedForThePier = 0;
+    FollowArrowsUntil(player, [&] {
+        const bool atPier = player.IsVisible("pierArrow");
+        if (atPier && player.IsVisible("rideArrow")) ++bothAtOnce;
+        if (pier.isReadyToStart && player.Sees("Tap the pier again")) {
+            ++askedForThePier;
+            EXPECT_TRUE(atPier);
+        }
+        return Saved().tutorialSteps >= 1;
+    });
+    EXPECT_EQ(bothAtOnce, 0);
+    EXPECT_GT(askedForThePier, 0);
+
+    FollowArrowsUntil(player, [&] { return player.IsOpen("CoinBoosterPanel"); });
+    player.Step(1s);
+    for (const auto& text : player.Drive().Texts()) {
+        EXPECT_EQ(text.path.find("TutorialManager/"), std::string::npos)
+            << "the guide speaks over the window: " << text.text;
+    }
+}
+
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
     for (const auto& [savedStep, firstReport] : {std::pair{1, 4}, {2, 7}, {3, 12}}) {
         SCOPED_TRACE(savedStep);

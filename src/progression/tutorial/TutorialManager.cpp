@@ -97,11 +97,13 @@ void TutorialManager::LateUpdate() {
 
 void TutorialManager::RefreshArrows() {
     const bool mayShow = canShowArrow && !towerArrow->IsActiveSelf();
-    // One arrow at a time: the riders are waiting, and the boat can wait for them. Until the first ride has filled up,
-    // an arrow at its first rider would only have it sent off half empty, again and again.
+    // One arrow at a time: the one that the guide speaks of, else the ride, whose riders are waiting. Until the first
+    // ride has filled up, an arrow at its first rider would only have it sent off half empty, again and again.
+    const bool isPierWaiting = mayShow && pier->isReadyToStart;
     const bool isRideWaiting = mayShow && planRide->IsPrepare() && !isFillingFirstRide;
-    rideArrow->SetActive(isRideWaiting);
-    pierArrow->SetActive(mayShow && pier->isReadyToStart && !isRideWaiting);
+    const bool isPierFirst = isPierWaiting && isCallingBoat;
+    rideArrow->SetActive(isRideWaiting && !isPierFirst);
+    pierArrow->SetActive(isPierWaiting && (isPierFirst || !isRideWaiting));
     // Until then it would not answer.
     boosterButton->SetActive(!towerIsLock());
 }

@@ -35,6 +35,7 @@ constexpr float kAboveHud = 276;
 constexpr float kAboveArrow = 420;
 
 constexpr float kArrowSize = 150;
+constexpr float kSmallArrowSize = 110;  // between a window's controls
 constexpr float kSpotlightSize = 420;
 constexpr float kFarBeyondScreen = 6000;
 
@@ -182,9 +183,13 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
     AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow);
     AddArrowAt(open, screen.Find<UI_MainMenu>()->btnCoinBooster);
 
+    // The window takes the whole screen: the guide has had his say before it opens, and the arrow comes from the
+    // side, clear of the window's header.
     const Widget take = AddPageOverWindow(tutorial, Page::TakeBooster, "takeBoosterPage");
-    AddBubble(tutorial, take, "txt_tutorial_take_booster", kAtFoot);
-    AddArrow(take, "arrow", 0, [&tutorial] { return FreeBoosterButton(*tutorial.boosterPanel); });
+    const Widget arrow = AddArrow(take, "arrow", 0, [&tutorial] { return FreeBoosterButton(*tutorial.boosterPanel); });
+    auto& pointer = arrow.Get<TutorialPointer>();
+    pointer.isBeside = true;
+    Widget(*pointer.picture).Size(kSmallArrowSize, kSmallArrowSize);
 }
 
 void AddSpeeches(TutorialManager& tutorial, const Widget& canvas) {
