@@ -165,6 +165,12 @@ TEST(Tutorial, KeepsTheFirstBoatInTheMiddleWithoutMovingAlongTheViewAndThenHands
     EXPECT_LT(onScreen(pier.GetObject()).x, before.x - 60);
 }
 
+TEST(Tutorial, IsDoneInUnderFiveMinutesByAPlayerWhoReadsEveryLine) {
+    Player player = Player::New();
+    RecordProperty("seconds", static_cast<int>(FinishTutorial(player.Drive(), 300, Pace::Reading)));
+    ExpectFinished();
+}
+
 TEST(Tutorial, PointsAtOneThingAtATimeAndAtWhatTheGuideAsksFor) {
     Player player = Player::New();
     const auto& pier = player.Find<Piers>("PR00");
