@@ -196,6 +196,27 @@ TEST(Tutorial, PointsAtOneThingAtATimeAndAtWhatTheGuideAsksFor) {
     }
 }
 
+TEST(Tutorial, PutsTheCameraBackExactlyAsAStoredViewRecordedIt) {
+    Player player = Player::New();
+    engine::Camera& camera = *engine::Camera::Main();
+    const engine::Object& lens = camera.GetObject();
+    player.Tap("PR00");
+    player.Step(2s);  // the camera now flies after the first boat
+    TutorialManager::CameraInfos view;
+    view.Save();
+    const engine::Vec3 place = lens.Position();
+    const engine::Quat turn = lens.Rotation();
+    const float zoom = camera.fieldOfView;
+
+    player.Step(2s);
+    ASSERT_GT(glm::distance(lens.Position(), place), 1);
+    view.Load();
+    EXPECT_LT(glm::distance(lens.Position(), place), 0.001f);
+    EXPECT_GT(std::abs(glm::dot(lens.Rotation(), turn)), 0.99999f) << "the turn survives its Euler angles";
+    EXPECT_FLOAT_EQ(camera.fieldOfView, zoom);
+    EXPECT_EQ(lens.Parent(), view.parent.Get());
+}
+
 TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
     for (const auto& [savedStep, firstReport] : {std::pair{1, 4}, {2, 7}, {3, 12}}) {
         SCOPED_TRACE(savedStep);
