@@ -59,7 +59,10 @@ void StoreSave(const std::filesystem::path& file) {
     const auto text = Files::Read(file);
     if (!text) throw StartupError(fmt::format("Cannot read the save {}. Check the path.", file.string()));
     Preferences::SetString(PlayerSave::kSaveKey, *text);
-    Preferences::Flush();
+    if (!Preferences::Flush()) {
+        throw StartupError(fmt::format("Cannot store the save in {}. Free some space, or choose another --data-dir.",
+                                       Files::DataPath("prefs.json").string()));
+    }
 }
 
 // The id has a generator of its own, so that a first start and a later one draw the same numbers in the game.

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <functional>
 
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
@@ -64,6 +67,46 @@ TEST_F(Programs, DamagedPreferencesAreSetAsideAndTheEndOfInputSaves) {
     EXPECT_THAT(drive.Errors(), HasSubstr("prefs.json.damaged"));
     EXPECT_EQ(engine::Files::Read(folder.path / "prefs.json.damaged"), "{\"half");
     EXPECT_THAT(Prefs(), HasSubstr(PlayerSave::kSaveKey));
+}
+
+// A pipe would hang the start, and a link to a device would be read until memory ran out.
+TEST_F(Programs, PreferencesThatAreNoFileAreRefusedWithAClearLine) {
+    const auto prefs = folder.path / "prefs.json";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { ASSERT_EQ(::mkfifo(prefs.c_str(), 0600), 0); }, "prefs.json is a pipe"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", prefs); }, "prefs.json is a device"},
+    };
+    for (const auto& [make, reason] : cases) {
+        SCOPED_TRACE(reason);
+        make();
+        Process drive(Drive());
+        drive.Send("boot\n");
+        EXPECT_EQ(drive.Finish(), 1);
+        EXPECT_THAT(drive.Errors(), HasSubstr(reason + ", not the game's preferences. Move it away."));
+        EXPECT_EQ(std::ranges::count(drive.Errors(), '\n'), 1) << drive.Errors();
+        EXPECT_FALSE(std::filesystem::is_regular_file(prefs));
+        std::filesystem::remove(prefs);
+    }
+}
+
+// The first copy has the play in it; a second damaged save, with less, must not replace it.
+TEST_F(Programs, TwoDamagedSavesInARowKeepBothCopiesAndTellThePlayerWhere) {
+    const std::string played =
+        engine::Files::Read(engine::Files::BakedPath().parent_path() / "fixtures/saves/full-park.json")
+            ->substr(0, 1500);
+    const std::string worthless = R"({"sessionCount": 1, "isTutori)";
+    for (const auto& [text, copy] : {std::pair{played, "save.damaged"}, {worthless, "save.damaged2"}}) {
+        SCOPED_TRACE(copy);
+        Process drive(Drive("--save " + folder.Write("damaged.json", text).string()));
+        drive.Send("boot\nui\n");
+        EXPECT_EQ(drive.Finish(), 0);
+        const std::string kept = (folder.path / copy).string();
+        EXPECT_THAT(drive.Output(), HasSubstr(R"("windows":["SaveDamagedPanel"])"));
+        EXPECT_THAT(drive.Output(), HasSubstr("A copy of it is kept in " + kept));
+        EXPECT_THAT(drive.Errors(), HasSubstr("The save is damaged. Its text is kept in " + kept));
+    }
+    EXPECT_EQ(engine::Files::Read(folder.path / "save.damaged"), played);
+    EXPECT_EQ(engine::Files::Read(folder.path / "save.damaged2"), worthless);
 }
 
 TEST_F(Programs, ASecondCopyIsRefusedAndASignalSavesTheFirst) {

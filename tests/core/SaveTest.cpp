@@ -65,17 +65,31 @@ TEST(SaveDocument, WronglyTypedValuesCostOnlyThemselves) {
     }
 }
 
-TEST(SaveDocument, ADamagedSaveIsKeptAsideAndANewGameBegins) {
-    const std::string truncated = EveryField().dump().substr(0, 900);
-    PlayerOptions options = WithStoredText(truncated);
+// The copy of a save with play in it is what a player would ask support to restore: nothing may replace it.
+TEST(SaveDocument, EachDamagedSaveIsKeptAsideAndThePlayerToldWhere) {
+    const std::string played = EveryField().dump().substr(0, 900);
+    const std::string worthless = R"({"sessionCount": 1, "isTutorialSuccess": tr)";
+    std::string stored = played;
+    PlayerOptions options;
+    options.beforeBoot = [&stored] { Preferences::SetString(PlayerSave::kSaveKey, stored); };
     options.expectedErrors = {"The save is damaged"};
     Player player = Player::New(options);
-    Save().Save();
+    const auto copies = player.DataFolder() / PlayerSave::kDamagedSaveFile;
 
-    Preferences::Open();
-    EXPECT_EQ(Preferences::GetString(PlayerSave::kDamagedSaveKey), truncated);
-    EXPECT_EQ(player.Coins(), Tuning().startGameSoftCurrency);
-    EXPECT_EQ(player.Gems(), SuperBigFloat());
+    bool isFirst = true;
+    for (const auto& [text, copy] : {std::pair{played, ".damaged"}, {worthless, ".damaged2"}, {played, ".damaged"}}) {
+        stored = text;
+        if (!std::exchange(isFirst, false)) player.Restart();
+        SCOPED_TRACE(copy);
+        EXPECT_TRUE(player.IsOpen("SaveDamagedPanel"));
+        EXPECT_THAT(player.TextOf("SaveDamagedPanel/txtDamaged"),
+                    testing::HasSubstr((std::filesystem::path(copies) += copy).string()));
+        player.Tap("SaveDamagedPanel/okButton");
+        EXPECT_EQ(player.Coins(), Tuning().startGameSoftCurrency);
+    }
+    EXPECT_EQ(engine::Files::Read(std::filesystem::path(copies) += ".damaged"), played);
+    EXPECT_EQ(engine::Files::Read(std::filesystem::path(copies) += ".damaged2"), worthless);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(copies) += ".damaged3"));
 }
 
 TEST(Saving, WaitsForTheWorldAndKeepsTheQuitStampUntilItsEarningsAreCollected) {
@@ -118,6 +132,36 @@ TEST(Saving, AFailedWriteIsNotReportedAsSavedAndTheNextOneCatchesUp) {
     std::filesystem::remove(obstacle);
     Save().Save(true, [&] { ++saves; });
     EXPECT_EQ(saves, 1);
+    player.Kill();
+    EXPECT_EQ(player.Gems(), gems);
+}
+
+TEST(Saving, ThePlayerIsToldOnceThatSavingFailsAndThenThatItWorksAgain) {
+    Player player = Player::From("mid-game");
+    const auto obstacle = player.DataFolder() / "prefs.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    player.ExpectError("Cannot write " + obstacle.string());
+
+    player.Away(60s);
+    EXPECT_TRUE(player.IsOpen("SaveFailedPanel"));
+    EXPECT_THAT(
+        player.TextOf("SaveFailedPanel/txtCannotSave"),
+        testing::AllOf(testing::HasSubstr("cannot write to its folder"), testing::HasSubstr(obstacle.string())));
+    ASSERT_TRUE(Save().SaveTrouble());
+    EXPECT_EQ(Save().SaveTrouble()->file, obstacle);
+    player.Tap("SaveFailedPanel/okButton");
+
+    // Each save point tries again, and says nothing more while it fails.
+    player.Away(60s);
+    EXPECT_FALSE(player.IsOpen("SaveFailedPanel"));
+    EXPECT_FALSE(player.Sees("Your progress is saved again."));
+
+    Save().GiveMeHardCurrency(7);
+    const SuperBigFloat gems = player.Gems();
+    std::filesystem::remove(obstacle);
+    player.Away(60s);
+    EXPECT_TRUE(player.Sees("Your progress is saved again."));
+    EXPECT_FALSE(Save().SaveTrouble());
     player.Kill();
     EXPECT_EQ(player.Gems(), gems);
 }

@@ -157,7 +157,7 @@ TEST(AppLife, HalfAnHourAwayOrAnUnreadableStampStartsANewPlaySession) {
     EXPECT_EQ(PlayTimeTracker::GetSessionCount(), 2);
 
     engine::Preferences::SetString("LastSessionEndTime", "yesterday");
-    engine::Preferences::Flush();
+    ASSERT_TRUE(engine::Preferences::Flush());
     player.Kill();
     EXPECT_EQ(PlayTimeTracker::GetSessionCount(), 3);
 }

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "platform/host/StartupError.h"
 #include "platform/scene/Log.h"
@@ -128,7 +131,7 @@ TEST_F(Storage, DamagedPreferencesAreKeptEveryTime) {
         folder.Write("prefs.json", damage);
         Preferences::Open();
         Preferences::SetInt("runs", 1);
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
     }
     EXPECT_EQ(Files::Read(folder.path / "prefs.json.damaged"), "{\"first");
     EXPECT_EQ(Files::Read(folder.path / "prefs.json.damaged2"), "[2]");
@@ -143,12 +146,64 @@ TEST_F(Storage, AFailedFlushKeepsTheOldFileAndIsTriedAgain) {
 
     EXPECT_FALSE(Preferences::Flush());
     EXPECT_EQ(Files::Read(folder.path / "prefs.json"), R"({"runs":1})");
-    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("Cannot write")));
+    // The file that failed is the one named, and the player can be told what to do about it.
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("Cannot write " + (folder.path / "prefs.json.tmp").string())));
+    ASSERT_TRUE(Files::LastFailure());
+    EXPECT_EQ(Files::LastFailure()->file, folder.path / "prefs.json.tmp");
+    EXPECT_EQ(Files::LastFailure()->error, std::errc::is_a_directory);
 
     std::filesystem::remove(folder.path / "prefs.json.tmp");
     EXPECT_TRUE(Preferences::Flush());
+    EXPECT_FALSE(Files::LastFailure());
     Preferences::Open();
     EXPECT_EQ(Preferences::GetInt("runs"), 2);
+}
+
+// A pipe would block the read for ever, and a device may never end.
+TEST_F(Storage, OnlyRegularFilesWithinTheBoundAreRead) {
+    const auto pipe = folder.path / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path / "endless");
+    const std::pair<std::filesystem::path, std::optional<std::string>> cases[] = {
+        {pipe, std::nullopt},
+        {folder.path / "endless", std::nullopt},
+        {folder.path, std::nullopt},
+        {folder.Write("ten", "0123456789"), "0123456789"},
+        {folder.Write("eleven", "0123456789A"), std::nullopt},
+    };
+    for (const auto& [file, bytes] : cases) EXPECT_EQ(Files::Read(file, 10), bytes) << file;
+}
+
+TEST_F(Storage, PreferencesThatAreNoFileAreRefusedWithTheReason) {
+    const auto prefs = folder.path / "prefs.json";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { ::mkfifo(prefs.c_str(), 0600); }, "prefs.json is a pipe"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", prefs); }, "prefs.json is a device"},
+        {[&] { std::filesystem::create_directory(prefs); }, "prefs.json is a folder"},
+    };
+    for (const auto& [make, reason] : cases) {
+        make();
+        try {
+            Preferences::Open();
+            ADD_FAILURE() << reason;
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(reason + ", not the game's preferences. Move it away."));
+        }
+        std::filesystem::remove(prefs);
+    }
+}
+
+TEST_F(Storage, KeptCopiesAreNeverReplaced) {
+    const auto file = folder.path / "save";
+    folder.Write("save.damaged2", "planted");
+    EXPECT_EQ(Files::Keep(file, "much play"), folder.path / "save.damaged");
+    EXPECT_EQ(Files::Keep(file, "little"), folder.path / "save.damaged3");
+    EXPECT_EQ(Files::Keep(file, "much play"), folder.path / "save.damaged");
+
+    EXPECT_EQ(Files::Read(folder.path / "save.damaged"), "much play");
+    EXPECT_EQ(Files::Read(folder.path / "save.damaged2"), "planted");
+    EXPECT_EQ(Files::Read(folder.path / "save.damaged3"), "little");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "save.damaged4"));
 }
 
 TEST_F(Storage, AnOverrideChangesOnlyTheSettingsItNames) {

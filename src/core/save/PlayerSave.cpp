@@ -1,5 +1,7 @@
 #include "core/save/PlayerSave.h"
 
+#include <cerrno>
+
 #include "core/design/Database.h"
 #include "core/support/Utils.h"
 #include "platform/host/Clock.h"
@@ -59,13 +61,16 @@ std::string NewestSaveName() {
 
 bool PlayerSave::Load() {
     if (isUseSavePath && saveName.empty()) saveName = NewestSaveName();
+    if (const auto keptPrefs = Preferences::TakeSetAsideFile()) NoteCopy(*keptPrefs);
     const auto document = StoredDocument();
     const bool isLoaded = document && engine::FromJson(*document, data);
     if (document && !isLoaded) {
-        Log::Error("The save is damaged. Its text is kept under the preference \"{}\"; a new game begins.",
-                   kDamagedSaveKey);
-        Preferences::SetString(kDamagedSaveKey, *document);
-        Preferences::Flush();
+        damagedText = *document;
+        if (const auto copy = KeepDamagedText()) {
+            Log::Error("The save is damaged. Its text is kept in {}; a new game begins.", copy->string());
+        } else {
+            Log::Error("The save is damaged, and cannot be copied aside yet. Nothing replaces it until it is.");
+        }
     }
     Log::Info(isLoaded ? "PlayerSave >> Loaded" : "PlayerSave >> Load failed");
     onLoaded(data);
@@ -86,13 +91,44 @@ void PlayerSave::Save(bool isNoSaveDateTime, const std::function<void()>& callba
     data.totalPlaySeconds += GetElapseTime();
     currentElapseTime = ProcessSeconds();
 
-    if (!StoreDocument()) return;
+    if (!StoreDocument()) {
+        NoteSaveFailure();
+        return;
+    }
+    if (std::exchange(trouble, std::nullopt)) {
+        Log::Warning("Saving works again.");
+        onSavesAgain();
+    }
     Log::Info("PlayerSave >> Saved");
     onSaved(data);
     if (callback) callback();
 }
 
-bool PlayerSave::StoreDocument() const {
+void PlayerSave::NoteSaveFailure() {
+    const auto& failure = engine::Files::LastFailure();
+    const bool isFull = failure && (failure->error == std::errc::no_space_on_device ||
+                                    failure->error == std::errc::file_too_large || failure->error.value() == EDQUOT);
+    const bool isFirst = !trouble;
+    trouble = Trouble{.kind = isFull ? Trouble::Kind::NoSpace : Trouble::Kind::CannotWrite,
+                      .file = failure ? failure->file : Files::DataPath("prefs.json")};
+    if (isFirst) onCannotSave(*trouble);
+}
+
+std::optional<std::filesystem::path> PlayerSave::KeepDamagedText() {
+    const auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
+    if (!copy) return std::nullopt;
+    damagedText.reset();
+    NoteCopy(*copy);
+    return copy;
+}
+
+void PlayerSave::NoteCopy(const std::filesystem::path& copy) {
+    untoldCopy = copy;
+    onDamagedSaveKept(copy);
+}
+
+bool PlayerSave::StoreDocument() {
+    if (damagedText && !KeepDamagedText()) return false;
     if (!isUseSavePath) {
         Preferences::SetString(kSaveKey, Document());
     } else if (!Files::Write(Files::DataPath(saveName), Document())) {
@@ -126,7 +162,7 @@ void PlayerSave::DeleteSave() {
     }
     Log::Info(isDeleted ? "Save deleted" : "Save do not exist");
     ClearDataAsset();
-    Preferences::Flush();
+    if (!Preferences::Flush()) Log::Error("The stored save could not be deleted; it comes back at the next start.");
 }
 
 void PlayerSave::GiveMeSoftCurrency(const SuperBigFloat& amount, bool isNoInvoke) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Data.h"
@@ -14,14 +16,28 @@
 namespace velmora {
 
 // Owns the player's record: loads it, writes it as one JSON document, wipes it, and is the way rewards enter it.
-// Nothing is written until the world is ready, so a start that fails halfway cannot damage the stored game.
+// Nothing is written until the world is ready, so a start that fails halfway cannot damage the stored game. A save that
+// cannot be read is copied to a file of its own before anything may overwrite it, and a save that cannot be written
+// is remembered, and tried again at every save point, until one succeeds.
 class PlayerSave {
 public:
     using PlayerData = velmora::PlayerData;
 
     static constexpr const char* kSaveKey = "quembrel";
-    // Holds the text of a save that could not be read, so that it can still be recovered by hand.
-    static constexpr const char* kDamagedSaveKey = "quembrel_damaged";
+    // In the data folder, the text of a save that could not be read, so that it can still be recovered by hand:
+    // "save.damaged", then "save.damaged2" and so on. None is ever overwritten.
+    static constexpr const char* kDamagedSaveFile = "save";
+
+    // Why saving fails: what the player can do about it differs.
+    struct Trouble {
+        enum class Kind { NoSpace, CannotWrite } kind;
+        std::filesystem::path file;  // the one that could not be written
+    };
+    // At the first failed save of a run of them, and at the first good one after it.
+    static inline engine::Event<const Trouble&> onCannotSave;
+    static inline engine::Event<> onSavesAgain;
+    // When an unreadable save has been copied aside; with the copy.
+    static inline engine::Event<const std::filesystem::path&> onDamagedSaveKept;
 
     static inline engine::Event<> onFacebookPiersGave;
     static inline engine::Event<const std::vector<std::string>&> onRestoreSuccess;
@@ -41,6 +57,10 @@ public:
     bool Load();
     // Dropped unless `isReadyToSave`. The callback runs only once the document is safely on disk.
     void Save(bool isNoSaveDateTime = false, const std::function<void()>& callback = {});
+    // Set from a failed save until a save succeeds.
+    const std::optional<Trouble>& SaveTrouble() const { return trouble; }
+    // The copy of an unreadable save (or of the whole preferences file) that the player has not yet been told of.
+    std::optional<std::filesystem::path> TakeDamagedCopy() { return std::exchange(untoldCopy, std::nullopt); }
     // Puts the record back to its defaults and turns saving off. The stored document is left alone.
     void ClearDataAsset(const std::function<void()>& callback = {});
     void DeleteSave();
@@ -81,9 +101,16 @@ public:
 
 private:
     std::optional<std::string> StoredDocument() const;
-    bool StoreDocument() const;
+    bool StoreDocument();
+    // The copy of `damagedText`. Until there is one, nothing may replace the stored save.
+    std::optional<std::filesystem::path> KeepDamagedText();
+    void NoteSaveFailure();
+    void NoteCopy(const std::filesystem::path& copy);
 
     std::int64_t currentElapseTime = 0;  // process seconds at the last save
+    std::optional<Trouble> trouble;
+    std::optional<std::string> damagedText;  // not yet copied aside
+    std::optional<std::filesystem::path> untoldCopy;
 };
 
 }  // namespace velmora

@@ -2,12 +2,14 @@
 
 #include "core/support/OutliveScenes.h"
 #include "platform/host/Clock.h"
+#include "platform/scene/Log.h"
 #include "platform/storage/Preferences.h"
 
 namespace velmora {
 
 using engine::Clock;
 using engine::Preferences;
+namespace Log = engine::Log;
 
 namespace {
 
@@ -56,7 +58,7 @@ void PlayTimeTracker::SetSessionCount() {
 
 void PlayTimeTracker::SetLastSessionEnd() {
     lastSessionEndTime = StoreNow(kLastEndKey);
-    Preferences::Flush();
+    if (!Preferences::Flush()) Log::Warning("The session's end waits in memory for the next save.");
 }
 
 int PlayTimeTracker::GetDaysPassed() const {

@@ -4,6 +4,7 @@
 
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Http.h"
 #include "platform/storage/Preferences.h"
@@ -28,7 +29,8 @@ void Host::Pause() {
     Input::ReleaseAll();
     Stage::SendFocus(false);
     Stage::SendPause(true);
-    Preferences::Flush();
+    // A failure has been logged, and the save has told the player; the changes wait for the next save point.
+    if (!Preferences::Flush()) Log::Warning("The preferences are kept in memory until they can be written.");
 }
 
 void Host::Resume() {
@@ -41,7 +43,7 @@ void Host::Quit() {
     if (std::exchange(hasQuit, true)) return;
     Pause();
     Stage::SendQuit();
-    Preferences::Flush();
+    if (!Preferences::Flush()) Log::Error("The game quits with changes that could not be written. They are lost.");
 }
 
 bool Host::IsAskedToQuit() {

@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "platform/host/StartupError.h"
 #include "platform/scene/Log.h"
@@ -20,6 +21,7 @@ namespace {
 
 fs::path dataFolder;
 fs::path assetFolder;
+std::optional<Files::Failure> lastFailure;
 
 const fs::path& InstallFolder() {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -39,11 +41,22 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
-    const bool isWritten = WriteAll(file, bytes) && ::fsync(file) == 0;
-    return ::close(file) == 0 && isWritten;
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// The system's reason when it fails.
+std::optional<std::error_code> WriteAndSync(const fs::path& path, std::string_view bytes, int flags) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    if (file < 0) return LastError();
+    std::optional<std::error_code> failure;
+    if (!WriteAll(file, bytes) || ::fsync(file) != 0) failure = LastError();
+    if (::close(file) != 0 && !failure) failure = LastError();
+    return failure;
+}
+
+fs::path Numbered(const fs::path& file, std::string_view suffix, int number) {
+    return fs::path(file) += number == 1 ? std::string(suffix) : fmt::format("{}{}", suffix, number);
 }
 
 // Makes a rename within the folder survive a power cut.
@@ -72,33 +85,79 @@ void Files::SetAssetFolder(fs::path folder) {
     assetFolder = std::move(folder);
 }
 
-std::optional<std::string> Files::Read(const fs::path& file) {
-    std::error_code error;
-    if (fs::is_directory(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+const std::optional<Files::Failure>& Files::LastFailure() {
+    return lastFailure;
+}
+
+std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxBytes) {
+    // Not blocking, so that opening a pipe with no writer returns at once, to be refused below.
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, maxBytes)) {
+        bytes.emplace();
+        // A file that grows while it is read is read only up to the bound.
+        std::array<char, std::size_t{1} << 16> buffer{};
+        for (;;) {
+            const ssize_t count = ::read(handle, buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0 || bytes->size() + static_cast<std::size_t>(count) > maxBytes) {
+                bytes.reset();
+                break;
+            }
+            if (count == 0) break;
+            bytes->append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+    ::close(handle);
+    return bytes;
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
     const fs::path temporary = fs::path(file) += ".tmp";
-    if (WriteAndSync(temporary, bytes) && ::rename(temporary.c_str(), file.c_str()) == 0) {
+    Failure failure{.file = temporary};
+    if (const auto error = WriteAndSync(temporary, bytes, O_TRUNC)) {
+        failure.error = *error;
+    } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        failure = {.file = file, .error = LastError()};
+    } else {
         SyncFolder(file.parent_path());
+        lastFailure.reset();
         return true;
     }
-    Log::Error("Cannot write {}: {}.", file.string(), std::strerror(errno));
+    Log::Error("Cannot write {}: {}.", failure.file.string(), failure.error.message());
     ::unlink(temporary.c_str());
+    lastFailure = std::move(failure);
     return false;
+}
+
+std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes) {
+    for (int number = 1;; ++number) {
+        const fs::path target = Numbered(file, ".damaged", number);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(target, error))) {
+            if (Read(target) == bytes) return target;
+            continue;
+        }
+        const auto failure = WriteAndSync(target, bytes, O_EXCL);
+        if (!failure) {
+            SyncFolder(target.parent_path());
+            return target;
+        }
+        // Taken by another since the look; anything else is a reason to give up.
+        if (*failure == std::errc::file_exists) continue;
+        Log::Error("Cannot write {}: {}.", target.string(), failure->message());
+        ::unlink(target.c_str());
+        lastFailure = Failure{.file = target, .error = *failure};
+        return std::nullopt;
+    }
 }
 
 std::optional<fs::path> Files::SetAside(const fs::path& file) {
     std::error_code error;
-    fs::path target = fs::path(file) += ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = fs::path(file) += fmt::format(".damaged{}", number);
-    }
+    fs::path target = Numbered(file, ".damaged", 1);
+    for (int number = 2; fs::exists(target, error); ++number) target = Numbered(file, ".damaged", number);
     fs::rename(file, target, error);
     if (error) return std::nullopt;
     return target;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -18,9 +20,14 @@ public:
     // The baked game data: "data" beside the executable's folder.
     static std::filesystem::path BakedPath(std::string_view name = {});
 
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    // The bytes of a regular file (through links) of at most `maxBytes`. Nothing for anything else: a pipe or a device
+    // would block the game or never end.
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file, syncs it and renames it. False, after logging why, when the old file still stands.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    // Writes the bytes to "<name>.damaged" in that folder, numbered if that is taken; an existing file is never
+    // replaced, and bytes already kept under one of those names are not kept twice. The path that holds them.
+    static std::optional<std::filesystem::path> Keep(const std::filesystem::path& file, std::string_view bytes);
     // Renames a damaged file to "<name>.damaged" (numbered if that is taken) and returns the new path.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
     // The folder's files with that extension (".json"), sorted; none when the folder is missing.
@@ -28,6 +35,16 @@ public:
 
     // An empty path restores the default.
     static void SetAssetFolder(std::filesystem::path folder);
+
+    // Why the last Write failed: the file that could not be written (the temporary one, most often) and the system's
+    // error. Nothing once a Write has succeeded.
+    struct Failure {
+        std::filesystem::path file;
+        std::error_code error;
+    };
+    static const std::optional<Failure>& LastFailure();
+
+    static constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
 };
 
 // Makes a folder the data folder, and keeps other copies of the game out of it, for as long as this object lives.

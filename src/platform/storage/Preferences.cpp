@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/host/StartupError.h"
 #include "platform/scene/Log.h"
@@ -12,9 +13,42 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Far more than any game's preferences, and little enough to read at a start.
+constexpr std::uintmax_t kMaxBytes = std::uintmax_t{16} << 20;
+
 Json values = Json::object();
-std::filesystem::path file;
+fs::path file;
+std::optional<fs::path> setAside;
 bool hasChanges = false;
+
+std::string_view KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        default: return "not a regular file";
+    }
+}
+
+// Throws, saying why and what to do, unless the file is one to read.
+void RequireReadable(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error)
+        throw StartupError(fmt::format("Cannot read {} ({}). Check its permissions.", path.string(), error.message()));
+    if (status.type() != fs::file_type::regular) {
+        throw StartupError(
+            fmt::format("{} is {}, not the game's preferences. Move it away.", path.string(), KindOf(status.type())));
+    }
+    if (const auto size = fs::file_size(path, error); !error && size > kMaxBytes) {
+        throw StartupError(
+            fmt::format("{} is {} MB, far more than the game's preferences. Move it away.", path.string(), size >> 20));
+    }
+}
 
 void Set(std::string_view key, Json value) {
     Json& stored = values[std::string(key)];
@@ -65,13 +99,18 @@ bool Preferences::Flush() {
 void Preferences::Open() {
     Close();
     const auto path = Files::DataPath("prefs.json");
-    if (std::filesystem::exists(path)) {
-        const auto text = Files::Read(path);
-        if (!text) throw StartupError(fmt::format("Cannot read {}. Check its permissions.", path.string()));
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        RequireReadable(path);
+        const auto text = Files::Read(path, kMaxBytes);
+        if (!text)
+            throw StartupError(
+                fmt::format("Cannot read {} whole. Check its permissions, or move it away.", path.string()));
 
         if (Json stored = ParseJson(*text); stored.is_object()) {
             values = std::move(stored);
         } else if (const auto kept = Files::SetAside(path)) {
+            setAside = kept;
             Log::Warning("{} is damaged. It was kept as {}, and the game starts afresh.", path.string(),
                          kept->filename().string());
         } else {
@@ -81,7 +120,12 @@ void Preferences::Open() {
     file = path;
 }
 
+std::optional<fs::path> Preferences::TakeSetAsideFile() {
+    return std::exchange(setAside, std::nullopt);
+}
+
 void Preferences::Close() {
+    setAside.reset();
     values = Json::object();
     file.clear();
     hasChanges = false;

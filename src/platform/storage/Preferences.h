@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,15 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // False, after logging why, when the file could not be written; the old file is then intact.
-    static bool Flush();
+    // False, after logging why, when the file could not be written; the old file is then intact, the changes are kept,
+    // and the next Flush tries again. Files::LastFailure says why.
+    [[nodiscard]] static bool Flush();
 
     // Reads the data folder's file. One that does not parse is set aside under another name, never overwritten.
+    // Refuses, saying why, anything but a regular file of a sane size: a pipe would hang the start.
     static void Open();
+    // Where the last Open set a damaged file aside, for the first caller; nothing when it did not.
+    static std::optional<std::filesystem::path> TakeSetAsideFile();
     // Forgets everything without writing. Until the next Open, values live in memory only.
     static void Close();
 };

@@ -2,8 +2,10 @@
 #include "platform/motion/Easing.h"
 #include "scenes/Features.h"
 #include "scenes/theme/Screen.h"
+#include "scenes/theme/Toast.h"
 #include "ui/counters/RewardPopup.h"
 #include "ui/hud/NotEnoughCostPopUpPanel.h"
+#include "ui/hud/SaveNotice.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +42,33 @@ void AddNotEnoughWindow(Screen& screen) {
     window.CloseWith(window.Body().PrimaryButton("okButton", "txt_ok"));
 }
 
+// Free windows, so that they close nothing the player is in the middle of, such as a purchase waiting for its save;
+// not prewarmed, as that would close one opened by the load.
+void AddSaveNotices(Screen& screen) {
+    const auto cannotSave =
+        screen.Window("SaveFailedPanel",
+                      {.title = "txt_save_failed_title", .tone = Tone::Red, .layer = Layer::Free, .prewarm = false});
+    auto& notice = cannotSave.Add<SaveNotice>();
+    notice.cannotSavePanel = cannotSave.Panel();
+    cannotSave.Body().Showcase("picture", "emoji:💾", 160);
+    notice.txtCannotSave = cannotSave.Body().Value("txtCannotSave", TextStyle::Body).Wrap();
+    cannotSave.CloseWith(cannotSave.Body().PrimaryButton("okButton", "txt_ok"));
+
+    const auto damaged = screen.Window(
+        "SaveDamagedPanel",
+        {.title = "txt_save_damaged_title", .tone = Tone::Orange, .layer = Layer::Free, .prewarm = false});
+    notice.damagedPanel = damaged.Panel();
+    damaged.Body().Showcase("picture", "emoji:📦", 160);
+    notice.txtDamaged = damaged.Body().Value("txtDamaged", TextStyle::Body).Wrap();
+    damaged.CloseWith(damaged.Body().PrimaryButton("okButton", "txt_ok"));
+
+    const Widget canvas = screen.Canvas("SavedAgainNotification", order::kToasts);
+    const Widget toast = AddToast(canvas, "root", Tone::Green, 140);
+    toast.Icon("emoji:💾", 90);
+    toast.Text("message", "txt_save_works_again", TextStyle::Tag).Flex().Wrap().Left();
+    notice.savedAgainToast = toast;
+}
+
 }  // namespace
 
 void AddNotices(Screen& screen) {
@@ -47,6 +76,7 @@ void AddNotices(Screen& screen) {
     popups.rewardPopup = Widget::Template("Reward", BuildRewardText);
     popups.stackStep = kRewardLineRise;
     AddNotEnoughWindow(screen);
+    AddSaveNotices(screen);
 }
 
 }  // namespace velmora

@@ -1,0 +1,44 @@
+#include "ui/hud/SaveNotice.h"
+
+#include "core/Data.h"
+#include "platform/scene/Object.h"
+#include "platform/text/Terms.h"
+#include "platform/ui/Label.h"
+#include "ui/panels/UI_Panel.h"
+
+namespace velmora {
+
+void SaveNotice::Awake() {
+    PlayerSave::onCannotSave.Add(this, &SaveNotice::OnCannotSave);
+    PlayerSave::onSavesAgain.Add(this, &SaveNotice::OnSavesAgain);
+    PlayerSave::onDamagedSaveKept.Add(this, &SaveNotice::OnDamagedSaveKept);
+}
+
+void SaveNotice::Start() {
+    if (const auto copy = Save().TakeDamagedCopy()) OnDamagedSaveKept(*copy);
+    if (const auto& trouble = Save().SaveTrouble()) OnCannotSave(*trouble);
+}
+
+void SaveNotice::OnCannotSave(const PlayerSave::Trouble& trouble) {
+    const bool isFull = trouble.kind == PlayerSave::Trouble::Kind::NoSpace;
+    txtCannotSave->SetText(
+        engine::Term(isFull ? "txt_save_failed_no_space" : "txt_save_failed_folder",
+                     {{"FILE", trouble.file.string()}, {"FOLDER", trouble.file.parent_path().string()}}));
+    savedAgainToast->SetActive(false);
+    cannotSavePanel->Show();
+}
+
+void SaveNotice::OnSavesAgain() {
+    if (cannotSavePanel->IsShown()) cannotSavePanel->Hide();
+    savedAgainToast->SetActive(false);
+    savedAgainToast->SetActive(true);
+}
+
+void SaveNotice::OnDamagedSaveKept(const std::filesystem::path& copy) {
+    // Told here, so not again at Start.
+    Save().TakeDamagedCopy();
+    txtDamaged->SetText(engine::Term("txt_save_damaged_kept", {{"FILE", copy.string()}}));
+    damagedPanel->Show();
+}
+
+}  // namespace velmora
