@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class IslandData;
+struct IslandData;
 
 // Marks the object through which the skin picker reaches an island's skins.
 class Island_Skin : public engine::Component {
