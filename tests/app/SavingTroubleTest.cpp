@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/save/PlayerSave.h"
@@ -50,8 +53,21 @@ protected:
     fs::path diskFull = outside.path / "disk-full";
 };
 
+// Root may write to any folder, unless it is made immutable.
+void SetWritable(const fs::path& folder, bool isWritable) {
+    if (::geteuid() == 0) {
+        const auto command = fmt::format("chattr {}i '{}'", isWritable ? '-' : '+', folder.string());
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    } else {
+        fs::permissions(folder, fs::perms::owner_write, isWritable ? fs::perm_options::add : fs::perm_options::remove);
+    }
+}
+
 TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMended) {
     const fs::path obstacle = data.path / "prefs.json.tmp";
+    // Whatever happens, the folder is left writable, so that it can be removed.
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> writableAgain(
+        &data.path, [](const fs::path* folder) { SetWritable(*folder, true); });
     struct Case {
         std::string_view name;
         std::function<void()> fail, mend;
@@ -61,7 +77,9 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         {"a full disk", [&] { outside.Write("disk-full", ""); }, [&] { fs::remove(diskFull); }, "The device is full",
          "Cannot write " + obstacle.string() + ": No space left on device."},
         {"something in the way", [&] { fs::create_directory(obstacle); }, [&] { fs::remove(obstacle); },
-         "cannot write to its folder", "Cannot write " + obstacle.string() + ": Is a directory."},
+         "Remove " + obstacle.string(), "Cannot write " + obstacle.string() + ": Is a directory."},
+        {"a read-only folder", [&] { SetWritable(data.path, false); }, [&] { SetWritable(data.path, true); },
+         "Let it write to " + data.path.string(), "Cannot write " + obstacle.string() + ": "},
     };
     for (const auto& [name, fail, mend, told, logged] : cases) {
         SCOPED_TRACE(name);

@@ -144,9 +144,9 @@ TEST(Saving, ThePlayerIsToldOnceThatSavingFailsAndThenThatItWorksAgain) {
 
     player.Away(60s);
     EXPECT_TRUE(player.IsOpen("SaveFailedPanel"));
-    EXPECT_THAT(
-        player.TextOf("SaveFailedPanel/txtCannotSave"),
-        testing::AllOf(testing::HasSubstr("cannot write to its folder"), testing::HasSubstr(obstacle.string())));
+    EXPECT_THAT(player.TextOf("SaveFailedPanel/txtCannotSave"),
+                testing::HasSubstr("Something is in the way of the save, so your progress cannot be saved. Remove " +
+                                   obstacle.string()));
     ASSERT_TRUE(Save().SaveTrouble());
     EXPECT_EQ(Save().SaveTrouble()->file, obstacle);
     player.Tap("SaveFailedPanel/okButton");

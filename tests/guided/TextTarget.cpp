@@ -13,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<TextRun> runs;
     ParseRichText(text, 40, runs);
+    // Each run points into the text, but for a line break's.
     for (const TextRun& run : runs) {
-        velmora::guided::Require(run.text.empty() || (run.text.data() >= text.data() &&
-                                                      run.text.data() + run.text.size() <= text.data() + text.size()),
-                                 "a run points outside its text");
+        const bool isInside =
+            run.text.data() >= text.data() && run.text.data() + run.text.size() <= text.data() + text.size();
+        velmora::guided::Require(run.text.empty() || isInside || run.text == "\n", "a run points outside its text");
     }
     const std::string plain = WithoutTags(text);
     velmora::guided::Require(plain.size() <= text.size(), "the text grew without its tags");

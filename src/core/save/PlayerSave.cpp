@@ -105,12 +105,18 @@ void PlayerSave::Save(bool isNoSaveDateTime, const std::function<void()>& callba
 }
 
 void PlayerSave::NoteSaveFailure() {
-    const auto& failure = engine::Files::LastFailure();
-    const bool isFull = failure && (failure->error == std::errc::no_space_on_device ||
-                                    failure->error == std::errc::file_too_large || failure->error.value() == EDQUOT);
+    using Kind = Trouble::Kind;
+    const auto& failure = Files::LastFailure();
+    const std::error_code error = failure ? failure->error : std::error_code();
+    Kind kind = Kind::CannotWrite;
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT) {
+        kind = Kind::NoSpace;
+    } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+               error == std::errc::read_only_file_system) {
+        kind = Kind::NoPermission;
+    }
     const bool isFirst = !trouble;
-    trouble = Trouble{.kind = isFull ? Trouble::Kind::NoSpace : Trouble::Kind::CannotWrite,
-                      .file = failure ? failure->file : Files::DataPath("prefs.json")};
+    trouble = Trouble{.kind = kind, .file = failure ? failure->file : Files::DataPath("prefs.json")};
     if (isFirst) onCannotSave(*trouble);
 }
 

@@ -30,7 +30,7 @@ public:
 
     // Why saving fails: what the player can do about it differs.
     struct Trouble {
-        enum class Kind { NoSpace, CannotWrite } kind;
+        enum class Kind { NoSpace, NoPermission, CannotWrite } kind;
         std::filesystem::path file;  // the one that could not be written
     };
     // At the first failed save of a run of them, and at the first good one after it.

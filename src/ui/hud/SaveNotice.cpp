@@ -1,5 +1,8 @@
 #include "ui/hud/SaveNotice.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/Data.h"
 #include "platform/scene/Object.h"
 #include "platform/text/Terms.h"
@@ -20,10 +23,13 @@ void SaveNotice::Start() {
 }
 
 void SaveNotice::OnCannotSave(const PlayerSave::Trouble& trouble) {
-    const bool isFull = trouble.kind == PlayerSave::Trouble::Kind::NoSpace;
+    using Kind = PlayerSave::Trouble::Kind;
+    constexpr std::pair<Kind, const char*> kTerms[] = {{Kind::NoSpace, "txt_save_failed_no_space"},
+                                                       {Kind::NoPermission, "txt_save_failed_folder"},
+                                                       {Kind::CannotWrite, "txt_save_failed_file"}};
+    const char* term = std::ranges::find(kTerms, trouble.kind, &std::pair<Kind, const char*>::first)->second;
     txtCannotSave->SetText(
-        engine::Term(isFull ? "txt_save_failed_no_space" : "txt_save_failed_folder",
-                     {{"FILE", trouble.file.string()}, {"FOLDER", trouble.file.parent_path().string()}}));
+        engine::Term(term, {{"FILE", trouble.file.string()}, {"FOLDER", trouble.file.parent_path().string()}}));
     savedAgainToast->SetActive(false);
     cannotSavePanel->Show();
 }
