@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/Device.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
@@ -31,6 +32,8 @@ void ChooseLanguage() {
 
 void LoadingController::Awake() {
     IAPController::onIAPInitializeForLoadingScene.Add(this, [this] { iapInited = true; });
+    // Once the screen itself has gone, what loading used and freed goes back to the system.
+    onLoadingCompleted.Add(this, [] { engine::Stage::Defer(&engine::Device::ReturnFreedMemory); });
 }
 
 void LoadingController::GoToScene(const std::string& sceneName) {

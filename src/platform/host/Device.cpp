@@ -1,5 +1,7 @@
 #include "platform/host/Device.h"
 
+#include <malloc.h>
+
 #include "platform/scene/Log.h"
 
 namespace engine {
@@ -11,6 +13,12 @@ bool Device::OpenUrl(std::string_view url) {
     }
     openedUrls.emplace_back(url);
     return !urlOpener || urlOpener(openedUrls.back());
+}
+
+void Device::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

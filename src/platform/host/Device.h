@@ -33,6 +33,10 @@ public:
     static inline std::vector<std::string> openedUrls;
     static inline std::function<bool(const std::string&)> urlOpener;
 
+    // Hands back to the system the pages that the allocator still holds for memory freed earlier, such as what the
+    // loading screen and the building of the park used and let go. Takes a few milliseconds.
+    static void ReturnFreedMemory();
+
     // Asks the host to pause (and so save) and then end, once this frame is over.
     static void Quit() { isQuitRequested = true; }
     static inline bool isQuitRequested = false;
