@@ -104,6 +104,27 @@ TEST(Scenery, OnlyTheChosenIslandSkinIsBuilt) {
     EXPECT_NE(player.Find<Water>().deep, Water().deep);
 }
 
+// The lie of the land is let go once the first look is built, so a look put on later has to survey it again.
+TEST(Scenery, ALookPutOnAfterLoadingIsFurnishedAsIfItHadBeenThereFromTheStart) {
+    Player player =
+        Player::From("tutorial-done", {.editSave = [](PlayerData& save) { save.currentIslandSkin = "WD0001"; }});
+    player.Tap("btnSkin");
+    player.Tap("islandSkinsSelector");
+    player.Tap("cardWD0000/useButton");
+    ASSERT_EQ(Saved().currentIslandSkin, "WD0000");
+
+    std::vector<size_t> shown;
+    for (const MeshRenderer* piece :
+         Stage::Root().FindChild("IslandSkins")->FindChild("WD0000")->GetAllInChildren<MeshRenderer>()) {
+        if (piece->GetObject().name == "props") shown.push_back(piece->mesh->vertices.size());
+    }
+    ASSERT_EQ(shown.size(), park::Islands().size());
+    std::vector<size_t> fresh;
+    for (const Terrain& terrain : Terrains())
+        fresh.push_back(Landscaper(terrain, Flavour::Plain).Furnish()->vertices.size());
+    EXPECT_EQ(shown, fresh);
+}
+
 TEST(Scenery, EveryRideAndItsManagerCanBeTappedOnceTheCameraShowsThem) {
     Player player = Player::From("full-park");
     for (const auto& structure : Design().data.structuresDatas) {

@@ -44,6 +44,7 @@ const std::vector<IslandMeshes>& MeshesOf(Flavour flavour) {
     std::vector<IslandMeshes>& islands = built[flavour];
     if (islands.empty()) {
         for (const Terrain& terrain : Terrains()) islands.push_back(Landscape(terrain, flavour));
+        ForgetTerrains();  // another look, if ever shown, makes them again
     }
     return islands;
 }

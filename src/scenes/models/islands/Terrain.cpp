@@ -1,5 +1,7 @@
 #include "scenes/models/islands/Terrain.h"
 
+#include <memory>
+
 #include "scenes/models/islands/Catalogue.h"
 #include "scenes/park/Lanes.h"
 
@@ -93,9 +95,18 @@ Terrain::Terrain(const park::IslandLayout& island)
     }
 }
 
+namespace {
+std::unique_ptr<const std::vector<Terrain>> terrains;
+}  // namespace
+
 const std::vector<Terrain>& Terrains() {
-    static const std::vector<Terrain> terrains(park::Islands().begin(), park::Islands().end());
-    return terrains;
+    if (!terrains)
+        terrains = std::make_unique<const std::vector<Terrain>>(park::Islands().begin(), park::Islands().end());
+    return *terrains;
+}
+
+void ForgetTerrains() {
+    terrains.reset();
 }
 
 void AddShores(MeshBuilder& mesh, const Coast& coast, const Theme& theme) {

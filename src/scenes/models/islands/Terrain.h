@@ -55,8 +55,11 @@ struct Terrain {
     DistanceField sailed;  // the ways of the boats, and where chests float
 };
 
-// In the order of park::Islands().
+// In the order of park::Islands(). Made when first asked for; their fields are large, and read only while scenery
+// is built.
 const std::vector<Terrain>& Terrains();
+// Lets them go once the scenery is built; the next ask makes them again. Holds no reference to them past this.
+void ForgetTerrains();
 
 // Points of the trail about `spacing` apart, both ends included.
 Points Sampled(const park::Trail& trail, float spacing);
