@@ -72,6 +72,14 @@ TTF_Font* Emoji() {
     return face.font;
 }
 
+// SDL_ttf keeps each glyph it draws, but a glyph is drawn once, into the atlas, and the copy would only take room:
+// setting the hinting again clears them.
+SpritePixels Drawn(TTF_Font* font, SDL_Surface* surface) {
+    SpritePixels pixels = TakePixels(surface);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return pixels;
+}
+
 // In pixels of kOutlineEm.
 struct Metrics {
     bool exists = false;
@@ -207,7 +215,7 @@ float Advance(char32_t character) {
 
 LetterField MakeField(char32_t character) {
     const Metrics& metrics = MetricsOf(character);
-    const SpritePixels drawing = TakePixels(TTF_RenderGlyph32_Blended(Letters(), character, kInk));
+    const SpritePixels drawing = Drawn(Letters(), TTF_RenderGlyph32_Blended(Letters(), character, kInk));
     const int margin = static_cast<int>(std::ceil(kFieldReach * kOutlineEm));
     const glm::ivec2 ink{metrics.right - metrics.left, metrics.top - metrics.bottom};
     const glm::ivec2 size = (ink + 2 * margin) / kOversampling + 1;
@@ -219,7 +227,7 @@ LetterField MakeField(char32_t character) {
 }
 
 SpritePixels DrawEmoji(std::string_view emoji) {
-    return TakePixels(TTF_RenderUTF8_Blended(Emoji(), std::string(emoji).c_str(), kInk));
+    return Drawn(Emoji(), TTF_RenderUTF8_Blended(Emoji(), std::string(emoji).c_str(), kInk));
 }
 
 }  // namespace engine::font
