@@ -2,6 +2,7 @@
 
 #include "guests/boats/Boat.h"
 #include "guests/pools/Spawner.h"
+#include "guests/visitors/Visitor.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "world/booster/Booster.h"
 #include "world/structures/StructuresData.h"
@@ -20,7 +21,9 @@ void Piers::ResetValue() {
     Structures::ResetValue();
     isBoatSpawn = isVisitorSpawn = false;
     visitorsLeavePhysical.clear();
-    visitorsLeaveVirtual.clear();
+    for (const auto& hidden : std::exchange(visitorsLeaveVirtual, {})) {
+        if (hidden) hidden->hiddenInLeavingLineOf = nullptr;
+    }
     queuingToEnterIsland.clear();
 }
 

@@ -108,6 +108,7 @@ void Piers::ReachEndPositionPathLogic(Visitor& visitor) {
     onTransferVisitor(visitor, false);
     visitor.SetUsingStructure(true, *this);
     visitorsLeaveVirtual.emplace_back(visitor);
+    visitor.hiddenInLeavingLineOf = this;
     visitor.SetModelActive(false, 0);
     visitor.ResetEmojiVariable();
 }
@@ -121,6 +122,7 @@ engine::Routine Piers::TransferVisitorFromPiersToPiersBridge() {
 
 void Piers::CallNextLeaver() {
     Visitor& visitor = *visitorsLeavePhysical.emplace_back(TakeFirst(visitorsLeaveVirtual));
+    visitor.hiddenInLeavingLineOf = nullptr;
     visitor.SetActive(true, leavePathLogic.Get(), this, 0);
     visitor.SetUsingStructure(true, *this);
     visitor.SetModelActive(true, 0);
@@ -173,7 +175,7 @@ void Piers::FirstVisitorRecheckPath() {
 }
 
 bool Piers::IsVirtualLeavingVisitor(const Visitor& visitor) const {
-    return std::find(visitorsLeaveVirtual.begin(), visitorsLeaveVirtual.end(), &visitor) != visitorsLeaveVirtual.end();
+    return visitor.hiddenInLeavingLineOf == this;
 }
 
 bool Piers::IsFirstVisitor(const Visitor& visitor) const {

@@ -50,6 +50,7 @@ Visitor& Spawner::GetVisitor(std::string_view comefrom) {
         visitorsPool.empty()
             ? *visitorsList.emplace_back(MakeVisitor("Visitor", engine::Random::Pick(visitorModelTemplate)))
             : Move(*visitorsPool.front(), visitorsPool, visitorsList);
+    visitor.isParkedInPool = false;
     std::string& name = visitor.GetObject().name;
     name = name.substr(0, name.find('('));
     if (!comefrom.empty()) name += fmt::format("({})", comefrom);
@@ -73,6 +74,7 @@ Visitor& Spawner::MakeVisitor(std::string_view name, const engine::Template& loo
 void Spawner::ReturnVisitorsToPool(Visitor& visitor) {
     if (visitor.isVIPVisitor) return ReturnEventVisitorsToPool(visitor);
     Move(visitor, visitorsList, visitorsPool);
+    visitor.isParkedInPool = true;
 }
 
 void Spawner::ReturnEventVisitorsToPool(Visitor& visitor) {
@@ -80,7 +82,7 @@ void Spawner::ReturnEventVisitorsToPool(Visitor& visitor) {
 }
 
 bool Spawner::IsInPool(const Visitor& visitor) const {
-    return std::find(visitorsPool.begin(), visitorsPool.end(), &visitor) != visitorsPool.end();
+    return visitor.isParkedInPool;
 }
 
 bool Spawner::IsHadTeamVisitor(int team) const {

@@ -66,6 +66,9 @@ public:
     std::shared_ptr<const Hop> hop;
     float shadowDynamicSizeScale = 2;
     engine::EndOfPathInstruction endOfPathInstruction = engine::EndOfPathInstruction::Stop;
+    // Kept by the spawner and the piers, so that every step of the walk asks them in constant time.
+    bool isParkedInPool = false;
+    const Piers* hiddenInLeavingLineOf = nullptr;
 
     engine::Event<> onMove, onQueue, onPrepare, onAction, onSpawnAtPier, onEnterStructure, onExitStructure;
     engine::Event<> onBoost, onFinishBoost;
