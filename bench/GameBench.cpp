@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "app/drive/Driver.h"
@@ -47,6 +48,12 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // The work of a launch. In a window the loading bar also takes its time, which `barSeconds` gives.
 void LaunchToFirstPicture(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
@@ -69,11 +76,22 @@ void AnHourWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(AnHourWithoutDrawing)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
+// The median frame, and beside it the floors of the same run: the same game drawn with the UI alone, and with nothing
+// but a clear and a finish. Processor time is that of every thread, the renderer's included.
 void DrawnFrameOnIsland(benchmark::State& state) {
+    constexpr int kFrames = 120;
     FullPark park;
     park->Step(kSecondsToFillThePark);
     park->Reveal(kRideInTheMiddleOfEachIsland.at(static_cast<size_t>(state.range(0) - 1)));
-    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(park->Draw(120) / 1000);
+    park->Draw(kFrames / 4);
+    for ([[maybe_unused]] auto iteration : state) {
+        const double processorBefore = ProcessorSeconds();
+        state.SetIterationTime(park->Draw(kFrames) / 1000);
+        state.counters["processorMs"] = (ProcessorSeconds() - processorBefore) * 1000 / kFrames;
+    }
+    state.counters["uiAloneMs"] = park->Draw(kFrames, engine::Layers::UiOnly);
+    state.counters["bareMs"] = park->Draw(kFrames, engine::Layers::Nothing);
+    park->Draw(1);
 
     const Driver::Stats stats = park->GetStats();
     state.counters["guests"] = stats.guests;

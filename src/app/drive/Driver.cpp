@@ -254,14 +254,14 @@ void Driver::Shot(const std::filesystem::path& file) {
     host.SaveShot(file);
 }
 
-double Driver::Draw(int frames) {
+double Driver::Draw(int frames, engine::Layers layers) {
     using Stopwatch = std::chrono::steady_clock;
     if (frames < 1) throw DriveError("draw needs at least one frame");
 
     std::vector<double> times;
     do {
         const auto start = Stopwatch::now();
-        host.StepAndDraw();
+        host.StepAndDraw(layers);
         times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
     } while (std::ssize(times) < frames && !HasQuit());
     std::ranges::sort(times);

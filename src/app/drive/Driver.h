@@ -75,8 +75,8 @@ public:
     std::string SaveText() const;
     Stats GetStats() const;
     void Shot(const std::filesystem::path& file);
-    // The median milliseconds of a drawn frame.
-    double Draw(int frames);
+    // The median milliseconds of a drawn frame. The lesser layers give the floor under the same game.
+    double Draw(int frames, engine::Layers layers = engine::Layers::All);
 
 private:
     // Where one finger is (y up) as a gesture goes from 0 to 1.

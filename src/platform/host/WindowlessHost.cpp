@@ -22,10 +22,10 @@ void WindowlessHost::Step() {
     Advance({});
 }
 
-void WindowlessHost::StepAndDraw() {
+void WindowlessHost::StepAndDraw(Layers layers) {
     Renderer& renderer = NeedGraphics().renderer;
-    Advance([&renderer] {
-        renderer.Draw();
+    Advance([&renderer, layers] {
+        renderer.Draw(layers);
         renderer.Finish();
     });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/host/Host.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
 
     void Step();
     // Returns only when the picture is finished, so that it can be timed.
-    void StepAndDraw();
+    void StepAndDraw(Layers layers = Layers::All);
     // Draws the game as it stands; no time passes.
     void SaveShot(const std::filesystem::path& file);
     // Of the frame drawn last; zeros before the first.

@@ -42,16 +42,16 @@ Renderer::Renderer() : device(Files::AssetPath("shaders")), passes(std::make_uni
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+void Renderer::Draw(Layers layers) {
     gl::stats = {};
     Sized(passes->frame, Screen::Size(), Layout::Color).Bind();
-    if (const Camera* camera = Camera::Main()) {
+    if (const Camera* camera = Camera::Main(); camera && layers == Layers::All) {
         passes->DrawWorld(*camera);
     } else {
         ClearTo(kBlack);
     }
     passes->frame.Bind();
-    passes->ui.Draw();
+    if (layers != Layers::Nothing) passes->ui.Draw();
     stats = gl::stats;
 }
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// What a frame holds. The lesser two are the floors against which the whole frame is measured.
+enum class Layers { All, UiOnly, Nothing };
+
 // Draws the world through the main camera, and the UI over it. Drawing only reads the scene.
 // There is one at a time; a GL context must be current for as long as it lives.
 class Renderer {
@@ -15,7 +18,7 @@ public:
     ~Renderer();
 
     // Into a picture of the screen's size; the world within it is drawn at the screen's render size.
-    void Draw();
+    void Draw(Layers layers = Layers::All);
     // These three act on the frame drawn last.
     void Present(glm::ivec2 windowPixels) const;
     void Finish() const;
