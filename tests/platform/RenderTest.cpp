@@ -131,6 +131,27 @@ TEST_F(Drawing, ShowsFrontsOnlyAtAnyRenderScaleAndAfterARestart) {
     EXPECT_FALSE(IsRed({5, 0, 9}));
 }
 
+// However the edges are smoothed, a round tile must not have the stairs of one sample a pixel.
+TEST_F(Drawing, EdgesAreSmoothed) {
+    AddPart(root, "tile", MeshBuilder().Disc(12, kRed).Build());
+    renderer->Draw();
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    const glm::ivec3 sea(pixels[0], pixels[1], pixels[2]);
+    const glm::ivec2 middle = camera.WorldToScreen({0, 0, 0});
+    const std::size_t at = 4 * ((Screen::Height() - 1 - middle.y) * Screen::Width() + middle.x);
+    const glm::ivec3 tile(pixels[at], pixels[at + 1], pixels[at + 2]);
+
+    int rim = 0, between = 0;
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
+        const int red = pixels[pixel];
+        if (std::abs(red - sea.r) <= 4 || std::abs(red - tile.r) <= 4) continue;
+        ++rim;
+        between += red > std::min(sea.r, tile.r) && red < std::max(sea.r, tile.r);
+    }
+    EXPECT_GT(between, 60);
+    EXPECT_EQ(between, rim) << "only the rim differs from the sea and the tile";
+}
+
 TEST_F(Drawing, CopiesShareOneCallAndWhatIsOutOfViewCostsNothing) {
     for (int i = 0; i < 40; ++i) {
         const Vec3 position(i < 30 ? 0 : 200, 0, i * 0.1f);

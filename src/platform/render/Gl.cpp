@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <set>
@@ -299,6 +300,20 @@ std::vector<std::uint8_t> Target::ReadPixels() const {
         std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
     }
     return pixels;
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* kind) { return renderer.find(kind) != std::string_view::npos; });
+}
+
+void DrawOverTarget() {
+    static VertexArray none;
+    if (!none) none = VertexArray::Make();
+    none.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void DrawTriangles(int firstVertex, int vertexCount) {

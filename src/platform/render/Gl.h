@@ -138,6 +138,12 @@ private:
     Handle depth;
 };
 
+// Whether the pictures are drawn by the processor, where every sample costs as much as a pixel.
+bool IsSoftwareRenderer();
+
+// Draws one triangle over the whole target, for a program that places its corners itself. Not counted in the stats.
+void DrawOverTarget();
+
 struct Stats {
     int triangles = 0;
     int drawCalls = 0;

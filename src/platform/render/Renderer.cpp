@@ -25,12 +25,28 @@ const gl::Target& Sized(gl::Target& target, glm::ivec2 size, Layout layout) {
 struct Renderer::Passes {
     void DrawWorld(const Camera& camera) {
         const glm::ivec2 size = Screen::RenderSize();
+        if (isSoftware) return DrawWorldSmoothed(camera, size);
         world.Draw(camera, Sized(samples, size, Layout::MultisampledColorAndDepth));
         if (size == frame.Size()) return samples.CopyColorTo(frame);
         samples.CopyColorTo(Sized(resolved, size, Layout::Color));
         resolved.CopyColorTo(frame);
     }
 
+    // A software renderer pays for every sample, so there the world is drawn once a pixel and its edges smoothed
+    // afterwards, on the way into the frame: the same picture at a quarter of the samples.
+    void DrawWorldSmoothed(const Camera& camera, glm::ivec2 size) {
+        world.Draw(camera, Sized(samples, size, Layout::ColorAndDepth));
+        frame.Bind();
+        if (!smoothing) smoothing = gl::Program("smooth");
+        smoothing.Use();
+        samples.Image().Bind();
+        smoothing.Set("picture", 0);
+        smoothing.Set("texel", Vec2(1) / Vec2(size));
+        gl::DrawOverTarget();
+    }
+
+    const bool isSoftware = gl::IsSoftwareRenderer();
+    gl::Program smoothing;
     WorldPass world;
     UiPass ui;
     gl::Target samples;
