@@ -147,7 +147,7 @@ void AddVersion(Object& screen) {
 
 LoadingController& AddLoadingScreen(Object& scene) {
     Object& screen = AddRect(scene, "LoadingController").GetObject();
-    screen.Add<Canvas>(order::kLoading);
+    screen.Add<Canvas>(order::kLoading).hidesWorld = true;  // its sky and sea cover the park as it is built
     auto& loader = screen.Add<LoadingController>();
     AddSky(screen);
     AddSea(screen);

@@ -12,6 +12,7 @@
 #include "core/time/PlayTimeTracker.h"
 #include "core/time/TimedEventsManager.h"
 #include "platform/host/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -35,7 +36,8 @@ Player Newcomer(PlayerOptions options = {}) {
     return Player::New(std::move(options));
 }
 
-TEST(Startup, ANewGameIsSeededBehindALoadingBarThatReachesItsEnd) {
+// The bar heads for its end at most a full bar a second, and the game does not wait for it to get there.
+TEST(Startup, ANewGameIsSeededBehindALoadingBarThatOnlyMovesForward) {
     PlayerOptions options;
     options.boot = false;
     options.deviceLanguage = "es";
@@ -46,10 +48,19 @@ TEST(Startup, ANewGameIsSeededBehindALoadingBarThatReachesItsEnd) {
                                        [&] { steps.push_back(Save().isReadyToSave ? "saving too early" : "spawned"); });
     LoadingController::onLoadingCompleted.Add(&listener,
                                               [&] { steps.push_back(player.TextOf("loadingProgressText")); });
+    std::vector<float> fills;
+    const auto isLoaded = [&] {
+        const bool isShown = !player.FindAll<LoadingController>().empty();
+        if (isShown) fills.push_back(player.Find<engine::Image>("loadingProgressFill").fillAmount);
+        return !steps.empty() && !isShown;
+    };
 
-    player.Step(3s);
+    ASSERT_TRUE(player.StepUntil(isLoaded, 3s));
 
-    EXPECT_THAT(steps, ElementsAre("spawned", "Abriendo las puertas... 100 %"));
+    EXPECT_THAT(steps, ElementsAre("spawned", testing::MatchesRegex("Abriendo las puertas\\.\\.\\. [0-9]+ %")));
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.back(), 0.25f);
+    EXPECT_LT(fills.size(), 60u) << "done within a second";
     EXPECT_TRUE(player.FindAll<LoadingController>().empty());
     const InventorySaveStructures& structures = Saved().inventorySaveStructures;
     EXPECT_TRUE(structures.IsStructureBuilt("PR00") && structures.IsStructureBuilt("ST00"));
@@ -58,6 +69,29 @@ TEST(Startup, ANewGameIsSeededBehindALoadingBarThatReachesItsEnd) {
         EXPECT_FALSE(structures.GetStructureSaveData(granted)) << granted;
     EXPECT_EQ(player.Coins(), Tuning().startGameSoftCurrency);
     EXPECT_EQ(Saved().sessionCount, 0);
+}
+
+// Whatever is built behind the loading screen, a frame costs about what the screen itself costs until it has gone. The
+// park is tens of thousands of triangles; the windows change by a few hundred from one frame to the next.
+TEST(Startup, NoParkIsDrawnBehindTheLoadingBar) {
+    constexpr int kLeeway = 2'000;
+    PlayerOptions options;
+    options.boot = false;
+    Player player = Player::From("full-park", options);
+    Driver& game = player.Drive();
+    ASSERT_TRUE(player.StepUntil([] { return engine::Camera::Main() != nullptr; }, 3s));
+
+    const auto triangles = [&](engine::Layers layers) {
+        game.Draw(1, layers);
+        return game.GetStats().triangles;
+    };
+    EXPECT_FALSE(player.FindAll<LoadingController>().empty());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_LT(triangles(engine::Layers::All), triangles(engine::Layers::UiOnly) + kLeeway) << frame;
+    }
+
+    ASSERT_TRUE(player.StepUntil([&] { return player.FindAll<LoadingController>().empty(); }, 3s));
+    EXPECT_GT(triangles(engine::Layers::All), triangles(engine::Layers::UiOnly) + 10 * kLeeway);
 }
 
 TEST(Startup, ReloadingInTheSameProcessBringsBackTheSavedGame) {

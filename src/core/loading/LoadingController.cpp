@@ -64,8 +64,6 @@ void LoadingController::OnPrewarmCompleted() {
 engine::Routine LoadingController::DoneLoading() {
     tempProgress = 1;
     co_await engine::Seconds(kFinishSeconds);
-    // A quick device has loaded long before the bar, which takes a second, has got there.
-    co_await engine::Until([this] { return loadingProgressFill->fillAmount >= CalculateProgress(); });
     onLoadingCompleted();
     GooglePlayGameServiceUtilities::SignIn();
     GetObject().Destroy();

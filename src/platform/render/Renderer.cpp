@@ -9,13 +9,14 @@
 #include "platform/render/WorldPass.h"
 #include "platform/render/ui/UiPass.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
-using Layout = gl::Target::Layout;
+using TargetLayout = gl::Target::Layout;
 
-const gl::Target& Sized(gl::Target& target, glm::ivec2 size, Layout layout) {
+const gl::Target& Sized(gl::Target& target, glm::ivec2 size, TargetLayout layout) {
     if (!target || target.Size() != size) target = gl::Target(size, layout);
     return target;
 }
@@ -26,16 +27,16 @@ struct Renderer::Passes {
     void DrawWorld(const Camera& camera) {
         const glm::ivec2 size = Screen::RenderSize();
         if (isSoftware) return DrawWorldSmoothed(camera, size);
-        world.Draw(camera, Sized(samples, size, Layout::MultisampledColorAndDepth));
+        world.Draw(camera, Sized(samples, size, TargetLayout::MultisampledColorAndDepth));
         if (size == frame.Size()) return samples.CopyColorTo(frame);
-        samples.CopyColorTo(Sized(resolved, size, Layout::Color));
+        samples.CopyColorTo(Sized(resolved, size, TargetLayout::Color));
         resolved.CopyColorTo(frame);
     }
 
     // A software renderer pays for every sample, so there the world is drawn once a pixel and its edges smoothed
     // afterwards, on the way into the frame: the same picture at a quarter of the samples.
     void DrawWorldSmoothed(const Camera& camera, glm::ivec2 size) {
-        world.Draw(camera, Sized(samples, size, Layout::ColorAndDepth));
+        world.Draw(camera, Sized(samples, size, TargetLayout::ColorAndDepth));
         frame.Bind();
         if (!smoothing) smoothing = gl::Program("smooth");
         smoothing.Use();
@@ -60,8 +61,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(Layers layers) {
     gl::stats = {};
-    Sized(passes->frame, Screen::Size(), Layout::Color).Bind();
-    if (const Camera* camera = Camera::Main(); camera && layers == Layers::All) {
+    Sized(passes->frame, Screen::Size(), TargetLayout::Color).Bind();
+    if (const Camera* camera = Camera::Main(); camera && layers == Layers::All && !Canvas::IsWorldHidden()) {
         passes->DrawWorld(*camera);
     } else {
         ClearTo(kBlack);

@@ -23,6 +23,12 @@ float Canvas::WorldScale() {
     return std::max(1.0f, ScreenScale() * kReferenceSize.y / static_cast<float>(Screen::Height()));
 }
 
+bool Canvas::IsWorldHidden() {
+    bool hidden = false;
+    all.ForEach([&hidden](const Canvas& canvas) { hidden = hidden || canvas.hidesWorld; });
+    return hidden;
+}
+
 bool Canvas::IsRoot() const {
     if (space == Space::World) return true;
     for (const Object* above = GetObject().Parent(); above; above = above->Parent()) {

@@ -26,6 +26,10 @@ public:
     bool overrideSorting = false;  // nested canvases only: use sortingOrder rather than the place in the tree
     bool receivesInput = true;
     bool faceCamera = true;  // world canvases only
+    // For an opaque screen canvas that fills the screen: while one is shown, the world beneath is not drawn at all.
+    bool hidesWorld = false;
+
+    static bool IsWorldHidden();
 
     // Screen pixels to a unit of any screen canvas.
     static float ScreenScale();
