@@ -1,9 +1,10 @@
-// Smooths the stairs along the edges of a picture drawn with one sample a pixel. Where the brightness across a pixel
-// changes, it reads along the edge rather than across it and blends those reads in; flat areas keep their pixel.
+// Smooths the stairs along the edges of a picture drawn with one sample a pixel, at the picture's own size. Where the
+// brightness round a pixel changes, it blends two reads taken along the edge rather than across it; flat areas keep
+// their pixel. Only those two reads are filtered: the rest are plain fetches, which cost a software renderer a
+// fraction of a filtered read.
 uniform sampler2D picture;
 uniform vec2 texel;
 
-in vec2 uv;
 out vec4 pixel;
 
 const float kFlatContrast = 0.0312;
@@ -14,20 +15,22 @@ float Brightness(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-vec3 At(vec2 offset) {
+vec3 Along(vec2 uv, vec2 offset) {
     return texture(picture, uv + offset * texel).rgb;
 }
 
 void main() {
-    vec4 middle = texture(picture, uv);
-    float here = Brightness(middle.rgb);
-    float upLeft = Brightness(At(vec2(-1.0, 1.0)));
-    float upRight = Brightness(At(vec2(1.0, 1.0)));
-    float downLeft = Brightness(At(vec2(-1.0, -1.0)));
-    float downRight = Brightness(At(vec2(1.0, -1.0)));
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(picture, 0) - 1;
+    vec4 middle = texelFetch(picture, here, 0);
+    float center = Brightness(middle.rgb);
+    float upLeft = Brightness(texelFetch(picture, clamp(here + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+    float upRight = Brightness(texelFetch(picture, clamp(here + ivec2(1, 1), ivec2(0), last), 0).rgb);
+    float downLeft = Brightness(texelFetch(picture, clamp(here + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+    float downRight = Brightness(texelFetch(picture, clamp(here + ivec2(1, -1), ivec2(0), last), 0).rgb);
 
-    float darkest = min(here, min(min(upLeft, upRight), min(downLeft, downRight)));
-    float brightest = max(here, max(max(upLeft, upRight), max(downLeft, downRight)));
+    float darkest = min(center, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float brightest = max(center, max(max(upLeft, upRight), max(downLeft, downRight)));
     if (brightest - darkest < max(kFlatContrast, brightest * kRelativeContrast)) {
         pixel = middle;
         return;
@@ -37,8 +40,6 @@ void main() {
     float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongestReach, kLongestReach);
 
-    vec3 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
-    vec3 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
-    float farBrightness = Brightness(far);
-    pixel = vec4(farBrightness < darkest || farBrightness > brightest ? near : far, middle.a);
+    vec2 uv = gl_FragCoord.xy * texel;
+    pixel = vec4(0.5 * (Along(uv, along * (-1.0 / 6.0)) + Along(uv, along * (1.0 / 6.0))), middle.a);
 }

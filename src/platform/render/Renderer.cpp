@@ -34,16 +34,18 @@ struct Renderer::Passes {
     }
 
     // A software renderer pays for every sample, so there the world is drawn once a pixel and its edges smoothed
-    // afterwards, on the way into the frame: the same picture at a quarter of the samples.
+    // afterwards: the same picture at a quarter of the samples.
     void DrawWorldSmoothed(const Camera& camera, glm::ivec2 size) {
         world.Draw(camera, Sized(samples, size, TargetLayout::ColorAndDepth));
-        frame.Bind();
+        const bool isFullSize = size == frame.Size();
+        (isFullSize ? frame : Sized(resolved, size, TargetLayout::Color)).Bind();
         if (!smoothing) smoothing = gl::Program("smooth");
         smoothing.Use();
         samples.Image().Bind();
         smoothing.Set("picture", 0);
         smoothing.Set("texel", Vec2(1) / Vec2(size));
         gl::DrawOverTarget();
+        if (!isFullSize) resolved.CopyColorTo(frame);
     }
 
     const bool isSoftware = gl::IsSoftwareRenderer();
