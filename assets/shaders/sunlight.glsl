@@ -14,7 +14,11 @@ float Sunshine(vec3 shadowPoint) {
     return texture(shadowMap, shadowPoint);
 }
 
+// Crisp shadows read the map once, with no loop round it, which a software renderer pays for at every pixel.
 float SoftSunshine(vec3 shadowPoint) {
+#ifdef CRISP_SHADOWS
+    return Sunshine(shadowPoint);
+#else
     const mat2 kThirdOfATurn = mat2(-0.5, 0.866, -0.866, -0.5);
     vec2 offset = vec2(0.68, 0.18);
     float sum = 0.0;
@@ -24,4 +28,5 @@ float SoftSunshine(vec3 shadowPoint) {
         offset = kThirdOfATurn * offset;
     } while (++tap < shadowTaps);
     return sum / float(shadowTaps);
+#endif
 }

@@ -28,8 +28,10 @@ void ClearTo(Color color) {
 }
 
 void UseMeshProgram(const Mat4& viewProjection, const Sunlight& sunlight) {
-    static gl::Program program;
-    if (!program) program = gl::Program("mesh");
+    static gl::Program soft, crisp;
+    const bool isCrisp = sunlight.softness <= 0;
+    gl::Program& program = isCrisp ? crisp : soft;
+    if (!program) program = isCrisp ? gl::Program("mesh", {"CRISP_SHADOWS"}) : gl::Program("mesh");
     program.Use();
     program.Set("viewProjection", viewProjection);
     sunlight.Light(program);
