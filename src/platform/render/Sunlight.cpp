@@ -60,27 +60,28 @@ bool Sunlight::Cover(const Bounds& space, float texelSize, float margin) {
     const glm::ivec2 size(glm::min(glm::ceil(Vec2(covered.Size()) / texelSize), Vec2(kLargestMap)));
     texel = Vec2(covered.Size()) / Vec2(size);
     overdrawn = {};
-    for (gl::Target* map : {&still, &current}) {
-        *map = gl::Target(size, gl::Target::Layout::Depth);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    setAside = {};
+    still = gl::Target(size, gl::Target::Layout::Depth);
+    glClear(GL_DEPTH_BUFFER_BIT);
     return true;
 }
 
 void Sunlight::RedrawStill(const Bounds& changed, const DrawCasters& draw) {
     const Patch patch = PatchUnder(changed);
     if (patch.Empty()) return;
+    PutBack();
     DrawInto(still, patch, [&](const Frustum& frustum) {
         glClear(GL_DEPTH_BUFFER_BIT);
         draw(frustum);
     });
-    CopyStill(patch);
 }
 
 void Sunlight::RedrawMoving(const Bounds& casters, const DrawCasters& draw) {
-    if (!overdrawn.Empty()) CopyStill(overdrawn);
+    PutBack();
     overdrawn = PatchUnder(casters);
-    if (!overdrawn.Empty()) DrawInto(current, overdrawn, draw);
+    if (overdrawn.Empty()) return;
+    SetAside(overdrawn);
+    DrawInto(still, overdrawn, draw);
 }
 
 void Sunlight::DrawInto(const gl::Target& map, const Patch& patch, const DrawCasters& draw) const {
@@ -97,20 +98,34 @@ void Sunlight::DrawInto(const gl::Target& map, const Patch& patch, const DrawCas
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Sunlight::CopyStill(const Patch& patch) const {
-    const auto [from, to] = patch;
+// The copy is kept no larger than it has to be, give or take a little for the camera's next move.
+void Sunlight::SetAside(const Patch& patch) {
+    const glm::ivec2 size = patch.to - patch.from;
+    const glm::ivec2 room = setAside.Size();
+    if (!setAside || glm::any(glm::lessThan(room, size)) || room.x * room.y > 4 * size.x * size.y) {
+        setAside = gl::Target(glm::min(size + size / 4, still.Size()), gl::Target::Layout::Depth);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, current.Id());
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, setAside.Id());
+    glBlitFramebuffer(patch.from.x, patch.from.y, patch.to.x, patch.to.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void Sunlight::PutBack() {
+    if (overdrawn.Empty()) return;
+    const auto [from, to] = std::exchange(overdrawn, {});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, setAside.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, still.Id());
+    glBlitFramebuffer(0, 0, to.x - from.x, to.y - from.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void Sunlight::Light(const gl::Program& program) const {
     const Mat4 toUnitCube = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
-    current.Image().Bind(kShadowUnit);
+    still.Image().Bind(kShadowUnit);
     program.Set("shadowMap", kShadowUnit);
-    program.Set("toShadowMap", toUnitCube * Projection({{0, 0}, current.Size()}));
+    program.Set("toShadowMap", toUnitCube * Projection({{0, 0}, still.Size()}));
     program.Set("shadowTexel", std::max(texel.x, texel.y));
-    program.Set("shadowBlur", softness / Vec2(current.Size()));
+    program.Set("shadowBlur", softness / Vec2(still.Size()));
     program.Set("shadowTaps", softness > 0 ? kSoftShadowTaps : 1);
     program.Set("towardsSun", towardsSun);
 }

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The sun and its shadows. Casters are projected along the light onto the ground, with their height for depth, so level
-// ground never shadows itself. Still casters are kept in one map; each frame a copy of it gets the moving ones.
+// ground never shadows itself. Still casters are kept in one map. Each frame the moving ones are drawn into it too,
+// after the patch they cover has been set aside, and that patch is put back before the next frame draws them anew.
 class Sunlight {
 public:
     using DrawCasters = std::function<void(const Frustum&)>;
@@ -38,13 +39,14 @@ private:
     Mat4 Projection(const Patch& patch) const;
     Patch PatchUnder(const Bounds& space) const;
     void DrawInto(const gl::Target& map, const Patch& patch, const DrawCasters& draw) const;
-    void CopyStill(const Patch& patch) const;
+    void SetAside(const Patch& patch);
+    void PutBack();
 
     Vec3 towardsSun;
     Bounds covered;  // flattened
     Vec2 texel{1};
     gl::Target still;
-    gl::Target current;
+    gl::Target setAside;  // what the moving casters of `overdrawn` cover, at its lower left corner
     Patch overdrawn;
 };
 
