@@ -32,11 +32,11 @@ Vertex::Vertex(Vec3 position, Vec3 unitNormal, PackedColor color, bool glows)
       color(color) {}
 
 struct Mesh::Buffers {
-    explicit Buffers(const Mesh& mesh) {
+    Buffers(const std::vector<Vertex>& meshVertices, const std::vector<std::uint32_t>& meshIndices) {
         using enum gl::Attribute::Type;
         constexpr std::size_t kColumn = sizeof(Vec4);
-        vertices.Upload(mesh.vertices);
-        indices.Upload(mesh.indices);
+        vertices.Upload(meshVertices);
+        indices.Upload(meshIndices);
         layout.Attach(vertices, sizeof(Vertex),
                       {{0, 3, Float, offsetof(Vertex, position)},
                        {1, 4, SignedByte, offsetof(Vertex, normal)},
@@ -58,7 +58,15 @@ struct Mesh::Buffers {
 };
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices(std::move(vertices)), indices(std::move(indices)), bounds(BoundsOf(this->vertices)) {}
+    : vertices(std::move(vertices)),
+      indices(std::move(indices)),
+      bounds(BoundsOf(this->vertices)),
+      triangles(static_cast<int>(this->indices.size() / 3)) {}
+
+Mesh::Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, UploadedOnly)
+    : bounds(BoundsOf(vertices)),
+      triangles(static_cast<int>(indices.size() / 3)),
+      buffers(std::make_unique<Buffers>(vertices, indices)) {}
 
 Mesh::~Mesh() = default;
 
@@ -76,7 +84,7 @@ std::vector<Vertex> Mesh::PlacedVertices(const Instance& instance) const {
 }
 
 void Mesh::Draw(const std::vector<Instance>& instances, int triangles) const {
-    if (!buffers || !buffers->layout) buffers = std::make_unique<Buffers>(*this);
+    if (!buffers || !buffers->layout) buffers = std::make_unique<Buffers>(vertices, indices);
     buffers->layout.Bind();
     buffers->instances.Upload(instances, true);
     gl::DrawIndexed(0, 3 * triangles, static_cast<int>(instances.size()));

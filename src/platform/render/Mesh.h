@@ -27,9 +27,13 @@ struct Vertex {
 class Mesh {
 public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    // Goes to the GPU at once and keeps no copy, so it has no vertices or indices to read and cannot outlive the
+    // present GL context. For meshes that a renderer makes for itself.
+    struct UploadedOnly {};
+    Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, UploadedOnly);
     ~Mesh();
 
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int TriangleCount() const { return triangles; }
 
     struct Instance {
         Mat4 toWorld{1};
@@ -48,6 +52,7 @@ public:
 
 private:
     struct Buffers;
+    int triangles;
     mutable std::unique_ptr<Buffers> buffers;
 };
 

@@ -128,7 +128,7 @@ void Scenery::Merge(Cell& cell) {
         }
         if (casters) cell.casterTriangles = static_cast<int>(indices.size() / 3);
     }
-    cell.merged = std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    cell.merged = std::make_shared<const Mesh>(vertices, indices, Mesh::UploadedOnly{});
 }
 
 // Coarse cells sort last, so the ground is shaded only where nothing stands on it.
