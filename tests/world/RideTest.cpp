@@ -217,6 +217,21 @@ TEST(Coaster, RidesTheClassicCartsWhenItNamesNoSkin) {
     for (const Cart* cart : carts) EXPECT_GT(cart->modelParentHere->ChildCount(), 0) << cart->GetObject().Path();
 }
 
+TEST(Coaster, RunsTheClassicCartsWhenItsRowListsNoSkins) {
+    Player player = PlayerOf({.levels = {{"ST03", 1}}});
+    auto& coaster = player.Find<RollerCoaster>("ST03");
+    const auto worn = coaster.structuresData->WornSkin();
+    ASSERT_TRUE(worn);
+    coaster.structuresData->skinsDatas.clear();
+
+    coaster.skins->ChangeSkin(*worn);
+    player.StepFrames(3);
+
+    const std::vector<Cart*> carts = player.FindAll<Cart>();
+    ASSERT_FALSE(carts.empty());
+    for (const Cart* cart : carts) EXPECT_GT(cart->modelParentHere->ChildCount(), 0) << cart->GetObject().Path();
+}
+
 TEST(Ride, PaysTokensForAVipAndGemsForAFriend) {
     Player player = PlayerOf({});
     Tuning().eventVisitorEventReward = 3;

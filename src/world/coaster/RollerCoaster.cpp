@@ -9,7 +9,9 @@ namespace velmora {
 
 void RollerCoaster::SetAnimationAfterChangedSkins(float) {
     if (!SkinsPanel::IsSkinsSelecting()) pausedAt = cartController->Keyframe();
-    playingSeats = cartController->Initialize(*this, *skins->Model(), structuresData->WornSkin()->uniqueID);
+    // A coaster whose row lists no skins runs the classic carts.
+    const auto skin = structuresData->WornSkin();
+    playingSeats = cartController->Initialize(*this, *skins->Model(), skin ? skin->uniqueID : std::string());
     seatsForCapacity = playingSeats;
     RefreshSeatsByCapacity();
     Resume();
