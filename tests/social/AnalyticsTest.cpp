@@ -8,6 +8,8 @@
 #include "platform/services/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "progression/quests/QuestPanel.h"
+#include "progression/upgrades/InvestButton.h"
 #include "social/analytics/AppsFlyerController.h"
 #include "social/analytics/DDNAManager.h"
 #include "standins/EventJournal.h"
@@ -144,6 +146,18 @@ TEST(Analytics, AFunnelStepForAnUnknownStructureIsLoggedAndNotRecorded) {
     EXPECT_THAT(Values("structureFunnel", "structureId"), testing::IsEmpty());
     EXPECT_THAT(Values("unlockManagerFunnel", "structureId"), ElementsAre("ST00"));
     EXPECT_THAT(Values("unlockManagerFunnel", "timeDelta"), ElementsAre(0));
+}
+
+TEST(Analytics, AnInvestmentOrQuestWithoutItsRowIsLoggedAndNotRecorded) {
+    Player player = Player::From("tutorial-done");
+    player.ExpectError("Investment data is null, please check ddna manager");
+    player.ExpectError("Event: questComplete, Quest data is null, please check ddna manager");
+
+    InvestButton::onInvestUpgradeAnalytic(nullptr);
+    QuestPanel::onQuestCompleteAnalytic(nullptr);
+
+    EXPECT_THAT(Values("investment", "setName"), testing::IsEmpty());
+    EXPECT_THAT(Values("questComplete", "questID"), testing::IsEmpty());
 }
 
 TEST(Analytics, KeepsOnlyAnAddressThatWasLookedUpSuccessfully) {

@@ -193,7 +193,7 @@ void QuestPanel::CompleteIfOutOfUpgrades() {
 void QuestPanel::Complete(const QuestData& quest) {
     Quests().isMainMenuNotificationSeen = false;
     Quests().currentQuest.progress = TargetOf(quest);
-    onQuestCompleteAnalytic(quest);
+    onQuestCompleteAnalytic(&quest);
     onQuestComplete(questDescription->Text());
     (quest.IsTutorial() ? onMainQuestSuccess : onDynamicQuestSuccess)(quest.uniqueID);
 }

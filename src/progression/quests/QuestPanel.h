@@ -28,7 +28,8 @@ public:
     using QuestType = QuestData::Data::QuestType;
 
     // When the target is reached, in this order: the row, its description, then the uid by the quest's group.
-    static inline engine::Event<const QuestData&> onQuestCompleteAnalytic;
+    // A listener checks the row, as the event may be raised without one.
+    static inline engine::Event<const QuestData*> onQuestCompleteAnalytic;
     static inline engine::Event<const std::string&> onQuestComplete;
     static inline engine::Event<const std::string&> onMainQuestSuccess;
     static inline engine::Event<const std::string&> onDynamicQuestSuccess;

@@ -84,7 +84,7 @@ void InvestButton::OnClickUpgrade() {
     Saved().inventorySaveStructures.AddInvestment(data->Id);
     Design().RefreshInvestmentEffect();
 
-    onInvestUpgradeAnalytic(*data);
+    onInvestUpgradeAnalytic(data.get());
     // Copies: the first listener fills this card with the next offer.
     onInvestUpgrade(std::string(icon->sprite.Key()), std::string(nameText->Text()), std::string(descText->Text()));
 }

@@ -16,7 +16,8 @@ class InvestButton : public engine::Component {
 public:
     // After a purchase: the picture's key, the name and the description, as the card showed them.
     static inline engine::Event<const std::string&, const std::string&, const std::string&> onInvestUpgrade;
-    static inline engine::Event<const StructureInvestmentData::Data&> onInvestUpgradeAnalytic;
+    // The bought row; a listener checks it, as the event may be raised without one.
+    static inline engine::Event<const StructureInvestmentData::Data*> onInvestUpgradeAnalytic;
 
     engine::Ref<engine::Image> icon;
     std::vector<engine::Ref<engine::Object>> typeIcons;  // income, seats, queue

@@ -86,8 +86,9 @@ void DDNAManager::ListenToPark() {
     Structure_Manager::onManagerBoughtUID.Add(this, [this](const std::string& uid) {
         if (const auto structure = StructureFor("unlockManagerFunnel", uid)) RecordManager(*structure);
     });
-    InvestButton::onInvestUpgradeAnalytic.Add(this, [this](const StructureInvestmentData::Data& investment) {
-        RecordEvent("investment", {{"setName", SetNameOf(investment)}, {"tier", investment.Tier}});
+    InvestButton::onInvestUpgradeAnalytic.Add(this, [this](const StructureInvestmentData::Data* investment) {
+        if (!investment) return Log::Error("Investment data is null, please check ddna manager");
+        RecordEvent("investment", {{"setName", SetNameOf(*investment)}, {"tier", investment->Tier}});
     });
 }
 
@@ -147,11 +148,12 @@ void DDNAManager::ListenToProgress() {
     Achievements_Controller::onAchievementEventGenerate.Add(this, recordAchievementAs("achievementGenerate"));
     Achievements_Controller::onAchievementEventComplete.Add(this, recordAchievementAs("achievementComplete"));
 
-    QuestPanel::onQuestCompleteAnalytic.Add(this, [this](const QuestData& quest) {
-        RecordEvent("questComplete", {{"questID", quest.uniqueID},
-                                      {"questType", std::string(NameOf(quest.data.Type))},
-                                      {"questGroup", quest.data.Group},
-                                      {"questDifficulty", quest.data.Difficulty}});
+    QuestPanel::onQuestCompleteAnalytic.Add(this, [this](const QuestData* quest) {
+        if (!quest) return Log::Error("Event: questComplete, Quest data is null, please check ddna manager");
+        RecordEvent("questComplete", {{"questID", quest->uniqueID},
+                                      {"questType", std::string(NameOf(quest->data.Type))},
+                                      {"questGroup", quest->data.Group},
+                                      {"questDifficulty", quest->data.Difficulty}});
     });
 
     const auto recordStaff = [this](const std::string& uid, int level) {
