@@ -151,5 +151,22 @@ TEST(Skins, AGiftForTheIslandsIsAnnouncedAndCanThenBePutOn) {
     EXPECT_TRUE(player.CanTap("cardWD0000/useButton"));
 }
 
+TEST(Skins, TheListsCrossStandsBackWhileAGiftIsAnnouncedOverIt) {
+    Player player = PlayerOf({});
+    OpenSkinsOf(player, "ST00");
+    EXPECT_TRUE(player.CanTap("skinsSelectorListPanel/closeButton"));
+
+    Owned().BoughtSkin("WD0001");
+    Mail_Box_Panel::onGotSkin("WD0001");
+    player.Step(1s);
+    EXPECT_TRUE(player.CanTap("New_Skin_Pop_Up/closeButton"));
+    EXPECT_FALSE(player.IsVisible("skinsSelectorListPanel/closeButton"));
+
+    player.Tap("New_Skin_Pop_Up/closeButton");
+    player.Step(0.5s);
+    player.Tap("skinsSelectorListPanel/closeButton");
+    EXPECT_FALSE(player.IsOpen("skinsSelectorListPanel"));
+}
+
 }  // namespace
 }  // namespace velmora

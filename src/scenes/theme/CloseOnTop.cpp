@@ -31,6 +31,7 @@ private:
 }  // namespace
 
 void CloseOnTop::Cover(UI_Panel& window) {
+    if (std::ranges::any_of(windows, [&](const auto& each) { return each.Get() == &window; })) return;
     windows.emplace_back(window);
     if (window.panel) window.panel->Add<RefreshWhenShown>().crosses = *this;
     window.OnTurnOn.Add(this, &CloseOnTop::Refresh);

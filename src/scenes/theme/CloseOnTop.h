@@ -12,7 +12,7 @@ namespace velmora {
 // window's own code has shown or hidden.
 class CloseOnTop : public engine::Component {
 public:
-    // A window with a card or a stage, which hides the crosses of those behind it.
+    // A window with a card or a stage, which hides the crosses of those behind it. Once is enough.
     void Cover(UI_Panel& window);
     void AddCross(UI_Panel& window, engine::Object& cross);
     void Refresh();

@@ -85,9 +85,15 @@ Widget Window::CloseWith(Widget button) const {
 }
 
 Widget Window::AddCross(std::string name) const {
-    const Widget cross = Frame().IconButton(std::move(name), Tone::Red, "cross").Anchor(anchor::kTopRight, {10, 40});
+    return AddCrossTo(Frame(), std::move(name)).Anchor(anchor::kTopRight, {10, 40});
+}
+
+Widget Window::AddCrossTo(const Widget& parent, std::string name) const {
+    const Widget cross = parent.IconButton(std::move(name), Tone::Red, "cross");
     cross.Get<engine::Image>().box.radius = theme::kTapSize;
     cross.Find("gloss").Hidden();
+    // A bare window that stands a cross somewhere of its own hides the crosses behind it, as a card does.
+    closes->Cover(Panel());
     closes->AddCross(Panel(), cross.Object());
     return cross;
 }

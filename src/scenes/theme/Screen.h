@@ -57,6 +57,8 @@ public:
     Widget CloseWith(Widget button) const;
     // The same cross as CloseButton(), left for the window's own code to answer.
     Widget AddCross(std::string name) const;
+    // That cross in a place of the window's own, such as a header row. It too shows only while its window is in front.
+    Widget AddCrossTo(const Widget& parent, std::string name) const;
 
 private:
     friend class Screen;

@@ -142,7 +142,7 @@ void AddList(Screen& screen, SkinsPanel& panel) {
     panel.backOnSkinsSelectorListButton = back;
     const Widget ribbon = header.Row("ribbon").Flex().Height(128).Ground(theme::ButtonBox(Tone::Pink));
     panel.structuresNameText = ribbon.Pad({32, 4, 32, 18}).Caption("structuresNameText", {}, TextStyle::Title).Flex();
-    panel.closeButtons.push_back(header.IconButton("closeButton", Tone::Red, "cross"));
+    panel.closeButtons.push_back(window.AddCrossTo(header, "closeButton"));
 
     sheet.Child("headroom").Height(76);
     const Widget shelf = sheet.Shelf("contentParentTo").AlignX(engine::Align::Center);
