@@ -126,6 +126,49 @@ TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
     }
 }
 
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The wallets and the income figure are drawn over the windows of the lowest layer, and beside the ribbon of any
+// other.
+TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
+    for (const glm::ivec2 size : {kPhone, {1280, 720}, {1920, 1080}}) {
+        PlayerOptions options{.size = size, .liveOps = true};
+        options.editSave = [](PlayerData& save) { save.isStaffPanelOpened = true; };
+        Player player = Player::From("mid-game", options);
+        player.Step(2s);
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        for (UI_Panel* window : player.FindAll<UI_Panel>()) {
+            UI_Panel::HideAll();
+            window->Show();
+            player.Step(0.5s);
+            std::vector<Driver::Widget> counters;
+            std::vector<Driver::Widget> pieces;
+            for (const Driver::Widget& text : player.Drive().Texts()) {
+                if (text.path.find("/widgetTop/") != std::string::npos) counters.push_back(text);
+                if (text.path.find("/Windows/") != std::string::npos && text.path.ends_with("/title")) {
+                    pieces.push_back(text);
+                }
+            }
+            // A card under a ribbon; reveals and bare windows stand over the whole screen on purpose.
+            const std::vector<Driver::Widget> titles = pieces;
+            for (const auto& [name, frame] : player.Drive().Frames()) {
+                const bool isCard = std::ranges::any_of(titles, [&name](const Driver::Widget& title) {
+                    return title.path.find("/" + name + "/") != std::string::npos;
+                });
+                if (isCard) pieces.push_back({name, "", frame});
+            }
+            for (const Driver::Widget& piece : pieces) {
+                for (const Driver::Widget& counter : counters) {
+                    EXPECT_FALSE(Overlap(piece.rect, counter.rect))
+                        << piece.path << " meets " << counter.path << " \"" << counter.text << "\" at " << shape;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, testing::Values("en", "es"));
 
 }  // namespace

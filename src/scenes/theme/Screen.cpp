@@ -14,8 +14,9 @@ namespace {
 namespace anchor = engine::anchor;
 
 constexpr float kDialogWidth = 920;
-constexpr float kDialogMargin = 150;
+constexpr float kDialogBottom = 30;
 constexpr float kSheetWidth = 1040;
+// Under the wallets and the income figure, with room for a ribbon above the card.
 constexpr float kSheetTop = 270;
 constexpr float kSheetBottom = 24;
 constexpr std::array kLayerOrders{order::kBaseWindows, order::kPopups, order::kTopWindows, order::kFreeWindows};
@@ -41,17 +42,21 @@ void AddDim(const Widget& root, float strength) {
     dim.Add<UiMotion>(UiMotion::Kind::FadeIn);
 }
 
-// A dialog taller than a short window lets its body scroll rather than leave the screen.
-class WithinScreenHeight : public engine::Component {
+// A dialog stands in the middle of the screen, but never up among the wallets, which are drawn over the windows of the
+// lowest layer and would meet the ribbon of any other; in a short window it moves down out of their way. One taller
+// than the room that is left lets its body scroll rather than leave the screen.
+class ClearOfWallets : public engine::Component {
 public:
-    float margin = 0;  // units kept clear above and below, where the ribbon and the cross stand out
+    engine::Ref<engine::UiRect> frame;
 
 private:
     void Awake() override { Fit(); }
     void Update() override { Fit(); }
     void Fit() {
         const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
-        GetObject().Get<engine::UiRect>()->maxSize.y = std::max(canvasHeight - 2 * margin, 0.0f);
+        GetObject().Get<engine::UiRect>()->maxSize.y = std::max(canvasHeight - kSheetTop - kDialogBottom, 0.0f);
+        const float top = (canvasHeight - frame->Size().y) / 2;
+        frame->nudge.y = -std::max(kSheetTop - top, 0.0f);
     }
 };
 
@@ -59,7 +64,7 @@ void BuildDialog(const Widget& root) {
     AddDim(root, theme::kDim.a);
     const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
     const Widget view = frame.Child("bodyScroll");
-    view.Add<WithinScreenHeight>().margin = kDialogMargin;
+    view.Add<ClearOfWallets>().frame = frame.Rect();
     const Widget body = view.Column("body").Pad({48, 100, 48, 60});
     view.Add<engine::ScrollList>().content = body;
 }
