@@ -4,6 +4,7 @@
 #include "core/save/PlayerSave.h"
 #include "liveops/events/Event_Controller.h"
 #include "platform/ui/Canvas.h"
+#include "progression/quests/QuestPanel.h"
 #include "scenes/theme/Flash.h"
 #include "shop/records/IAPCooldownInventory.h"
 #include "support/Player.h"
@@ -129,6 +130,29 @@ TEST(Hud, APriceTagStepsOutFromUnderItAndStillTakesTheTap) {
     }
     player.Tap("ST04/PurchaseMe");
     EXPECT_TRUE(player.IsOpen("NotEnoughCostPopUpPanel"));
+}
+
+TEST(Hud, APriceTagStepsOutFromUnderANotice) {
+    Player player = Player::From("mid-game");
+    player.Step(2s);
+    const auto screenRect = [&](std::string_view path) {
+        return player.Drive().Find(path).Get<engine::UiRect>()->ScreenRect();
+    };
+    // The park slides up until the next ride's tag passes where a completed quest is announced.
+    int underTheNotice = 0;
+    for (int drag = 0; drag < 5; ++drag) {
+        player.Drag({270, 500}, {270, 470});
+        player.Step(1.5s);
+        const engine::Rect home = screenRect("ST04/PurchaseMe/sign/column");
+        QuestPanel::onQuestComplete("Give 8 guests a go on the Plane Ride");
+        player.Step(0.5s);
+        const engine::Rect notice = screenRect("QuestCompletePanel/showObj");
+        ASSERT_FALSE(notice.IsEmpty());
+        underTheNotice += home.Intersection(notice).IsEmpty() ? 0 : 1;
+        EXPECT_TRUE(screenRect("ST04/PurchaseMe/sign/column").Intersection(notice).IsEmpty()) << "after drag " << drag;
+        player.Step(3s);
+    }
+    EXPECT_GT(underTheNotice, 0);
 }
 
 TEST(Hud, AnEventThatHasEndedNoLongerShowsAsRunning) {

@@ -6,6 +6,7 @@
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Survey.h"
+#include "scenes/theme/Toast.h"
 #include "world/structures/PurchaseMe.h"
 
 namespace velmora {
@@ -43,8 +44,9 @@ const Rect* Covering(const Rect& rect, const std::vector<Rect>& hud) {
     return found == hud.end() ? nullptr : &*found;
 }
 
-// The shortest way out from under `piece`, staying on screen where it can.
-Vec2 WayOut(const Rect& rect, const Rect& piece) {
+// The shortest way out from under `piece`, staying on screen and out from under the other pieces where it can: a tag
+// between a notice and the wallets goes the way that is clear of both.
+Vec2 WayOut(const Rect& rect, const Rect& piece, const std::vector<Rect>& hud) {
     const std::array<Vec2, 4> ways{Vec2(piece.min.x - rect.max.x, 0), Vec2(piece.max.x - rect.min.x, 0),
                                    Vec2(0, piece.min.y - rect.max.y), Vec2(0, piece.max.y - rect.min.y)};
     const Rect screen{{0, 0}, Vec2(engine::Screen::Size())};
@@ -52,7 +54,8 @@ Vec2 WayOut(const Rect& rect, const Rect& piece) {
         const Rect moved = rect.Moved(way);
         const bool stays = glm::all(glm::greaterThanEqual(moved.min, screen.min)) &&
                            glm::all(glm::lessThanEqual(moved.max, screen.max));
-        return glm::length(way) + (stays ? 0 : screen.Size().x + screen.Size().y);
+        const float far = screen.Size().x + screen.Size().y;
+        return glm::length(way) + (stays ? 0 : far) + (Covering(moved, hud) ? far / 2 : 0);
     };
     return *std::ranges::min_element(ways, {}, cost);
 }
@@ -66,6 +69,12 @@ void WorldClearOfHud::LateUpdate() {
         return true;
     });
     const std::vector<Rect> hud = HudRects();
+    // A notice passes in a few seconds, but a tag under it would still be out of sight when the player looks for it.
+    std::vector<Rect> hudAndNotices = hud;
+    Notice::showing.ForEach([&](Notice& notice) {
+        const Rect rect = engine::UiRect::Of(notice.GetObject())->ScreenRect();
+        if (!rect.IsEmpty()) hudAndNotices.push_back(rect.Grown(kGap));
+    });
     // A disabled canvas leaves the roster, so the hidden ones are looked at from this list.
     std::vector<engine::Ref<engine::Canvas>> labels = std::exchange(hidden, {});
     engine::Canvas::all.ForEach([&](engine::Canvas& canvas) {
@@ -74,7 +83,7 @@ void WorldClearOfHud::LateUpdate() {
     for (const auto& canvas : labels) {
         if (!canvas) continue;
         if (IsTag(*canvas)) {
-            StepAside(*canvas->GetObject().Parent(), hud);
+            StepAside(*canvas->GetObject().Parent(), hudAndNotices);
             continue;
         }
         const auto drawn = DrawnRect(*canvas);
@@ -108,7 +117,7 @@ void WorldClearOfHud::StepAside(engine::Object& tag, const std::vector<Rect>& hu
     for (int step = 0; step < kMostSteps; ++step) {
         const Rect* piece = Covering(rect, hud);
         if (!piece) break;
-        const Vec2 way = WayOut(rect, *piece);
+        const Vec2 way = WayOut(rect, *piece, hud);
         rect = rect.Moved(way);
         push += way;
     }

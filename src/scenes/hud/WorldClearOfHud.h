@@ -10,7 +10,8 @@ namespace velmora {
 
 // Keeps the park's labels from sliding under the HUD as the camera moves. A price tag, which the player needs, steps
 // aside to the nearest clear spot, taking its tap area along; bars, counters and floating amounts hide while they would
-// be under a button or a counter. The HUD's pieces are the children of its side canvases that are showing.
+// be under a button or a counter. The HUD's pieces are the children of its side canvases that are showing. Tags keep
+// clear of the notices that drop in over the park as well.
 class WorldClearOfHud : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Canvas>> sides;

@@ -23,6 +23,7 @@ Widget AddToast(const Widget& canvas, std::string name, Tone tone, float fromTop
     animator.onStateUpdate.Add([&object = toast.Object()](const engine::AnimationClip&, float played) {
         if (played >= 1) object.SetActive(false);
     });
+    toast.Add<Notice>();
     return toast.Width(820).Untouchable().Hidden();
 }
 
