@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <ranges>
 
 #include "core/save/PlayerData.h"
 #include "platform/ui/Canvas.h"
@@ -166,6 +167,32 @@ TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
                 }
             }
         }
+    }
+}
+
+// A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.
+TEST(EveryDialog, KeepsItsMainButtonInViewWhileItsBodyScrolls) {
+    Player player = Player::From("mid-game", {.size = {1280, 720}});
+    player.Step(2s);
+    const std::vector<std::pair<std::string, std::string>> windows{
+        {"IAPPanel/SP0205/btnInfo", "/IAPInfoPanel/"},
+        {"IAPPanel/SP0605/btnInfo", "/LootBoxInfoPanel/"},
+    };
+    for (const auto& [opener, window] : windows) {
+        UI_Panel::HideAll();
+        player.Tap("btnIAP");
+        player.Step(1s);
+        player.RevealAndTap(opener);
+        player.Step(1s);
+        const std::vector<Driver::Widget> shown = player.Drive().Buttons();
+        // The last button of the window's own, below the tile and the lines that it shows.
+        const auto found = std::ranges::find_if(shown | std::views::reverse, [&](const auto& each) {
+            return each.path.find(window) != std::string::npos && !each.path.ends_with("closeButton") &&
+                   !each.path.ends_with("btnClose");
+        });
+        ASSERT_NE(found, shown.rend()) << window;
+        const engine::Vec2 whole = player.Drive().Find(found->path).Get<engine::UiRect>()->ScreenRect().Size();
+        EXPECT_GE(found->rect.w, whole.y - 1) << found->path << " is cut off";
     }
 }
 

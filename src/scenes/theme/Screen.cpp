@@ -54,7 +54,9 @@ private:
     void Update() override { Fit(); }
     void Fit() {
         const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
-        GetObject().Get<engine::UiRect>()->maxSize.y = std::max(canvasHeight - kSheetTop - kDialogBottom, 0.0f);
+        engine::UiRect& view = *GetObject().Get<engine::UiRect>();
+        const float foot = frame->Size().y - view.Size().y;
+        view.maxSize.y = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
         const float top = (canvasHeight - frame->Size().y) / 2;
         frame->nudge.y = -std::max(kSheetTop - top, 0.0f);
     }
@@ -87,6 +89,15 @@ void BuildStage(const Widget& root) {
 Widget Window::CloseWith(Widget button) const {
     Panel().closeButtons.push_back(button);
     return button;
+}
+
+Widget Window::Foot() const {
+    // Its own child only: tiles in the body have feet of their own.
+    const Widget frame = Frame();
+    for (const auto& child : frame.Object().Children()) {
+        if (child->name == "foot") return Widget(*child);
+    }
+    return frame.Column("foot").Gap(14).Pad({48, 0, 48, 60});
 }
 
 Widget Window::AddCross(std::string name) const {

@@ -50,6 +50,9 @@ public:
     // The card, for things pinned to its edge.
     Widget Frame() const { return holder.Find("frame"); }
     Widget Body() const { return holder.Find("body"); }
+    // A dialog's column under its body and outside the body's scroll, for the main button: it stays in view when the
+    // body has to scroll in a short window.
+    Widget Foot() const;
     Widget Title() const { return holder.Find("title"); }
     Widget CloseButton() const { return holder.Find("closeButton"); }
 

@@ -236,7 +236,8 @@ void AddInfoWindow(Screen& screen) {
     panel.imgIcon = window.Body().Showcase("imgIcon", {}, 300).Bob();
     AddContents(window.Body(), panel);
 
-    const Widget buttons = window.Body().Column("objButtonGroup").Pad({0, 12, 0, 0});
+    window.Body().Pad({48, 100, 48, 12});
+    const Widget buttons = window.Foot().Column("objButtonGroup");
     panel.objButtonGroup = buttons;
     const auto addBuy = [&](std::string name, Tone tone, auto& object, auto& control) {
         const Widget button = buttons.Button(std::move(name), tone, "txt_loot_box_open");

@@ -82,7 +82,7 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     offer.txtHeader = window.Title();
     offer.btnClose = window.CloseButton().Named("btnClose");
 
-    const Widget body = window.Body().Gap(14).Pad({36, 110, 36, 56});
+    const Widget body = window.Body().Gap(14).Pad({36, 110, 36, 14});
     const Widget normal = body.Column("objNormalIAP").Gap(14);
     offer.objNormalIAP = normal;
     AddPicture(normal, offer);
@@ -102,13 +102,14 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     offer.txtCooldownTimer = cooldown;
     offer.objCooldown = cooldown.Parent();
 
-    const Widget buy = body.Button("btnShop", Tone::Green).Height(150);
+    const Widget foot = window.Foot().Pad({36, 0, 36, 56});
+    const Widget buy = foot.Button("btnShop", Tone::Green).Height(150);
     offer.btnShop = buy;
     offer.objBuy = buy;
     offer.objCurrencyIcon = AddPriceIcon(buy, "gem", Tone::Violet, 72).Named("objCurrencyIcon");
     offer.objsAds = {AddPriceIcon(buy, "video", Tone::Blue, 72).Named("objAds")};
     offer.txtRealPrice = buy.Caption("txtRealPrice").FontSize(68);
-    const Widget purchased = body.Pill("objPurchased").Height(theme::kTapSize).Hidden();
+    const Widget purchased = foot.Pill("objPurchased").Height(theme::kTapSize).Hidden();
     purchased.Icon("check");
     purchased.Text("caption", "txt_shop_purchased", TextStyle::Amount);
     offer.objPurchased = purchased;
