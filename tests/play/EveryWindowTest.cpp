@@ -172,18 +172,20 @@ TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
 
 // A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.
 TEST(EveryDialog, KeepsItsMainButtonInViewWhileItsBodyScrolls) {
-    Player player = Player::From("mid-game", {.size = {1280, 720}});
+    Player player = Player::From("mid-game", {.size = {1280, 720}, .liveOps = true});
     player.Step(2s);
-    const std::vector<std::pair<std::string, std::string>> windows{
-        {"IAPPanel/SP0205/btnInfo", "/IAPInfoPanel/"},
-        {"IAPPanel/SP0605/btnInfo", "/LootBoxInfoPanel/"},
+    const std::vector<std::pair<std::vector<std::string>, std::string>> windows{
+        {{"btnIAP", "IAPPanel/SP0205/btnInfo"}, "/IAPInfoPanel/"},
+        {{"btnIAP", "IAPPanel/SP0605/btnInfo"}, "/LootBoxInfoPanel/"},
+        {{"btnEvent", "Event_Panel/btnInfo"}, "/Event_Tutorial_Panel/"},
+        {{"btnSetting", "btnAcheivement"}, "/ServiceDialog/"},
     };
-    for (const auto& [opener, window] : windows) {
+    for (const auto& [route, window] : windows) {
         UI_Panel::HideAll();
-        player.Tap("btnIAP");
-        player.Step(1s);
-        player.RevealAndTap(opener);
-        player.Step(1s);
+        for (const std::string& path : route) {
+            player.RevealAndTap(path);
+            player.Step(1s);
+        }
         const std::vector<Driver::Widget> shown = player.Drive().Buttons();
         // The last button of the window's own, below the tile and the lines that it shows.
         const auto found = std::ranges::find_if(shown | std::views::reverse, [&](const auto& each) {

@@ -158,7 +158,8 @@ void AddTutorialWindow(Screen& screen) {
         texts.Text("heading", step.heading, TextStyle::Heading).Left();
         texts.Text("text", step.text, TextStyle::Small).FontSize(36).Left();
     }
-    tutorial.btnToTap = {window.Body().PrimaryButton("playButton", "txt_event_play"), window.AddCross("closeButton")};
+    window.Body().Pad({48, 100, 48, 12});
+    tutorial.btnToTap = {window.Foot().PrimaryButton("playButton", "txt_event_play"), window.AddCross("closeButton")};
 }
 
 void AddEndWindow(Screen& screen) {

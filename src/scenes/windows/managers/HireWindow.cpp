@@ -46,7 +46,8 @@ void AddHireWindow(Screen& screen) {
     hire.passiveDescComp = AddSkill(body, "passiveDescComp", "gear", "txt_panel_manager_passive_00");
     hire.activeDescComp = AddSkill(body, "activeDescComp", "bolt", "txt_panel_manager_active_00");
 
-    const Widget slot = body.Overlay("offer").Height(theme::kButtonHeight);
+    body.Pad({48, 100, 48, 12});
+    const Widget slot = window.Foot().Overlay("offer").Height(theme::kButtonHeight);
     const Widget enough = AddHireButton(slot, "btnEnough", Tone::Gold, hire);
     const Widget notEnough = AddHireButton(slot, "btnNotEnough", Tone::Grey, hire);
     const Widget hired = slot.Well("objHired").AsRow(14);

@@ -109,7 +109,8 @@ void AddServiceDialog(Screen& screen) {
     dialog.picture = window.Body().Row("picture").Icon({}, 170);
     dialog.text = window.Body().Value("text", TextStyle::Body);
     dialog.lines = window.Body().Column("lines").Gap(8);
-    dialog.buttons = window.Body().Column("buttons").Gap(16);
+    window.Body().Pad({48, 100, 48, 12});
+    dialog.buttons = window.Foot().Column("buttons").Gap(16);
 }
 
 }  // namespace velmora
