@@ -1,4 +1,5 @@
 #include "core/Data.h"
+#include "core/design/Database.h"
 #include "core/design/StaffData.h"
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
@@ -8,6 +9,7 @@
 #include "guests/paths/PathLogic.h"
 #include "guests/piers/Piers.h"
 #include "guests/staff/Staff.h"
+#include "platform/ui/Image.h"
 #include "progression/staff/StaffRewardCollectPanel.h"
 #include "support/ParkStages.h"
 #include "world/World.h"
@@ -221,6 +223,9 @@ TEST(StaffFigure, IsReadyWhenItsCooldownRanOutWhileAwayOrClosedAndResumesOneThat
 
         pass(cooldown);
         EXPECT_TRUE(Saved().staffInventory.GetData("STF07")->isReadyToTap);
+        EXPECT_EQ(player.Find<Staff>("STF07").imgCanvasReward->sprite.Key(),
+                  Design().GetCurrencyIcon(RewardData::RewardType::Heart))
+            << "the marker shows what a tap gives";
         player.RevealAndTap("Staff/STF07");
         EXPECT_TRUE(player.IsOpen("StaffRewardCollectPanel"));
     }

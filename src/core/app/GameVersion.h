@@ -16,6 +16,8 @@ struct GameVersionData {
     std::string buildNumber;
 
     static GameVersionData FromSettings();
+    // The fields are filled when the game is built; there is nothing to refresh while it runs.
+    void RefreshGameVersion() {}
 };
 
 // Writes the version into a label: "v.1.0.0(1)".

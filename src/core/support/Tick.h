@@ -4,13 +4,22 @@
 
 namespace velmora {
 
-// A slot that runs one routine at a time, on whichever component is given.
+// A slot that runs one routine at a time, on whichever component is given. The routine itself is held by the running
+// handle, as a routine is not something that can be kept to start twice.
 class Tick {
 public:
-    void Start(engine::Component* owner, engine::Routine func) {
-        if (owner) owner->Restart(running, std::move(func));
+    engine::Ref<engine::Component> owner;  // the component that the routine runs on
+
+    void Start(engine::Component* component, engine::Routine func) {
+        if (!component) return;
+        Stop();
+        owner = component;
+        component->Restart(running, std::move(func));
     }
-    void Stop() { running.Stop(); }
+    // Leaves the owner as it was.
+    void Stop() {
+        if (owner) running.Stop();
+    }
 
 private:
     engine::RoutineHandle running;

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/scene/Log.h"
+#include "platform/ui/Image.h"
 #include "progression/staff/StaffPanel.h"
 #include "progression/staff/StaffRewardCollectPanel.h"
 #include "world/World.h"
@@ -32,22 +33,26 @@ std::optional<RewardData::RewardType> CurrencyOf(StaffBuffType::Type skill) {
 }  // namespace
 
 void Staff::Awake() {
-    StaffPanel::onInitialized.Add(this, [this] { onInitialize(*this); });
+    StaffPanel::onInitialized.Add(this, &Staff::OnStaffPanelInitialized);
     StaffPanel::onStaffUnlock.Add(this, &Staff::OnStaffUnlocked);
     Tap::onStaffTap.Add(this, &Staff::OnStaffTap);
     GameController::onWorldSpawned.Add(this, [this](World& spawned) { world = spawned; });
-    DebugPanel::onAllStaffTapable.Add(this, &Staff::OnReadyToTap);
+    DebugPanel::onAllStaffTapable.Add(this, &Staff::DebugPanel_onAllStaffTapable);
     StaffRewardCollectPanel::onSuccess.Add(this, &Staff::StaffRewardCollectPanel_onSuccess);
     ShowReady(false);
 }
 
 // Nobody stands in the park who has not been hired, even when there is no staff window to say so.
 void Staff::Start() {
-    if (!Entry()) GetObject().SetActive(false);
+    if (!m_StaffInventoryData()) GetObject().SetActive(false);
 }
 
-std::shared_ptr<StaffInventory::Data> Staff::Entry() const {
-    return Saved().staffInventory.GetData(staffData->uniqueID);
+StaffInventory& Staff::m_StaffInventory() {
+    return Saved().staffInventory;
+}
+
+std::shared_ptr<StaffInventory::Data> Staff::m_StaffInventoryData() const {
+    return m_StaffInventory().GetData(staffData->uniqueID);
 }
 
 bool Staff::IsTapable() const {
@@ -71,28 +76,33 @@ void Staff::OnStaffUnlocked(const std::string& uid) {
     OnReadyToTap();
 }
 
-void Staff::OnParkLeveled() {
-    if (Entry()) GetObject().SetActive(true);
+void Staff::OnParkLeveled(bool /*isWatchAds*/) {
+    if (m_StaffInventoryData()) GetObject().SetActive(true);
 }
 
 // Only a collection winds the timer up, so one that ran out while the game was closed leaves the figure ready.
 engine::Routine Staff::CountDown() {
-    while (Entry() && Entry()->timer > 0) {
+    while (m_StaffInventoryData() && m_StaffInventoryData()->timer > 0) {
         co_await engine::Seconds(1);
-        if (const auto entry = Entry()) entry->timer -= 1;
+        if (const auto entry = m_StaffInventoryData()) entry->timer -= 1;
     }
     OnReadyToTap();
 }
 
 void Staff::OnReadyToTap() {
-    const auto entry = Entry();
+    const auto entry = m_StaffInventoryData();
     if (!entry || !IsTapable()) return;
     entry->isReadyToTap = true;
     animator->SetTrigger("Ready");
     ShowReady(true);
     if (const auto currency = CurrencyOf(staffData->Buff_Type)) {
-        AssetLoader::LoadSprite(Design().GetCurrencyIcon(*currency), *imgCanvasReward);
+        AssetLoader::LoadSprite(Design().GetCurrencyIcon(*currency), this,
+                                [this](const engine::Sprite& sprite) { OnSpriteLoaded(sprite); });
     }
+}
+
+void Staff::OnSpriteLoaded(const engine::Sprite& sprite) {
+    if (imgCanvasReward && sprite) imgCanvasReward->sprite = sprite;
 }
 
 void Staff::ShowReady(bool isReady) {
@@ -106,11 +116,11 @@ void Staff::OnStaffTap(engine::Object* tapped) {
 
 void Staff::OnTap() {
     LogManager().Log("Staff >> OnTap >> name:" + GetObject().name);
-    if (const auto entry = Entry(); entry && entry->isReadyToTap) onTapShow(staffData, entry);
+    if (const auto entry = m_StaffInventoryData(); entry && entry->isReadyToTap) onTapShow(staffData, entry);
 }
 
 void Staff::StaffRewardCollectPanel_onSuccess(const StaffData& collected) {
-    const auto entry = Entry();
+    const auto entry = m_StaffInventoryData();
     if (&collected != staffData.get() || !entry || !entry->isReadyToTap) return;
     PayReward(entry->lv);
     animator->SetTrigger("Tap");

@@ -12,6 +12,7 @@ namespace engine {
 class Animator;
 class Collider;
 class Image;
+class Sprite;
 }  // namespace engine
 
 namespace velmora {
@@ -37,21 +38,28 @@ public:
     engine::Ref<engine::Animator> animator;  // "Ready" and "Tap"
     engine::Ref<engine::Collider> m_Collider;
 
+    const std::shared_ptr<StaffData>& m_StaffData() const { return staffData; }
+    static StaffInventory& m_StaffInventory();
+    // The member's save entry; none while the member is not owned.
+    std::shared_ptr<StaffInventory::Data> m_StaffInventoryData() const;
+
     void Show(bool isOn, bool isReadyToTap);
     bool IsTapable() const;
-    void OnParkLeveled();
+    void OnParkLeveled(bool isWatchAds);
     void CheatOnReadyToTap();
     void CheatLevelUp();
 
 private:
     void Awake() override;
     void Start() override;
-    std::shared_ptr<StaffInventory::Data> Entry() const;
+    void OnStaffPanelInitialized() { onInitialize(*this); }
+    void DebugPanel_onAllStaffTapable() { OnReadyToTap(); }
     void OnStaffUnlocked(const std::string& uid);
     void OnStaffTap(engine::Object* tapped);
     void OnTap();
     void OnReadyToTap();
     void ShowReady(bool isReady);
+    void OnSpriteLoaded(const engine::Sprite& sprite);
     engine::Routine CountDown();
     void StaffRewardCollectPanel_onSuccess(const StaffData& collected);
     void PayReward(int level);

@@ -71,7 +71,7 @@ void TutorialManager::SkipTutorial() {
     Stop(timer_tutorial);
     inTutorial = firstPier = lockCamera = canUpdateCamera = canShowArrow = false;
     Saved().isTutorialSuccess = Saved().isTutorialSuccessPhase2 = Saved().isTutorialSuccessPhase3 = true;
-    ShowText(Line::None);
+    HideTexts();
     SetAllActive({pierArrow, rideArrow, towerArrow, managerArrow, tutorialUI}, false);
     SetAllActive({upgradeButton, boosterButton}, true);
     SetAllActive(turnOffDuringTutorial, true);

@@ -11,8 +11,11 @@ class Label;
 
 namespace velmora {
 
+class ManagerActor;
 class Piers;
 class Structures;
+class UpgradeButton;
+class Visitor;
 class UI_Panel;
 class World;
 
@@ -85,9 +88,9 @@ public:
     engine::Ref<UI_Panel> hirePanel, boosterPanel;
     engine::Ref<engine::Object> pierArrow, rideArrow, towerArrow, managerArrow;
     engine::Ref<engine::Object> tutorialUI, managerArrowMask;
-    Objects uiHolders;  // by Page; empty slots are allowed
-    Objects texts;      // by Line
-    engine::Ref<engine::Button> okButton;
+    Objects uiHolders;                                      // by Page; empty slots are allowed
+    Objects texts;                                          // by Line
+    std::vector<engine::Ref<engine::Button>> buttons;       // the first is the guide's OK
     std::vector<engine::Ref<engine::Label>> dialogueParam;  // the texts that name the tower
 
     engine::Ref<engine::Camera> mainCam;
@@ -122,6 +125,7 @@ private:
     void RefreshArrows();
     void OpenUIHolder(Page page);
     void ShowText(Line line);
+    void HideTexts() { ShowText(Line::None); }
 
     engine::Routine NewTutorial();
     engine::Routine WelcomeFirstGuests();
@@ -136,8 +140,16 @@ private:
     engine::Routine OpenPenalsAfterTutorial();
     template <class... Args>
     engine::Routine WaitFor(engine::Event<Args...>* event);
+    // The script's waits: each handler only says that what it waits for has happened.
     void NextStep() { nextStep = true; }
     void OnTapPlanRide(Structures& tapped);
+    void Manager_onClickLocked(ManagerActor&) { NextStep(); }
+    void ManagerActor_OnFly(ManagerActor&) { NextStep(); }
+    void GotCoinBooster(const std::string&) { NextStep(); }
+    void PierOnTransferVisitor(Visitor&, bool) { NextStep(); }
+    void OnClosePurchasePanel(engine::Vec3, bool) { NextStep(); }
+    // For an upgrade card that the script could wait on; none does.
+    void OnUpgradeManagerContentTap(UpgradeButton&) { NextStep(); }
     void OnClickOk();
     void OnBoughtStartPack();
 

@@ -85,6 +85,8 @@ void TutorialManager::UpdateCamera() {
         const Vec3 forward = camera.Forward();
         const Vec3 wanted =
             camera.Position() + Project(targetToFollow->Position(), forward) - Project(camera.Position(), forward);
+        // Taken into the parent as a place, its own position off: a parent away from the origin would otherwise
+        // throw the camera off by as much.
         const Vec3 local = camera.Parent() ? camera.Parent()->ToLocal(wanted) : wanted;
         camera.SetLocalPosition(engine::MoveTowards(from, local, step));
         return;

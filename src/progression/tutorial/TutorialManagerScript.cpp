@@ -85,7 +85,7 @@ Routine TutorialManager::WelcomeFirstGuests() {
     Report(1, "tap_pier");
     ShowText(Line::BoatComing);
     nextStep = false;
-    Piers::onTransferVisitor.Add(this, [this](Visitor&, bool) { NextStep(); });
+    Piers::onTransferVisitor.Add(this, &TutorialManager::PierOnTransferVisitor);
     lockCamera = true;
     Transition(focusIslandView);
     // The camera rides along with the boat, from the moment that it is out, until the first guest steps off it. The
@@ -97,7 +97,7 @@ Routine TutorialManager::WelcomeFirstGuests() {
         }
         return nextStep;
     });
-    Piers::onTransferVisitor.RemoveAll(this);
+    Piers::onTransferVisitor.Remove(this, &TutorialManager::PierOnTransferVisitor);
 
     targetToFollow = nullptr;
     lockCamera = false;
@@ -150,10 +150,13 @@ Routine TutorialManager::HireManager() {
         OpenUIHolder(Page::Manager);
         ShowText(Line::TapManager);
         managerArrow->SetActive(true);
-        co_await WaitFor(&ManagerActor::onClickLocked);
+        nextStep = false;
+        ManagerActor::onClickLocked.Add(this, &TutorialManager::Manager_onClickLocked);
+        co_await Until([this] { return nextStep; });
+        ManagerActor::onClickLocked.Remove(this, &TutorialManager::Manager_onClickLocked);
 
         Load(focusManagerCam);
-        ShowText(Line::None);
+        HideTexts();
         if (isFirstTry) Report(5, "tap_manager_platform");
         OpenUIHolder(Page::Hire);
         managerArrow->SetActive(false);
@@ -173,7 +176,7 @@ Routine TutorialManager::SendManagerToWork() {
     UI_Panel::HideAll();
     nextStep = false;
     // Left bound until the tower's news is told: a skill that starts meanwhile is as good as the OK.
-    ManagerActor::onFly.Add(this, [this](ManagerActor&) { NextStep(); });
+    ManagerActor::onFly.Add(this, &TutorialManager::ManagerActor_OnFly);
     ShowText(Line::SendManager);
     managerArrow->SetActive(true);
     // On a resume, the start of the game has yet to put the camera at its default point.
@@ -181,7 +184,7 @@ Routine TutorialManager::SendManagerToWork() {
     Load(focusManagerCam);
     co_await Until([this] { return nextStep; });
 
-    ShowText(Line::None);
+    HideTexts();
     Transition(zoomOutCam);
     Saved().tutorialSteps = kManagerAtWork;
     Report(7, "tap_manager_actor");
@@ -200,12 +203,12 @@ Routine TutorialManager::EarnForTower() {
     co_await WaitForCoins(kCoinsForTower);
 
     UI_Panel::HideAll();
-    ShowText(Line::None);
+    HideTexts();
     OpenUIHolder(Page::TowerNews);
     nextStep = false;
     lockCamera = true;
     canShowArrow = false;
-    okButton->onClick.Add(this, &TutorialManager::OnClickOk);
+    buttons.front()->onClick.Add(this, &TutorialManager::OnClickOk);
     co_await Until([this] { return nextStep; });
 
     towerArrow->SetActive(true);
@@ -215,7 +218,7 @@ Routine TutorialManager::EarnForTower() {
 }
 
 void TutorialManager::OnClickOk() {
-    okButton->onClick.Remove(this, &TutorialManager::OnClickOk);
+    buttons.front()->onClick.Remove(this, &TutorialManager::OnClickOk);
     UI_Panel::HideAll();
     lockCamera = false;
     NextStep();
@@ -235,8 +238,8 @@ Routine TutorialManager::BuildTower() {
     Report(8, "purchase_tower");
     towerArrow->SetActive(false);
     nextStep = false;
-    ManagerActor::onFly.RemoveAll(this);
-    ShowText(Line::None);
+    ManagerActor::onFly.Remove(this, &TutorialManager::ManagerActor_OnFly);
+    HideTexts();
 }
 
 Routine TutorialManager::TakeBooster() {
@@ -246,13 +249,13 @@ Routine TutorialManager::TakeBooster() {
 
     // A player who resumed with the tower built may have taken it already, and could not take it again for hours.
     nextStep = Saved().coinBoosterInventory.GetData(kFreeBooster) != nullptr;
-    CoinBoosterContent::onRewarded.Add(this, &TutorialManager::NextStep);
+    CoinBoosterContent::onRewarded.Add(this, &TutorialManager::GotCoinBooster);
     // One who closes the window without taking it is shown the way back in.
     while (!nextStep) {
         OpenUIHolder(boosterPanel->IsShown() ? Page::TakeBooster : Page::OpenBoosters);
         co_await NextFrame();
     }
-    CoinBoosterContent::onRewarded.Remove(this, &TutorialManager::NextStep);
+    CoinBoosterContent::onRewarded.Remove(this, &TutorialManager::GotCoinBooster);
     Report(10, "got_coin_booster");
 }
 
@@ -287,7 +290,7 @@ Routine TutorialManager::OpenPenalsAfterTutorial() {
 void TutorialManager::OnBoughtStartPack() {
     nextStep = false;
     IAPInfoPanel::onHide.RemoveAll(this);
-    IAPFlowPanel::onFinalizeRewardFlyEffect.Add(this, &TutorialManager::NextStep);
+    IAPFlowPanel::onFinalizeRewardFlyEffect.Add(this, &TutorialManager::OnClosePurchasePanel);
 }
 
 }  // namespace velmora

@@ -29,6 +29,11 @@ bool UIController::IsPlaying() const {
     return animator && (animator->IsInState(kShow) || animator->IsInState(kHide)) && animator->NormalizedTime() < 1;
 }
 
+bool UIController::CanTransitionToSelf() const {
+    const auto* animator = RunningAnimator();
+    return !animator || !animator->HasParameter(kCanTransitionToSelf) || animator->GetBool(kCanTransitionToSelf);
+}
+
 void UIController::Show(std::function<void()> action) {
     if (action) onShowDisposable.Add(std::move(action));
     Play(true);
@@ -43,9 +48,7 @@ void UIController::Play(bool show) {
     engine::Animator* const animator = Animator();
     if (animator) animator->SetEnabled(true);
 
-    const bool mayReplay =
-        !RunningAnimator() || !animator->HasParameter(kCanTransitionToSelf) || animator->GetBool(kCanTransitionToSelf);
-    if (!mayReplay && IsShow() == show) {
+    if (!CanTransitionToSelf() && IsShow() == show) {
         if (!IsPlaying()) show ? OnShow() : OnHide();
         return;
     }

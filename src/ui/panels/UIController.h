@@ -37,8 +37,13 @@ public:
     engine::Routine ShowAsync() { return PlayAsync(true); }
     engine::Routine HideAsync() { return PlayAsync(false); }
 
+    // The animator has its states to play.
+    bool IsValidController() const { return Animator() != nullptr; }
     bool IsShow() const;
     bool IsPlaying() const;
+    // Whether a show may play again over a shown piece, and a hide over a hidden one. Yes, unless the animator says
+    // otherwise.
+    bool CanTransitionToSelf() const;
 
     // A finished show or hide: the events, then what the hide does to the object.
     void OnShow();

@@ -18,6 +18,8 @@ public:
     engine::Event<> OnAnyChildDoneShow, OnAnyChildDoneHide;
     engine::Event<> OnAllChildDoneShow, OnAllChildDoneHide;
 
+    // Once: hears every controller in the list, gathered from the children first when asked to.
+    void Init();
     void CallAllChildShow();
     void CallAllChildHide();
     void HideAll();
@@ -27,7 +29,6 @@ private:
 
     void Awake() override { Init(); }
     void OnEnable() override;
-    void Init();
     void Report(size_t index, UI_State state);
 
     std::vector<UI_State> uiStateList;

@@ -162,8 +162,8 @@ void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     card.Showcase("tower", "model:ST01", 360);
     card.Text("heading", "txt_tutorial_tower_title", TextStyle::Heading).FontSize(64);
     tutorial.dialogueParam.push_back(card.Text("line", "txt_tutorial_tower_news").FontSize(46));
-    tutorial.okButton = card.Row().PrimaryButton("okButton", "txt_tutorial_okay").Width(460);
-    AddArrowAt(page, tutorial.okButton).isBeside = true;
+    tutorial.buttons = {card.Row().PrimaryButton("okButton", "txt_tutorial_okay").Width(460)};
+    AddArrowAt(page, tutorial.buttons.front()).isBeside = true;
 }
 
 Object* FreeBoosterButton(const UI_Panel& window) {
