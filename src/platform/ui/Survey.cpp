@@ -52,8 +52,7 @@ public:
         ShownElement root{.rect = UiRect::Of(canvas.GetObject()), .clip = WholeScreen(), .order = canvas.sortingOrder};
         if (canvas.space == Canvas::Space::World) {
             root.placement = ProjectedPlacement(canvas);
-            const Rect near = WholeScreen().Grown(kWorldCanvasReach * static_cast<float>(Screen::Width()));
-            if (root.placement.IsFlat() || !near.Contains(root.placement.origin)) return;
+            if (!MayShowWorldCanvas(root.placement)) return;
             root.inWorld = true;
             canvas.LayOut();
         } else {
@@ -142,6 +141,11 @@ std::vector<ShownElement> SurveyUi() {
         return std::pair(band, element.order);
     });
     return std::move(surveyor.elements);
+}
+
+bool MayShowWorldCanvas(const Placement& placement) {
+    const Rect near = WholeScreen().Grown(kWorldCanvasReach * static_cast<float>(Screen::Width()));
+    return !placement.IsFlat() && near.Contains(placement.origin);
 }
 
 Placement ScreenPlacement(const Object& object) {

@@ -29,4 +29,7 @@ std::vector<ShownElement> SurveyUi();
 // Where an object's own units lie on the screen, under either kind of canvas.
 Placement ScreenPlacement(const Object& object);
 
+// Whether a world canvas placed so may show at all: one whose origin is far off screen is not even laid out.
+bool MayShowWorldCanvas(const Placement& placement);
+
 }  // namespace engine

@@ -26,7 +26,7 @@ bool IsTag(const engine::Canvas& canvas) {
 // Drawing lays out the canvases in view; one that has not been drawn yet is laid out here.
 std::optional<Rect> DrawnRect(engine::Canvas& canvas) {
     const engine::Object& object = canvas.GetObject();
-    if (engine::ScreenPlacement(object).IsFlat()) return std::nullopt;
+    if (!engine::MayShowWorldCanvas(engine::ScreenPlacement(object))) return std::nullopt;
     if (engine::UiRect::Of(object)->Size() == Vec2(0, 0)) canvas.LayOut();
     Rect drawn = engine::UiRect::Of(object)->ScreenRect();
     for (const auto& child : object.Children()) {
@@ -77,11 +77,20 @@ void WorldClearOfHud::LateUpdate() {
     });
     // A disabled canvas leaves the roster, so the hidden ones are looked at from this list.
     std::vector<engine::Ref<engine::Canvas>> labels = std::exchange(hidden, {});
+    const size_t wereHidden = labels.size();
     engine::Canvas::all.ForEach([&](engine::Canvas& canvas) {
         if (canvas.space == engine::Canvas::Space::World && canvas.GetObject().IsActive()) labels.emplace_back(canvas);
     });
-    for (const auto& canvas : labels) {
+    // Measuring a label on screen is dear, and a park has hundreds: one is not looked at again while neither it, nor
+    // the camera, nor the HUD has moved.
+    ForgetWhatWasSeenIfAnythingElseMoved(hudAndNotices);
+    for (size_t index = 0; index < labels.size(); ++index) {
+        const auto& canvas = labels[index];
         if (!canvas) continue;
+        if (!HasMovedSinceSeen(*canvas)) {
+            if (index < wereHidden) hidden.push_back(canvas);
+            continue;
+        }
         if (IsTag(*canvas)) {
             StepAside(*canvas->GetObject().Parent(), hudAndNotices);
             continue;
@@ -91,6 +100,28 @@ void WorldClearOfHud::LateUpdate() {
         canvas->SetEnabled(!isCovered);
         if (isCovered) hidden.push_back(canvas);
     }
+}
+
+void WorldClearOfHud::ForgetWhatWasSeenIfAnythingElseMoved(const std::vector<Rect>& hud) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const CameraPose pose = camera ? CameraPose{camera->GetObject().Position(), camera->GetObject().Rotation(),
+                                                camera->fieldOfView, engine::Screen::Size()}
+                                   : CameraPose{};
+    const bool isHudAsSeen =
+        std::ranges::equal(hud, hudSeen, [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; });
+    if (pose == cameraSeen && isHudAsSeen && seen.size() < kMostRemembered) return;
+    cameraSeen = pose;
+    hudSeen = hud;
+    seen.clear();
+}
+
+bool WorldClearOfHud::HasMovedSinceSeen(const engine::Canvas& canvas) {
+    const engine::Vec3 at = canvas.GetObject().Position();
+    const auto [known, isNew] = seen.try_emplace(&canvas, at);
+    if (isNew) return true;
+    if (known->second == at) return false;
+    known->second = at;
+    return true;
 }
 
 std::vector<Rect> WorldClearOfHud::HudRects() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -20,6 +21,15 @@ public:
     static constexpr float kGap = 6;
 
 private:
+    struct CameraPose {
+        engine::Vec3 position{};
+        engine::Quat rotation{};
+        float fieldOfView = 0;
+        glm::ivec2 screen{};
+
+        bool operator==(const CameraPose&) const = default;
+    };
+
     struct Moved {
         engine::Ref<engine::Object> tag;
         engine::Vec3 home;  // its own local position
@@ -28,9 +38,17 @@ private:
     void LateUpdate() override;
     std::vector<engine::Rect> HudRects() const;
     void StepAside(engine::Object& tag, const std::vector<engine::Rect>& hud);
+    void ForgetWhatWasSeenIfAnythingElseMoved(const std::vector<engine::Rect>& hud);
+    bool HasMovedSinceSeen(const engine::Canvas& canvas);
+
+    // Past this many, the memory of where labels were starts afresh.
+    static constexpr size_t kMostRemembered = 4096;
 
     std::vector<Moved> moved;
     std::vector<engine::Ref<engine::Canvas>> hidden;
+    CameraPose cameraSeen;
+    std::vector<engine::Rect> hudSeen;
+    std::unordered_map<const engine::Canvas*, engine::Vec3> seen;  // where each label was when last looked at
 };
 
 }  // namespace velmora
