@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class Sprite;
 class VideoPlayer;
 }  // namespace engine
 
@@ -28,6 +29,7 @@ public:
 
     static inline engine::Event<const IAPContentData&, engine::Vec3> onBought;
     static inline engine::Event<> onHide, onClosePanel;
+    static inline engine::Event<> onShow;  // nothing raises it yet
     static inline UidEvent onStaffInfoTap;
     // The product id, and "force" or "user".
     static inline engine::Event<const std::string&, const std::string&> onIAPEventPrompt;
@@ -58,6 +60,15 @@ public:
     // The same, but analytics hears nothing of it.
     void ManualShowNoImpression(const std::string& iap_uid) { Show(iap_uid, Opener::Unreported); }
 
+    // A store row's price: the store's, else the one last seen, else the sheet's. The uid is not needed.
+    std::string GetRealPrice(std::string_view uid = {}) const;
+    // Write the offer's time left, or the rest before it can be bought again, on the pop-up and its tile.
+    void SetTimerOnStartGame(float sec);
+    void SetCooldownOnStartGame(float sec);
+    void OnExpired();
+    void OnCooldownEnd() { RefreshData(); }
+    static void ShowNoConnectionNativeDialog();
+
 private:
     enum class Opener { Game, Player, Unreported };
 
@@ -82,10 +93,20 @@ private:
     void ShowIcon();
     void ShowPrice();
     void ShowRewardLines();
-    void ShowTimers();
+    void StartCountdownCoroutine();
+    void StartCooldownCoroutine();
+    void IAPCountdownInventory_onCountDown(const std::string& uid, float sec);
+    void IAPCountdownInventory_onCountDownCooldown(const std::string& uid, float sec);
+    void OnSpriteLoaded(const engine::Sprite& sprite);
     static void Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid);
     void ReportImpression() const;
     void OnShopTap();
+    // The tile copy's own buy button: the pop-up buys.
+    void OnIAPContentTap(const IAPContentData& /*row*/, engine::Vec3 /*position*/, IAPContent* /*tile*/,
+                         bool /*isAds*/) {
+        OnShopTap();
+    }
+    void OnStaffInfoTap() { onStaffInfoTap(currentStaff); }
     void OnTurnOff();
 
     engine::Ref<IAPController> iapController;
