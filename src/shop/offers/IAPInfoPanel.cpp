@@ -151,6 +151,9 @@ void IAPInfoPanel::ShowPrice() {
     const bool isVideo = hasCost && row.PurchaseType == PurchaseType::WatchVideo;
     ShowIf(objCurrencyIcon, hasCost && row.PurchaseType == PurchaseType::Gem);
     SetAllActive(objsAds, isVideo);
+    SetAllActive(objsDiscount, false);
+    Write(txtOriginalPrice, row.PurchaseCost);
+    Write(txtDiscountPercent, "0<size=40%>%</size>");
     txtRealPrice->SetText(isVideo ? row.PurchaseCost : IAPContent::PriceText(row, iapController.Get()));
 }
 
@@ -201,6 +204,7 @@ void IAPInfoPanel::StartCooldownCoroutine() {
 }
 
 void IAPInfoPanel::SetTimerOnStartGame(float sec) {
+    Write(txtCountdownTimer, GetTimerTextBySecond::ToStringFullMin(sec));
     expireCountdownTimer->SetText(LocalizationHelper::GetTerm("Game/txt_expires_in", "Expires in:") + " " +
                                   GetTimerTextBySecond::ToStringFullMin(sec));
     if (iapContent) iapContent->SetTimerOnStartGame(sec);
@@ -211,26 +215,28 @@ void IAPInfoPanel::SetCooldownOnStartGame(float sec) {
     if (iapContent) iapContent->SetCooldownOnStartGame(sec);
 }
 
-void IAPInfoPanel::Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid) {
-    if (opener != Opener::Unreported) (opener == Opener::Game ? forced : asked)(uid);
+void IAPInfoPanel::Report(bool isForce, bool isSilent, const UidEvent& forced, const UidEvent& asked,
+                          const std::string& uid) {
+    if (!isSilent) (isForce ? forced : asked)(uid);
 }
 
 void IAPInfoPanel::ReportImpression() const {
-    if (opener == Opener::Unreported) return;
-    Report(opener, onForceImpression, onUserImpression, iapContentData->UID);
-    IAPController::isForceToBuyIAP = opener == Opener::Game;
+    if (isNoFireImpression) return;
+    Report(isForceShow, false, onForceImpression, onUserImpression, iapContentData->UID);
+    IAPController::isForceToBuyIAP = isForceShow;
     onIAPEventPrompt(iapContentData->Sku, IAPController::TriggerType());
 }
 
 void IAPInfoPanel::OnShopTap() {
     const auto row = iapContentData;
     if (!row || products::CooldownLeft(row->UID) > 0) return;
-    Report(opener, onForceTry, onUserTry, row->UID);
+    Report(isForceShow, isNoFireImpression, onForceTry, onUserTry, row->UID);
 
-    const auto onPaid = [row, openedBy = opener, position = btnShop->GetObject().Position(),
+    const auto onPaid = [row, isForce = isForceShow, isSilent = isNoFireImpression,
+                         position = btnShop->GetObject().Position(),
                          popUp = engine::Ref(this)](Checkout::Tender tender) {
         if (tender == Checkout::Tender::Money) {
-            Report(openedBy, onForceSuccess, onUserSuccess, row->UID);
+            Report(isForce, isSilent, onForceSuccess, onUserSuccess, row->UID);
         } else {
             engine::Log::Info("OnBuyTap >> {} Success: {}",
                               tender == Checkout::Tender::Gems ? "Hard Currency Paid" : "Rewarded Video Watched",

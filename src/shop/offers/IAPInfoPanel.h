@@ -43,7 +43,10 @@ public:
     engine::Ref<UI_Panel> uiPanel;
     engine::Ref<engine::Button> btnShop, btnClose, btnStaffInfo;
     engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer, txtTimesValue;
-    engine::Ref<engine::Label> txtIAPDescription;
+    engine::Ref<engine::Label> txtIAPDescription, txtCountdownTimer;
+    // The price before a discount and the saving; nothing in the catalogue is marked down yet, so they stay put away.
+    engine::Ref<engine::Label> txtOriginalPrice, txtDiscountPercent;
+    std::vector<engine::Ref<engine::Object>> objsDiscount;
     engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::VideoPlayer> videoPlayer;  // plays instead of the icon when the row's art has a clip
     engine::Ref<engine::Object> toParentIAPContent, objCurrencyIcon, objCountdown, objCooldown, objBuy, objPurchased;
@@ -98,7 +101,8 @@ private:
     void IAPCountdownInventory_onCountDown(const std::string& uid, float sec);
     void IAPCountdownInventory_onCountDownCooldown(const std::string& uid, float sec);
     void OnSpriteLoaded(const engine::Sprite& sprite);
-    static void Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid);
+    static void Report(bool isForce, bool isSilent, const UidEvent& forced, const UidEvent& asked,
+                       const std::string& uid);
     void ReportImpression() const;
     void OnShopTap();
     // The tile copy's own buy button: the pop-up buys.
@@ -113,8 +117,9 @@ private:
     engine::Ref<IAPPanel> iapPanel;
     engine::Ref<IAPContent> iapContent;
     std::shared_ptr<IAPContentData> iapContentData;
-    std::string currentStaff;  // the staff member that the row gives, for the staff button
-    Opener opener = Opener::Player;
+    std::string currentStaff;         // the staff member that the row gives, for the staff button
+    bool isForceShow = false;         // the game opened it, not the player
+    bool isNoFireImpression = false;  // analytics hears nothing of this show
 };
 
 // The instance for the no-ads offers.

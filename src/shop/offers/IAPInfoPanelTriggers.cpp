@@ -66,7 +66,8 @@ bool IAPInfoPanel::Show(const std::string& iap_uid, Opener requester) {
     if (!IsUsingThis(*row) || products::IsExpired(*row) || (isForce && products::IsOwned(*row))) return false;
 
     iapContentData = row;
-    opener = requester;
+    isForceShow = isForce;
+    isNoFireImpression = requester == Opener::Unreported;
     RefreshData();
     uiPanel->Show();
     ReportImpression();
