@@ -89,7 +89,7 @@ void IAPInfoPanel::RefreshData() {
     txtHeader->SetText(row.m_Name());
     ShowIf(timesValueBadge, row.TimesValue > 0);
     Write(txtTimesValue, fmt::format("{}<size=40%>x", row.TimesValue));
-    PlaceTile();
+    OnFoundIAPContentToSpawn(iapPanel->TemplateFor(row), row.StoreType);
     ShowPicture();
     ShowPrice();
     ShowRewardLines();
@@ -162,12 +162,14 @@ std::string IAPInfoPanel::GetRealPrice(std::string_view /*uid*/) const {
     return iapController ? iapController->GetContentRealPrice(*iapContentData) : iapContentData->PurchaseCost;
 }
 
-void IAPInfoPanel::PlaceTile() {
+void IAPInfoPanel::OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,
+                                            IAPContentRewardData::StoreType storeType) {
+    if (isNoAdsPanel != (storeType == IAPContentRewardData::StoreType::NoAds)) return;
     if (iapContent) {
         iapContent->GetObject().SetActive(false);
         iapContent->GetObject().Destroy();
     }
-    iapContent = engine::Instantiate<IAPContent>(iapPanel->TemplateFor(*iapContentData), *toParentIAPContent);
+    iapContent = engine::Instantiate<IAPContent>(iapContentTemplate, *toParentIAPContent);
     iapContent->IsFromInfoPanel = true;
     iapContent->Initialize(iapContentData, iapController.Get(), nullptr);
     iapContent->onTap.Add(this, &IAPInfoPanel::OnIAPContentTap);

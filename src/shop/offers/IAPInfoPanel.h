@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "shop/catalogue/IAPData.h"
 
 namespace engine {
 class Button;
@@ -72,6 +73,11 @@ public:
     void OnCooldownEnd() { RefreshData(); }
     static void ShowNoConnectionNativeDialog();
 
+protected:
+    // Places a copy of the shop's tile for the row, from the template that the shop uses for it.
+    virtual void OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,
+                                          IAPContentRewardData::StoreType storeType);
+
 private:
     enum class Opener { Game, Player, Unreported };
 
@@ -91,7 +97,7 @@ private:
     bool Shows(std::string_view uid) const;
     void RefreshData();
     void ShowLayout();
-    void PlaceTile();
+
     void ShowPicture();
     void ShowIcon();
     void ShowPrice();
