@@ -391,17 +391,30 @@ Checkout IAPContent::CheckoutFor(std::shared_ptr<IAPContentData> row) {
     const auto announce = [type = _adType, placement = _adPlacement](const auto& adsEvent) {
         return [&adsEvent, type, placement] { adsEvent(type, placement, 0, 0); };
     };
-    const auto onPaid = [row, position, tile = engine::Ref(this), name = GetObject().name,
-                         onSuccess = announce(onAdsSuccess)](Checkout::Tender tender) {
-        onBought(*row, position, tile.Get(), tender == Checkout::Tender::Video);
-        if (tender == Checkout::Tender::Video) onSuccess();
-        if (tender == Checkout::Tender::Money)
-            engine::Log::Info("OnBuyTap >> IAP Paid Success: {} >> gameObject.name: {}", row->m_Name(), name);
-    };
+    const auto onPaid =
+        [sale = Sale{row, position, this, GetObject().name, _adType, _adPlacement}](Checkout::Tender tender) {
+            switch (tender) {
+                case Checkout::Tender::Money: return OnIAPPaid(sale);
+                case Checkout::Tender::Video: return OnWatchAdsComplete(sale, true);
+                case Checkout::Tender::Gems: return onBought(*sale.row, sale.position, sale.tile.Get(), false);
+            }
+        };
     return Checkout{.onPaid = onPaid,
                     .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
                     .onVideoStarted = announce(onAdsAccept),
                     .onVideoClosed = announce(onAdsClose)};
+}
+
+void IAPContent::OnIAPPaid(const Sale& sale) {
+    onBought(*sale.row, sale.position, sale.tile.Get(), false);
+    engine::Log::Info("OnBuyTap >> IAP Paid Success: {} >> gameObject.name: {}", sale.row->m_Name(), sale.tileName);
+}
+
+// A video closed early pays nothing; the checkout tells that the video closed either way.
+void IAPContent::OnWatchAdsComplete(const Sale& sale, bool isSuccess) {
+    if (!isSuccess) return;
+    onBought(*sale.row, sale.position, sale.tile.Get(), true);
+    onAdsSuccess(sale.adType, sale.adPlacement, 0, 0);
 }
 
 void IAPContent::OnConfirmPurchaseWithGem(bool isConfirm) {

@@ -120,7 +120,16 @@ private:
     void CheckStateCountdown();
     void CheckStateCooldown();
     void CheckStateDailyRewardCooldown();
+    // A purchase as it stood at the tap: it completes even when the tile is gone by then.
+    struct Sale {
+        std::shared_ptr<IAPContentData> row;
+        engine::Vec3 position;
+        engine::Ref<IAPContent> tile;
+        std::string tileName, adType, adPlacement;
+    };
     Checkout CheckoutFor(std::shared_ptr<IAPContentData> row);
+    static void OnIAPPaid(const Sale& sale);
+    static void OnWatchAdsComplete(const Sale& sale, bool isSuccess);
     void OnCountdown(const std::string& uid, float sec);
     void OnCooldown(const std::string& uid, float sec);
     void OnCooldownFinish(const std::string& uid);
