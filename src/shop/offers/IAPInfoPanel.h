@@ -17,6 +17,7 @@ class IAPAdditionalDescription;
 class IAPContent;
 class IAPController;
 class IAPPanel;
+class StructuresData;
 class UI_Panel;
 struct IAPContentData;
 
@@ -123,9 +124,10 @@ private:
     engine::Ref<IAPPanel> iapPanel;
     engine::Ref<IAPContent> iapContent;
     std::shared_ptr<IAPContentData> iapContentData;
-    std::string currentStaff;         // the staff member that the row gives, for the staff button
-    bool isForceShow = false;         // the game opened it, not the player
-    bool isNoFireImpression = false;  // analytics hears nothing of this show
+    std::shared_ptr<StructuresData> structuresData;  // the structure that the row gives, if any
+    std::string currentStaff;                        // the staff member that the row gives, for the staff button
+    bool isForceShow = false;                        // the game opened it, not the player
+    bool isNoFireImpression = false;                 // analytics hears nothing of this show
 };
 
 // The instance for the no-ads offers.
