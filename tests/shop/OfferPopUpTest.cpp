@@ -7,6 +7,7 @@
 #include "progression/staff/StaffSpecificPanel.h"
 #include "shop/Shopper.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/tiles/IAPContent.h"
 
 // The offer pop-up as a player meets it: opened from a tile's info button in the shop.
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kPicture = "IAPInfoPanel/objNormalIAP/picture/";
 constexpr const char* kTileCopy = "IAPInfoPanel/toParentIAPContent/";
+constexpr const char* kBundleWithClock = "SP0202";
 
 void OpenOffer(Player& player, const std::string& uid) {
     TapInShop(player, uid + "/btnInfo");
@@ -84,6 +86,34 @@ TEST(OfferPopUp, ItsStaffButtonOpensTheMemberThatTheRowGives) {
     player.Step(0.5s);
     EXPECT_TRUE(player.IsOpen("StaffSpecificPanel"));
     EXPECT_EQ(player.Find<StaffSpecificPanel>().txtName->PlainText(), name);
+}
+
+// The pop-up keeps time with the save's clocks: the offer's time left on the expires-in line, gone with the offer; the
+// rest before a row can be bought again on the pop-up and its tile copy, and the row buyable once it is over.
+TEST(OfferPopUp, KeepsTimeWithTheOfferAndItsRest) {
+    Player player = Shopper();
+    Saved().iapCountdownInventory.Add(kBundleWithClock, 8.5f);
+    Saved().iapCountdownInventory.Add("SP0203", 1.5f);  // another offer's end changes nothing here
+    OpenOffer(player, kBundleWithClock);
+    EXPECT_TRUE(player.IsVisible("IAPInfoPanel/objCountdown"));
+    EXPECT_THAT(player.TextOf("IAPInfoPanel/expireCountdownTimer"), testing::StartsWith("Expires in: "));
+    const std::string atOpen = player.TextOf("IAPInfoPanel/expireCountdownTimer");
+    player.Step(2s);
+    EXPECT_TRUE(player.IsOpen("IAPInfoPanel"));
+    EXPECT_NE(player.TextOf("IAPInfoPanel/expireCountdownTimer"), atOpen) << "it counts down";
+    player.Step(8s);
+    EXPECT_FALSE(player.IsOpen("IAPInfoPanel")) << "the offer ran out";
+    player.Tap("IAPPanel/closeButton");
+
+    Saved().iapCooldownInventory.Add(products::kFollowUpPack, 4.5f);
+    OpenOffer(player, products::kFollowUpPack);
+    EXPECT_TRUE(player.IsVisible("IAPInfoPanel/objCooldown"));
+    const auto& copy = player.Find<IAPContent>("IAPInfoPanel/toParentIAPContent/tile");
+    EXPECT_EQ(copy.txtCooldownTimer->Text(), player.TextOf("IAPInfoPanel/txtCooldownTimer"));
+    player.Step(5s);
+    EXPECT_FALSE(player.IsVisible("IAPInfoPanel/objCooldown"));
+    EXPECT_TRUE(player.CanTap("IAPInfoPanel/btnShop"));
+    EXPECT_TRUE(player.CanTap(std::string(kTileCopy) + "buy"));
 }
 
 // No tile opens a video row's pop-up; the game may still offer one.

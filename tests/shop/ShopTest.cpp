@@ -178,6 +178,20 @@ TEST(Shop, AsksBeforeSpendingGemsWhereTheSettingsSaySo) {
     EXPECT_EQ(Gems(), kGems - products::CostOf(*products::Find("SP0101")));
 }
 
+// An offer that runs out while the player is asked rebuilds the shop under the question: the yes still buys.
+TEST(Shop, AYesToSpendingGemsBuysThoughTheShopWasRebuiltMeanwhile) {
+    Player player = Shopper({.settings = R"({"shop": {"confirmGems": true}})"});
+    TapInShop(player, "SP0101/buy");
+    const engine::Ref<IAPContent> asked = player.Find<IAPPanel>().FindTile("SP0101");
+    Saved().iapCountdownInventory.Add("SP0203", 0.5f);
+    player.Step(1.5s);
+    ASSERT_FALSE(asked) << "the shop was rebuilt";
+
+    player.Tap("Confirm_Purchase_Panel/btnConfirm");
+    EXPECT_EQ(CollectAll(player), 1);
+    EXPECT_EQ(Gems(), kGems - products::CostOf(*products::Find("SP0101")));
+}
+
 TEST(Shop, OpensAQuestsBoxAndNotTheBundleThatHoldsOne) {
     Player player = Shopper();
     Heard heard;

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/VideoClip.h"
 #include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/Shopper.h"
 #include "shop/panel/IAPContentRow.h"
@@ -15,6 +16,7 @@ using testing::ElementsAreArray;
 constexpr const char* kDailyDeal = "SP0400";
 constexpr const char* kBundle = "SP0202";
 constexpr const char* kChestBundle = "SP0205";  // its box is the one that SP0603 sells
+constexpr const char* kClipBundle = "SP0203";   // its art has a clip
 
 struct Rewards {
     float coins = 0, gems = 0, hearts = 0;
@@ -98,21 +100,33 @@ TEST(Tile, ADailyDealShowsItsTotalWhateverItPays) {
     EXPECT_FALSE(player.IsVisible("IAPPanel/SP0202/objTotalDailyReward"));
 }
 
-// A product's video takes the icon's place once it has loaded, and gives it back when the tile shows a row again.
-TEST(Tile, PlaysAProductVideoInPlaceOfTheIcon) {
-    Player player = Shopper();
-    IAPContent& tile = TileInShop(player, kBundle);
-    std::vector<int> played;
-    tile.playVideo = [&played](const std::any& clip) { played.push_back(std::any_cast<int>(clip)); };
+// A row whose art has a clip plays it in the icon's place once it has loaded; one whose clip is not there, or that
+// has none, keeps its icon.
+TEST(Tile, PlaysItsRowsClipInPlaceOfTheIcon) {
+    struct Case {
+        const char* uid;
+        const char* clip;  // null: as the design has it
+        bool plays;
+    };
+    for (const Case& test :
+         {Case{kClipBundle, nullptr, true}, Case{kClipBundle, "clip:nothing", false}, Case{kBundle, nullptr, false}}) {
+        SCOPED_TRACE(std::string(test.uid) + (test.clip ? test.clip : ""));
+        Player player = Shopper({.beforeBoot = [test] {
+            if (test.clip) Design().GetIAPRewardData(test.uid)->videoClip = test.clip;
+        }});
+        TileInShop(player, test.uid);
+        player.Step(0.5s);
+        const std::string picture = "IAPPanel/" + std::string(test.uid) + "/picture/";
+        EXPECT_EQ(player.IsVisible(picture + "videoPlayer"), test.plays);
+        EXPECT_EQ(player.IsVisible(picture + "imgIcon"), !test.plays);
+        if (!test.plays) continue;
 
-    tile.OnVideoLoaded(std::any{});
-    EXPECT_FALSE(tile.videoPlayer->IsActiveSelf());
-    tile.OnVideoLoaded(std::any{7});
-    EXPECT_TRUE(tile.videoPlayer->IsActiveSelf());
-    EXPECT_THAT(played, ElementsAre(7));
-
-    tile.Initialize(nullptr, nullptr, nullptr);
-    EXPECT_FALSE(tile.videoPlayer->IsActiveSelf());
+        const auto& clip = player.Find<engine::VideoPlayer>(picture + "videoPlayer");
+        ASSERT_TRUE(clip.Clip());
+        const int firstFrame = clip.Frame();
+        player.Step(0.5s);
+        EXPECT_NE(clip.Frame(), firstFrame) << "the clip runs";
+    }
 }
 
 // The rows that the shop keeps are the rows on screen: three small tiles at most, and a big one closes its row.

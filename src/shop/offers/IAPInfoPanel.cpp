@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/VideoClip.h"
+#include "rewards/ads/AdManager.h"
 #include "shop/catalogue/Products.h"
 #include "shop/panel/IAPPanel.h"
 #include "shop/store/Checkout.h"
@@ -33,22 +34,18 @@ void IAPInfoPanel::Awake() {
     if (!specificPack.empty()) specialPacks.push_back(specificPack);
     btnShop->onClick.Add(this, &IAPInfoPanel::OnShopTap);
     btnClose->onClick.Add(this, &IAPInfoPanel::OnCloseButtonTap);
-    if (btnStaffInfo) btnStaffInfo->onClick.Add(this, [this] { onStaffInfoTap(currentStaff); });
+    if (btnStaffInfo) btnStaffInfo->onClick.Add(this, &IAPInfoPanel::OnStaffInfoTap);
     if (iapContentEvent) {
         iapContentEvent->IsFromInfoPanel = true;
-        iapContentEvent->onTap.Add(this, &IAPInfoPanel::OnShopTap);
+        iapContentEvent->onTap.Add(this, &IAPInfoPanel::OnIAPContentTap);
     }
     uiPanel->OnTurnOff.Add(this, &IAPInfoPanel::OnTurnOff);
     IAPPanel::onInitialized.Add(this, [this](IAPController& bridge, IAPPanel& shop) {
         iapController = bridge;
         iapPanel = shop;
     });
-    IAPCountdownInventory::onCountDown.Add(this, [this](const std::string& uid, float sec) {
-        if (Shows(uid)) sec > 0 ? ShowTimers() : uiPanel->Hide();
-    });
-    IAPCooldownInventory::onCooldown.Add(this, [this](const std::string& uid, float) {
-        if (Shows(uid)) ShowTimers();
-    });
+    IAPCountdownInventory::onCountDown.Add(this, &IAPInfoPanel::IAPCountdownInventory_onCountDown);
+    IAPCooldownInventory::onCooldown.Add(this, &IAPInfoPanel::IAPCountdownInventory_onCountDownCooldown);
     // It is in none of the layers that the back key searches, and the store's sheet may have come and gone since.
     UI_Switch::onBackTap.Add(this, [this] {
         if (uiPanel->IsShown() && UI_Panel::allActivePanels.back() == uiPanel) UI_Switch::lastestShowUIPanel = uiPanel;
@@ -63,6 +60,23 @@ bool IAPInfoPanel::Shows(std::string_view uid) const {
     return uiPanel->IsShown() && iapContentData && iapContentData->UID == uid;
 }
 
+void IAPInfoPanel::IAPCountdownInventory_onCountDown(const std::string& uid, float sec) {
+    if (Shows(uid)) sec > 0 ? SetTimerOnStartGame(sec) : OnExpired();
+}
+
+// Once the rest is over the row can be bought again, and the pop-up shows it afresh.
+void IAPInfoPanel::IAPCountdownInventory_onCountDownCooldown(const std::string& uid, float sec) {
+    if (Shows(uid)) sec > 0 ? SetCooldownOnStartGame(sec) : OnCooldownEnd();
+}
+
+void IAPInfoPanel::OnExpired() {
+    uiPanel->Hide();
+}
+
+void IAPInfoPanel::ShowNoConnectionNativeDialog() {
+    AdManager::ShowNoConnectionNativeDialog();
+}
+
 void IAPInfoPanel::OnTurnOff() {
     // The frames are the clip's memory: let them go with the pop-up.
     if (videoPlayer) videoPlayer->Stop();
@@ -75,11 +89,12 @@ void IAPInfoPanel::RefreshData() {
     txtHeader->SetText(row.m_Name());
     ShowIf(timesValueBadge, row.TimesValue > 0);
     Write(txtTimesValue, fmt::format("{}<size=40%>x", row.TimesValue));
-    PlaceTile();
+    OnFoundIAPContentToSpawn(iapPanel->TemplateFor(row), row.StoreType);
     ShowPicture();
     ShowPrice();
     ShowRewardLines();
-    ShowTimers();
+    StartCountdownCoroutine();
+    StartCooldownCoroutine();
     objBuy->SetActive(!products::IsPurchased(row));
     objPurchased->SetActive(products::IsPurchased(row));
 }
@@ -118,11 +133,15 @@ void IAPInfoPanel::ShowIcon() {
     if (!imgIcon) return;
     imgIcon->GetObject().SetActive(false);
     const auto onLoaded = [this, uid = iapContentData->UID](const engine::Sprite& icon) {
-        if (!icon || !Shows(uid)) return;
-        imgIcon->sprite = icon;
-        imgIcon->GetObject().SetActive(true);
+        if (Shows(uid)) OnSpriteLoaded(icon);
     };
     AssetLoader::LoadSprite(Design().GetIAPRewardIcon(iapContentData->UID), this, onLoaded);
+}
+
+void IAPInfoPanel::OnSpriteLoaded(const engine::Sprite& sprite) {
+    if (!imgIcon || !sprite) return;
+    imgIcon->sprite = sprite;
+    imgIcon->GetObject().SetActive(true);
 }
 
 // A video's price reads as its own figure by the video mark: the pop-up's button is no "watch" button.
@@ -132,18 +151,28 @@ void IAPInfoPanel::ShowPrice() {
     const bool isVideo = hasCost && row.PurchaseType == PurchaseType::WatchVideo;
     ShowIf(objCurrencyIcon, hasCost && row.PurchaseType == PurchaseType::Gem);
     SetAllActive(objsAds, isVideo);
+    SetAllActive(objsDiscount, false);
+    Write(txtOriginalPrice, row.PurchaseCost);
+    Write(txtDiscountPercent, "0<size=40%>%</size>");
     txtRealPrice->SetText(isVideo ? row.PurchaseCost : IAPContent::PriceText(row, iapController.Get()));
 }
 
-void IAPInfoPanel::PlaceTile() {
+std::string IAPInfoPanel::GetRealPrice(std::string_view /*uid*/) const {
+    if (!iapContentData) return "";
+    return iapController ? iapController->GetContentRealPrice(*iapContentData) : iapContentData->PurchaseCost;
+}
+
+void IAPInfoPanel::OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,
+                                            IAPContentRewardData::StoreType storeType) {
+    if (isNoAdsPanel != (storeType == IAPContentRewardData::StoreType::NoAds)) return;
     if (iapContent) {
         iapContent->GetObject().SetActive(false);
         iapContent->GetObject().Destroy();
     }
-    iapContent = engine::Instantiate<IAPContent>(iapPanel->TemplateFor(*iapContentData), *toParentIAPContent);
+    iapContent = engine::Instantiate<IAPContent>(iapContentTemplate, *toParentIAPContent);
     iapContent->IsFromInfoPanel = true;
     iapContent->Initialize(iapContentData, iapController.Get(), nullptr);
-    iapContent->onTap.Add(this, &IAPInfoPanel::OnShopTap);
+    iapContent->onTap.Add(this, &IAPInfoPanel::OnIAPContentTap);
 }
 
 void IAPInfoPanel::ShowRewardLines() {
@@ -163,37 +192,53 @@ void IAPInfoPanel::ShowRewardLines() {
     if (btnStaffInfo) btnStaffInfo->GetObject().SetActive(!currentStaff.empty());
 }
 
-void IAPInfoPanel::ShowTimers() {
+// The blocks follow the saved clocks; the texts are written here and at each tick.
+void IAPInfoPanel::StartCountdownCoroutine() {
     const float timeLeft = products::OfferTimeLeft(iapContentData->UID);
     objCountdown->SetActive(timeLeft > 0);
-    expireCountdownTimer->SetText(LocalizationHelper::GetTerm("Game/txt_expires_in", "Expires in:") + " " +
-                                  GetTimerTextBySecond::ToStringFullMin(timeLeft));
-
-    const float cooldown = products::CooldownLeft(iapContentData->UID);
-    objCooldown->SetActive(cooldown > 0);
-    txtCooldownTimer->SetText(GetTimerTextBySecond::ToStringFullMin(cooldown));
+    SetTimerOnStartGame(timeLeft);
 }
 
-void IAPInfoPanel::Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid) {
-    if (opener != Opener::Unreported) (opener == Opener::Game ? forced : asked)(uid);
+void IAPInfoPanel::StartCooldownCoroutine() {
+    const float cooldown = products::CooldownLeft(iapContentData->UID);
+    objCooldown->SetActive(cooldown > 0);
+    SetCooldownOnStartGame(cooldown);
+}
+
+void IAPInfoPanel::SetTimerOnStartGame(float sec) {
+    Write(txtCountdownTimer, GetTimerTextBySecond::ToStringFullMin(sec));
+    expireCountdownTimer->SetText(LocalizationHelper::GetTerm("Game/txt_expires_in", "Expires in:") + " " +
+                                  GetTimerTextBySecond::ToStringFullMin(sec));
+    if (iapContent) iapContent->SetTimerOnStartGame(sec);
+}
+
+void IAPInfoPanel::SetCooldownOnStartGame(float sec) {
+    txtCooldownTimer->SetText(GetTimerTextBySecond::ToStringFullMin(sec));
+    if (iapContent) iapContent->SetCooldownOnStartGame(sec);
+}
+
+void IAPInfoPanel::Report(bool isForce, bool isSilent, const UidEvent& forced, const UidEvent& asked,
+                          const std::string& uid) {
+    if (!isSilent) (isForce ? forced : asked)(uid);
 }
 
 void IAPInfoPanel::ReportImpression() const {
-    if (opener == Opener::Unreported) return;
-    Report(opener, onForceImpression, onUserImpression, iapContentData->UID);
-    IAPController::isForceToBuyIAP = opener == Opener::Game;
+    if (isNoFireImpression) return;
+    Report(isForceShow, false, onForceImpression, onUserImpression, iapContentData->UID);
+    IAPController::isForceToBuyIAP = isForceShow;
     onIAPEventPrompt(iapContentData->Sku, IAPController::TriggerType());
 }
 
 void IAPInfoPanel::OnShopTap() {
     const auto row = iapContentData;
     if (!row || products::CooldownLeft(row->UID) > 0) return;
-    Report(opener, onForceTry, onUserTry, row->UID);
+    Report(isForceShow, isNoFireImpression, onForceTry, onUserTry, row->UID);
 
-    const auto onPaid = [row, openedBy = opener, position = btnShop->GetObject().Position(),
+    const auto onPaid = [row, isForce = isForceShow, isSilent = isNoFireImpression,
+                         position = btnShop->GetObject().Position(),
                          popUp = engine::Ref(this)](Checkout::Tender tender) {
         if (tender == Checkout::Tender::Money) {
-            Report(openedBy, onForceSuccess, onUserSuccess, row->UID);
+            Report(isForce, isSilent, onForceSuccess, onUserSuccess, row->UID);
         } else {
             engine::Log::Info("OnBuyTap >> {} Success: {}",
                               tender == Checkout::Tender::Gems ? "Hard Currency Paid" : "Rewarded Video Watched",

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "shop/catalogue/IAPData.h"
 
 namespace engine {
 class Button;
 class Image;
 class Label;
+class Sprite;
 class VideoPlayer;
 }  // namespace engine
 
@@ -15,6 +17,7 @@ class IAPAdditionalDescription;
 class IAPContent;
 class IAPController;
 class IAPPanel;
+class StructuresData;
 class UI_Panel;
 struct IAPContentData;
 
@@ -28,6 +31,7 @@ public:
 
     static inline engine::Event<const IAPContentData&, engine::Vec3> onBought;
     static inline engine::Event<> onHide, onClosePanel;
+    static inline engine::Event<> onShow;  // nothing raises it yet
     static inline UidEvent onStaffInfoTap;
     // The product id, and "force" or "user".
     static inline engine::Event<const std::string&, const std::string&> onIAPEventPrompt;
@@ -41,7 +45,10 @@ public:
     engine::Ref<UI_Panel> uiPanel;
     engine::Ref<engine::Button> btnShop, btnClose, btnStaffInfo;
     engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer, txtTimesValue;
-    engine::Ref<engine::Label> txtIAPDescription;
+    engine::Ref<engine::Label> txtIAPDescription, txtCountdownTimer;
+    // The price before a discount and the saving; nothing in the catalogue is marked down yet, so they stay put away.
+    engine::Ref<engine::Label> txtOriginalPrice, txtDiscountPercent;
+    std::vector<engine::Ref<engine::Object>> objsDiscount;
     engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::VideoPlayer> videoPlayer;  // plays instead of the icon when the row's art has a clip
     engine::Ref<engine::Object> toParentIAPContent, objCurrencyIcon, objCountdown, objCooldown, objBuy, objPurchased;
@@ -57,6 +64,20 @@ public:
     void ManualShow(const std::string& iap_uid) { Show(iap_uid, Opener::Player); }
     // The same, but analytics hears nothing of it.
     void ManualShowNoImpression(const std::string& iap_uid) { Show(iap_uid, Opener::Unreported); }
+
+    // A store row's price: the store's, else the one last seen, else the sheet's. The uid is not needed.
+    std::string GetRealPrice(std::string_view uid = {}) const;
+    // Write the offer's time left, or the rest before it can be bought again, on the pop-up and its tile.
+    void SetTimerOnStartGame(float sec);
+    void SetCooldownOnStartGame(float sec);
+    void OnExpired();
+    void OnCooldownEnd() { RefreshData(); }
+    static void ShowNoConnectionNativeDialog();
+
+protected:
+    // Places a copy of the shop's tile for the row, from the template that the shop uses for it.
+    virtual void OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,
+                                          IAPContentRewardData::StoreType storeType);
 
 private:
     enum class Opener { Game, Player, Unreported };
@@ -77,23 +98,36 @@ private:
     bool Shows(std::string_view uid) const;
     void RefreshData();
     void ShowLayout();
-    void PlaceTile();
+
     void ShowPicture();
     void ShowIcon();
     void ShowPrice();
     void ShowRewardLines();
-    void ShowTimers();
-    static void Report(Opener opener, const UidEvent& forced, const UidEvent& asked, const std::string& uid);
+    void StartCountdownCoroutine();
+    void StartCooldownCoroutine();
+    void IAPCountdownInventory_onCountDown(const std::string& uid, float sec);
+    void IAPCountdownInventory_onCountDownCooldown(const std::string& uid, float sec);
+    void OnSpriteLoaded(const engine::Sprite& sprite);
+    static void Report(bool isForce, bool isSilent, const UidEvent& forced, const UidEvent& asked,
+                       const std::string& uid);
     void ReportImpression() const;
     void OnShopTap();
+    // The tile copy's own buy button: the pop-up buys.
+    void OnIAPContentTap(const IAPContentData& /*row*/, engine::Vec3 /*position*/, IAPContent* /*tile*/,
+                         bool /*isAds*/) {
+        OnShopTap();
+    }
+    void OnStaffInfoTap() { onStaffInfoTap(currentStaff); }
     void OnTurnOff();
 
     engine::Ref<IAPController> iapController;
     engine::Ref<IAPPanel> iapPanel;
     engine::Ref<IAPContent> iapContent;
     std::shared_ptr<IAPContentData> iapContentData;
-    std::string currentStaff;  // the staff member that the row gives, for the staff button
-    Opener opener = Opener::Player;
+    std::shared_ptr<StructuresData> structuresData;  // the structure that the row gives, if any
+    std::string currentStaff;                        // the staff member that the row gives, for the staff button
+    bool isForceShow = false;                        // the game opened it, not the player
+    bool isNoFireImpression = false;                 // analytics hears nothing of this show
 };
 
 // The instance for the no-ads offers.

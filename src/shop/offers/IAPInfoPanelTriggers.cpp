@@ -1,3 +1,4 @@
+#include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
 #include "core/support/Lists.h"
 #include "platform/scene/Log.h"
@@ -66,7 +67,9 @@ bool IAPInfoPanel::Show(const std::string& iap_uid, Opener requester) {
     if (!IsUsingThis(*row) || products::IsExpired(*row) || (isForce && products::IsOwned(*row))) return false;
 
     iapContentData = row;
-    opener = requester;
+    structuresData = Design().GetStructuresData(row->StructureReward);
+    isForceShow = isForce;
+    isNoFireImpression = requester == Opener::Unreported;
     RefreshData();
     uiPanel->Show();
     ReportImpression();

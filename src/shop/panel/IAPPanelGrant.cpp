@@ -80,7 +80,11 @@ void IAPPanel::Mail_Box_Panel_onGotIAP(const std::string& iapUID) {
 void IAPPanel::OnLootBoxGained(const std::string& lootBoxUID) {
     const auto chest = Design().data.iapData.GetIAPContentDataByLootBoxReward(lootBoxUID);
     if (!chest || Tuning().isNotUseLootBoxSystem) return;
-    IAPContent::onBought(*chest, {}, FindTile(chest->UID), false);
+    if (IAPContent* tile = FindTile(chest->UID)) {
+        tile->OnLootBoxGained();
+    } else {
+        IAPContent::onBought(*chest, {}, nullptr, false);
+    }
 
     auto waiting = UncollectedPurchases::Read();
     waiting.back().isGift = true;

@@ -43,11 +43,17 @@ void Checkout::Charge(const IAPContentData& row, IAPController* bridge) const {
     }
 }
 
+void Checkout::SpendGems(const IAPContentData& row) const {
+    Saved().hardCurrency.Spend(products::CostOf(row)) ? onPaid(Tender::Gems) : onTooFewGems();
+}
+
 void Checkout::ChargeGems(const IAPContentData& row) const {
     const float price = products::CostOf(row);
-    const auto spend = [*this, price] { Saved().hardCurrency.Spend(price) ? onPaid(Tender::Gems) : onTooFewGems(); };
     const bool asksFirst = engine::Settings::Flag("shop.confirmGems") && Saved().hardCurrency.IsGreaterOrEqual(price);
-    asksFirst ? Confirm_Purchase_Panel::Instance->ShowConfirm(row, spend) : spend();
+    if (!asksFirst) return SpendGems(row);
+    std::function<void()> onYes = [answer = onConfirmGems] { answer(true); };
+    if (!onConfirmGems) onYes = [*this, row] { SpendGems(row); };
+    Confirm_Purchase_Panel::Instance->ShowConfirm(row, std::move(onYes));
 }
 
 }  // namespace velmora

@@ -16,9 +16,14 @@ struct Checkout {
     std::function<void()> onTooFewGems = [] {};
     std::function<void()> onVideoStarted = [] {};
     std::function<void()> onVideoClosed = [] {};
+    // Hears the player's yes to spending gems, where the buyer answers it itself; otherwise the gems go at once.
+    std::function<void(bool isConfirm)> onConfirmGems;
 
     // Opens the no-internet window instead when the payment needs a connection or a store that is not there.
     void Charge(const IAPContentData& row, IAPController* bridge) const;
+
+    // Spends the row's gems without asking.
+    void SpendGems(const IAPContentData& row) const;
 
 private:
     void ChargeGems(const IAPContentData& row) const;

@@ -9,6 +9,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/VideoClip.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/catalogue/Products.h"
@@ -53,8 +54,6 @@ int RewardKinds(const IAPContentData& row) {
            !row.StructureReward.empty();
 }
 
-constexpr const char* kAdPlacement = "NONE";
-
 std::string BoosterText(const BoosterContentData::Data& booster) {
     using namespace std::chrono;
     const seconds span(static_cast<long>(booster.Booster_Duration));
@@ -72,30 +71,29 @@ std::string BoosterText(const BoosterContentData::Data& booster) {
                          {"SEC", rest.seconds().count()}});
 }
 
+// Shows the block only while its clock runs; a layout without the text keeps the block hidden.
 void ShowTimer(const engine::Ref<engine::Object>& block, const engine::Ref<engine::Label>& text, float seconds) {
-    ShowIf(block, seconds > 0);
+    ShowIf(block, text && seconds > 0);
     Write(text, GetTimerTextBySecond::ToStringFullMin(seconds));
-}
-
-void Announce(const engine::Event<const std::string&, const std::string&, float, float>& adsEvent) {
-    adsEvent(AdManager::kAdType, kAdPlacement, 0, 0);
 }
 
 }  // namespace
 
 void IAPContent::Awake() {
+    _adType = AdManager::kAdType;
     buy->onClick.Add(this, &IAPContent::OnBuyTap);
     if (btnInfo) btnInfo->onClick.Add(this, &IAPContent::OnInfoTap);
+    RegisterEvent();
+}
 
-    const auto refreshIfShown = [this](const std::string& uid) {
-        if (Shows(uid)) RefreshAll();
-    };
-    const auto onTick = [refreshIfShown](const std::string& uid, float) { refreshIfShown(uid); };
+// The handlers go with the tile when it is destroyed.
+void IAPContent::RegisterEvent() {
+    if (std::exchange(isRegisterdTimerEvent, true)) return;
     IAPCountdownInventory::onCountDown.Add(this, &IAPContent::OnCountdown);
-    IAPCooldownInventory::onCooldown.Add(this, onTick);
-    IAPCooldownInventory::onCooldownFinish.Add(this, refreshIfShown);
-    DailyRewardInventory::onTimeCount.Add(this, onTick);
-    IAPPanel::onIAPBoughtCallbackFinish.Add(this, &IAPContent::RefreshAll);
+    IAPCooldownInventory::onCooldown.Add(this, &IAPContent::OnCooldown);
+    IAPCooldownInventory::onCooldownFinish.Add(this, &IAPContent::OnCooldownFinish);
+    DailyRewardInventory::onTimeCount.Add(this, &IAPContent::DailyRewardInventory_onTimeCount);
+    IAPPanel::onIAPBoughtCallbackFinish.Add(this, &IAPContent::OnIAPBoughtSuccess);
 }
 
 bool IAPContent::Shows(std::string_view uid) const {
@@ -104,7 +102,34 @@ bool IAPContent::Shows(std::string_view uid) const {
 
 void IAPContent::OnCountdown(const std::string& uid, float sec) {
     if (!Shows(uid)) return;
-    sec > 0 ? RefreshAll() : GetObject().SetActive(false);
+    // A layout without a clock keeps showing the offer until it runs out.
+    sec > 0 ? SetTimerOnStartGame(sec) : GetObject().SetActive(false);
+}
+
+void IAPContent::OnCooldown(const std::string& uid, float sec) {
+    if (Shows(uid) && sec > 0) SetCooldownOnStartGame(sec);
+}
+
+// The shop refills the purchases once for all its tiles (IAPPanel::OnCooldownFinish); each tile shows the result.
+void IAPContent::OnCooldownFinish(const std::string& uid) {
+    if (Shows(uid)) Initialize(nullptr, nullptr, nullptr);
+}
+
+// Any purchase may have changed what the tile shows: a daily deal now owned, a bundle bought, purchases used up.
+void IAPContent::OnIAPBoughtSuccess() {
+    RefreshAll();
+}
+
+void IAPContent::DailyRewardInventory_onTimeCount(const std::string& uid, float /*time*/) {
+    if (Shows(uid)) ShowOwnership();
+}
+
+void IAPContent::SetTimerOnStartGame(float sec) {
+    Write(txtCountdownTimer, GetTimerTextBySecond::ToStringFullMin(sec));
+}
+
+void IAPContent::SetCooldownOnStartGame(float sec) {
+    Write(txtCooldownTimer, GetTimerTextBySecond::ToStringFullMin(sec));
 }
 
 // Showing a row
@@ -138,16 +163,32 @@ void IAPContent::ShowTexts() {
     Write(txtDesc, row.m_Description());
     ShowIf(objDescription, !row.m_Description().empty());
     Write(txtAmount, row.GemReward > 0 ? AmountText(row.GemReward) : "");
-    if (imgIcon) {
-        ShowIf(videoPlayer, false);
-        imgIcon->sprite = Design().GetIAPRewardIcon(row.UID);
-    }
+    ShowPicture();
 }
 
-void IAPContent::OnVideoLoaded(const std::any& clip) {
-    if (!videoPlayer || !playVideo || !clip.has_value()) return;
-    playVideo(clip);
-    videoPlayer->SetActive(true);
+// The icon first; a row whose art has a clip then plays it in the icon's place, once it has loaded.
+void IAPContent::ShowPicture() {
+    if (!imgIcon) return;
+    if (videoPlayer) {
+        videoPlayer->Stop();
+        videoPlayer->GetObject().SetActive(false);
+    }
+    imgIcon->GetObject().SetActive(true);
+    imgIcon->sprite = Design().GetIAPRewardIcon(m_IAPContentData->UID);
+
+    const auto art = Design().GetIAPRewardData(m_IAPContentData->UID);
+    if (!videoPlayer || !art || art->videoClip.empty()) return;
+    const auto onLoaded = [this, uid = m_IAPContentData->UID](AssetLoader::Clip clip) {
+        if (Shows(uid)) OnVideoLoaded(std::move(clip));
+    };
+    AssetLoader::LoadVideoClip(art->videoClip, this, onLoaded);
+}
+
+void IAPContent::OnVideoLoaded(AssetLoader::Clip clip) {
+    if (!videoPlayer || !clip) return;
+    videoPlayer->Play(std::move(clip));
+    videoPlayer->GetObject().SetActive(true);
+    if (imgIcon) imgIcon->GetObject().SetActive(false);
 }
 
 void IAPContent::ShowBooster() {
@@ -249,6 +290,19 @@ std::string IAPContent::PriceText(const IAPContentData& row, const IAPController
     return row.PurchaseCost;
 }
 
+std::string IAPContent::GetRealPrice(std::string_view /*uid*/) const {
+    if (!m_IAPContentData) return "";
+    return iapController ? iapController->GetContentRealPrice(*m_IAPContentData) : m_IAPContentData->PurchaseCost;
+}
+
+float IAPContent::GemPrice() const {
+    return m_IAPContentData ? products::CostOf(*m_IAPContentData) : 0;
+}
+
+SuperBigFloat IAPContent::CalculateIAPCoinReward(float sec) const {
+    return world ? world->GetIdleEarningNoBooster().Multiply(sec) : SuperBigFloat();
+}
+
 std::string IAPContent::GetPriceString() const {
     return m_IAPContentData ? PriceText(*m_IAPContentData, iapController.Get()) : "";
 }
@@ -261,16 +315,38 @@ int IAPContent::GetAmountLeft() const {
 
 void IAPContent::RefreshAll() {
     if (!m_IAPContentData) return;
-    const IAPContentData& row = *m_IAPContentData;
-    ShowTimer(countdownObj, txtCountdownTimer, products::OfferTimeLeft(row.UID));
-    ShowTimer(objCooldown, txtCooldownTimer, products::CooldownLeft(row.UID));
-    Write(txtAmountLeft, std::to_string(std::max(GetAmountLeft(), 0)));
+    CheckStateCountdown();
+    CheckStateCooldown();
+    CheckStateDailyRewardCooldown();
+    RefreshAmountLeft();
+    RefreshCoinAmount();
     ShowOwnership();
+}
 
-    if (row.StoreType == StoreType::Coin && row.CoinReward > 0) {
-        const SuperBigFloat income = world ? world->GetIdleEarningNoBooster() : SuperBigFloat();
-        Write(txtAmount, "+" + AmountText(income.Multiply(row.CoinReward)));
-    }
+void IAPContent::CheckStateCountdown() {
+    ShowTimer(countdownObj, txtCountdownTimer, products::OfferTimeLeft(m_IAPContentData->UID));
+}
+
+void IAPContent::CheckStateCooldown() {
+    ShowTimer(objCooldown, txtCooldownTimer, products::CooldownLeft(m_IAPContentData->UID));
+}
+
+void IAPContent::CheckStateDailyRewardCooldown() {
+    const auto* deal = Saved().dailyRewardInventory.GetData(m_IAPContentData->UID);
+    ShowTimer(objDailyRewardCooldown, txtDailyRewardCooldown, deal ? deal->timeToCollect : 0);
+}
+
+void IAPContent::RefreshAmountLeft() {
+    if (!m_IAPContentData || !txtAmountLeft || m_IAPContentData->Amount <= 0) return;
+    Write(txtAmountLeft, std::to_string(std::max(GetAmountLeft(), 0)));
+}
+
+// The park's income changes as it grows, and a coin pack holds so many seconds of it.
+void IAPContent::RefreshCoinAmount() {
+    if (!m_IAPContentData) return;
+    const IAPContentData& row = *m_IAPContentData;
+    if (row.StoreType == StoreType::Coin && row.CoinReward > 0)
+        Write(txtAmount, "+" + AmountText(CalculateIAPCoinReward(row.CoinReward)));
 }
 
 void IAPContent::ShowOwnership() {
@@ -281,7 +357,7 @@ void IAPContent::ShowOwnership() {
 
     const auto* deal = Saved().dailyRewardInventory.GetData(row.UID);
     const bool isDue = deal && deal->timeToCollect <= 0;
-    ShowTimer(objDailyRewardCooldown, txtDailyRewardCooldown, deal ? deal->timeToCollect : 0);
+    CheckStateDailyRewardCooldown();
     ShowIf(objDailyRewardReadyToCollect, isDue);
     ShowIf(objDailyDealDayProgress, deal != nullptr);
     if (!deal) return;
@@ -300,17 +376,58 @@ void IAPContent::OnBuyTap() {
     if (IsFromInfoPanel) return;
 
     if (row->PurchaseType == PurchaseType::IAP) IAPController::isForceToBuyIAP = false;
-    const auto onPaid = [row, position, tile = engine::Ref(this), name = GetObject().name](Checkout::Tender tender) {
-        onBought(*row, position, tile.Get(), tender == Checkout::Tender::Video);
-        if (tender == Checkout::Tender::Video) Announce(onAdsSuccess);
-        if (tender == Checkout::Tender::Money)
-            engine::Log::Info("OnBuyTap >> IAP Paid Success: {} >> gameObject.name: {}", row->m_Name(), name);
+    Checkout checkout = CheckoutFor(row);
+    checkout.onConfirmGems = [tile = engine::Ref(this), checkout, row](bool isConfirm) {
+        // The tile answers while it is there; a tile gone meanwhile still gets what was agreed to.
+        if (tile) return tile->OnConfirmPurchaseWithGem(isConfirm);
+        if (isConfirm) checkout.SpendGems(*row);
     };
-    const Checkout checkout{.onPaid = onPaid,
-                            .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
-                            .onVideoStarted = [] { Announce(onAdsAccept); },
-                            .onVideoClosed = [] { Announce(onAdsClose); }};
     checkout.Charge(*row, iapController.Get());
+}
+
+// Whatever pays, the purchase belongs to the row shown at the tap, and completes even when the tile is gone by then.
+Checkout IAPContent::CheckoutFor(std::shared_ptr<IAPContentData> row) {
+    const engine::Vec3 position = buy->GetObject().Position();
+    const auto announce = [type = _adType, placement = _adPlacement](const auto& adsEvent) {
+        return [&adsEvent, type, placement] { adsEvent(type, placement, 0, 0); };
+    };
+    const auto onPaid =
+        [sale = Sale{row, position, this, GetObject().name, _adType, _adPlacement}](Checkout::Tender tender) {
+            switch (tender) {
+                case Checkout::Tender::Money: return OnIAPPaid(sale);
+                case Checkout::Tender::Video: return OnWatchAdsComplete(sale, true);
+                case Checkout::Tender::Gems: return onBought(*sale.row, sale.position, sale.tile.Get(), false);
+            }
+        };
+    return Checkout{.onPaid = onPaid,
+                    .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
+                    .onVideoStarted = announce(onAdsAccept),
+                    .onVideoClosed = announce(onAdsClose)};
+}
+
+void IAPContent::OnIAPPaid(const Sale& sale) {
+    onBought(*sale.row, sale.position, sale.tile.Get(), false);
+    engine::Log::Info("OnBuyTap >> IAP Paid Success: {} >> gameObject.name: {}", sale.row->m_Name(), sale.tileName);
+}
+
+// A video closed early pays nothing; the checkout tells that the video closed either way.
+void IAPContent::OnWatchAdsComplete(const Sale& sale, bool isSuccess) {
+    if (!isSuccess) return;
+    onBought(*sale.row, sale.position, sale.tile.Get(), true);
+    onAdsSuccess(sale.adType, sale.adPlacement, 0, 0);
+}
+
+void IAPContent::OnConfirmPurchaseWithGem(bool isConfirm) {
+    const auto row = m_IAPContentData;
+    if (isConfirm && row && row->PurchaseType == PurchaseType::Gem) CheckoutFor(row).SpendGems(*row);
+}
+
+void IAPContent::OnLootBoxGained() {
+    if (m_IAPContentData) onBought(*m_IAPContentData, {}, this, false);
+}
+
+void IAPContent::ShowNoConnectionNativeDialog() {
+    AdManager::ShowNoConnectionNativeDialog();
 }
 
 void IAPContent::OnInfoTap() {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <map>
 
+#include "core/assets/AssetLoader.h"
+#include "core/numbers/SuperBigFloat.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
 class Button;
 class Image;
 class Label;
+class VideoPlayer;
 }  // namespace engine
 
 namespace velmora {
@@ -18,6 +20,7 @@ class IAPAdditionalDescription;
 class IAPController;
 class LevelUpRewardSlot;
 class World;
+struct Checkout;
 struct IAPContentData;
 
 // A product tile: shows one catalogue row and starts its purchase. Any of its widgets may be missing from a layout.
@@ -61,10 +64,11 @@ public:
     // How the multiplier reads for the boosters BC03, BC04, BC05 and BC06, in that order.
     std::vector<std::function<void(engine::Label&)>> fonts;
 
-    // The product's video, on a layout that has a player: `videoPlayer` is its object, hidden while the icon shows,
-    // and `playVideo` sets a loaded clip on the player and plays it.
-    engine::Ref<engine::Object> videoPlayer;
-    std::function<void(const std::any& clip)> playVideo;
+    // The product's clip, on a layout that has a player: it plays in the icon's place once it has loaded.
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+
+    // What the video events say of where the video was shown.
+    std::string _adType, _adPlacement = "NONE";
 
     bool IsFromInfoPanel = false;  // the tile then only raises onTap, and the pop-up buys
 
@@ -73,19 +77,35 @@ public:
     const std::shared_ptr<IAPContentData>& GetIAPContentData() const { return m_IAPContentData; }
     std::string GetPriceString() const;
     static std::string PriceText(const IAPContentData& row, const IAPController* controller);
+    // A store row's price: the store's, else the one last seen, else the sheet's. The uid is not needed.
+    std::string GetRealPrice(std::string_view uid = {}) const;
+    float GemPrice() const;
     int GetAmountLeft() const;
+    // What a coin pack of `sec` seconds of the park's income holds; nothing without a park.
+    SuperBigFloat CalculateIAPCoinReward(float sec) const;
+
+    void SetTimerOnStartGame(float sec);
+    void SetCooldownOnStartGame(float sec);
 
     void RefreshPrice();
     // The timers, the purchases left, the bought state and a coin pack's figure.
     void RefreshAll();
+    void RefreshAmountLeft();
+    void RefreshCoinAmount();
 
     void OnBuyTap();
     void OnInfoTap();
+    // A box that a quest or a cheat gives: bought, with nothing paid.
+    void OnLootBoxGained();
+    // The answer to "spend the gems?": a yes spends them as a tap on a gem row does.
+    void OnConfirmPurchaseWithGem(bool isConfirm);
     // An empty clip leaves the icon showing.
-    void OnVideoLoaded(const std::any& clip);
+    void OnVideoLoaded(AssetLoader::Clip clip);
+    static void ShowNoConnectionNativeDialog();
 
 private:
     void Awake() override;
+    void RegisterEvent();
 
     bool Shows(std::string_view uid) const;
     void ShowTexts();
@@ -95,12 +115,31 @@ private:
     void ShowBonusLines();
     void ShowShortLines();
     void ShowRewardSlots();
+    void ShowPicture();
     void ShowOwnership();
+    void CheckStateCountdown();
+    void CheckStateCooldown();
+    void CheckStateDailyRewardCooldown();
+    // A purchase as it stood at the tap: it completes even when the tile is gone by then.
+    struct Sale {
+        std::shared_ptr<IAPContentData> row;
+        engine::Vec3 position;
+        engine::Ref<IAPContent> tile;
+        std::string tileName, adType, adPlacement;
+    };
+    Checkout CheckoutFor(std::shared_ptr<IAPContentData> row);
+    static void OnIAPPaid(const Sale& sale);
+    static void OnWatchAdsComplete(const Sale& sale, bool isSuccess);
     void OnCountdown(const std::string& uid, float sec);
+    void OnCooldown(const std::string& uid, float sec);
+    void OnCooldownFinish(const std::string& uid);
+    void OnIAPBoughtSuccess();
+    void DailyRewardInventory_onTimeCount(const std::string& uid, float time);
 
     std::shared_ptr<IAPContentData> m_IAPContentData;
     engine::Ref<IAPController> iapController;
     engine::Ref<World> world;
+    bool isRegisterdTimerEvent = false;
 };
 
 }  // namespace velmora

@@ -54,6 +54,10 @@ void AddPicture(const Widget& parent, PopUp& offer) {
     offer.timesValueBadge = badge;
     offer.txtTimesValue = badge.Caption("txtTimesValue").FontSize(56);
     badge.Caption("caption", "txt_shop_tag_value", TextStyle::Tag).FontSize(26);
+
+    const Widget discount = stage.Chip("discount", Tone::Red).Anchor(anchor::kTopRight, {-4, -4}).Pad({12, 2});
+    offer.objsDiscount.push_back(discount.Hidden());
+    offer.txtDiscountPercent = discount.Caption("txtDiscountPercent", {}, TextStyle::Tag).FontSize(34);
 }
 
 // An event season's pass: its own tile, and what the season brings.
@@ -103,6 +107,9 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     offer.objCooldown = cooldown.Parent();
 
     const Widget foot = window.Foot().Pad({36, 0, 36, 56});
+    const Widget original = foot.Value("txtOriginalPrice", TextStyle::Small).Tint(theme::kSoftInk).Hidden();
+    offer.txtOriginalPrice = original;
+    offer.objsDiscount.push_back(original);
     const Widget buy = foot.Button("btnShop", Tone::Green).Height(150);
     offer.btnShop = buy;
     offer.objBuy = buy;

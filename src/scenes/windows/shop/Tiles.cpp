@@ -1,5 +1,6 @@
 #include "scenes/windows/shop/Tiles.h"
 
+#include "platform/ui/VideoClip.h"
 #include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/tiles/IAPAdditionalDescription.h"
 #include "shop/tiles/IAPContent.h"
@@ -59,7 +60,7 @@ Widget AddPicture(const Widget& parent, IAPContent& tile, float size) {
     tile.objRare = rays("objRare", engine::kWhite.WithAlpha(0.85f)).Spin();
     tile.objEpic = rays("objEpic", Rgb(0xFFF06A)).Spin();
     tile.imgIcon = stage.Icon({}, size * 0.92f).Named("imgIcon");
-    tile.videoPlayer = stage.Child("videoPlayer").Fill().Hidden();
+    tile.videoPlayer = stage.Icon({}, size * 0.92f).Named("videoPlayer").Hidden().template Add<engine::VideoPlayer>();
 
     const Widget discount = stage.Chip("discountObj", Tone::Red).Anchor(anchor::kTopRight, {-4, -4}).Pad({12, 2});
     tile.discountObj = discount.Hidden();
