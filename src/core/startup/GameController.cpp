@@ -3,6 +3,7 @@
 #include "core/GameDataController.h"
 #include "core/assets/AssetLoader.h"
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "core/support/Utils.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -16,9 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kFirstPier = "PR00";
-constexpr std::string_view kFirstRide = "ST00";
-
 void StampStart(PlayerData& record) {
     record.dtOnStartGame = Utils::NowStamp();
     if (record.dtOnInstall.empty()) record.dtOnInstall = record.dtOnStartGame;
@@ -31,7 +29,7 @@ void SeedNewGame() {
         const std::string& uid = structure->uniqueID;
         // These get their entry when they are granted; one at level 0 would keep the gift unbuilt.
         if (structure->isAd || Design().GetIAPContentDataLinkStructures(uid)) continue;
-        Save().AddAttaction(uid, uid == kFirstPier || uid == kFirstRide ? 1 : 0);
+        Save().AddAttaction(uid, uid == uids::kFirstPier || uid == uids::kFirstRide ? 1 : 0);
     }
     Save().GiveMeSoftCurrency(Tuning().startGameSoftCurrency);
 }
@@ -69,12 +67,14 @@ void GameController::SpawnWorld() {
 void GameController::OnWorldLoaded(const engine::Template& makeWorld) {
     if (!world) world = engine::Instantiate<World>(makeWorld, *worldSpawnParentTo);
     world->DestroyAllBoatAndVisitor();
+    hasSpawnedWorld = false;
     islandCount = static_cast<int>(world->islands.size());
     for (const auto& island : world->islands) island->Initialize([this] { OnWorldInitialized(); });
 }
 
 void GameController::OnWorldInitialized() {
     if (--islandCount > 0) return;
+    hasSpawnedWorld = true;
     onWorldSpawned(*world);
     if (Saved().isTutorialSuccess) {
         tutorialManager->SkipTutorial();

@@ -62,6 +62,7 @@ private:
     enum class Opener { Game, Player, Unreported };
 
     static inline std::vector<std::string> specialPacks;
+    static inline const engine::ResetOnShutdown reset{specialPacks};
 
     void Awake() override;
     void OnDestroy() override { std::erase(specialPacks, specificPack); }
