@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "rewards/ads/VideoOffer.h"
 
 namespace engine {
 class Button;
@@ -63,6 +64,8 @@ private:
 
     static inline std::vector<std::string> specialPacks;
     static inline const engine::ResetOnShutdown reset{specialPacks};
+
+    VideoOffer video{*this, "IAPInfoPanel", VideoOffer::Order::RewardFirst};
 
     void Awake() override;
     void OnDestroy() override { std::erase(specialPacks, specificPack); }

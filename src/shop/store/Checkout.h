@@ -5,6 +5,7 @@
 namespace velmora {
 
 class IAPController;
+class VideoOffer;
 struct IAPContentData;
 
 // Takes payment for a catalogue row in whichever way it is sold. A store or a video answers later, when whoever asked
@@ -14,8 +15,8 @@ struct Checkout {
 
     std::function<void(Tender)> onPaid;
     std::function<void()> onTooFewGems = [] {};
-    std::function<void()> onVideoStarted = [] {};
-    std::function<void()> onVideoClosed = [] {};
+    // Plays the video for a row sold for one, with the ad events of the window that sells it.
+    const VideoOffer* video = nullptr;
 
     // Opens the no-internet window instead when the payment needs a connection or a store that is not there.
     void Charge(const IAPContentData& row, IAPController* bridge) const;

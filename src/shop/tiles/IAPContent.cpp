@@ -9,7 +9,6 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "rewards/ads/AdManager.h"
 #include "rewards/lootbox/LevelUpRewardSlot.h"
 #include "shop/catalogue/Products.h"
 #include "shop/panel/IAPPanel.h"
@@ -53,8 +52,6 @@ int RewardKinds(const IAPContentData& row) {
            !row.StructureReward.empty();
 }
 
-constexpr const char* kAdPlacement = "NONE";
-
 std::string BoosterText(const BoosterContentData::Data& booster) {
     using namespace std::chrono;
     const seconds span(static_cast<long>(booster.Booster_Duration));
@@ -75,10 +72,6 @@ std::string BoosterText(const BoosterContentData::Data& booster) {
 void ShowTimer(const engine::Ref<engine::Object>& block, const engine::Ref<engine::Label>& text, float seconds) {
     ShowIf(block, seconds > 0);
     Write(text, GetTimerTextBySecond::ToStringFullMin(seconds));
-}
-
-void Announce(const engine::Event<const std::string&, const std::string&, float, float>& adsEvent) {
-    adsEvent(AdManager::kAdType, kAdPlacement, 0, 0);
 }
 
 }  // namespace
@@ -302,14 +295,11 @@ void IAPContent::OnBuyTap() {
     if (row->PurchaseType == PurchaseType::IAP) IAPController::isForceToBuyIAP = false;
     const auto onPaid = [row, position, tile = engine::Ref(this), name = GetObject().name](Checkout::Tender tender) {
         onBought(*row, position, tile.Get(), tender == Checkout::Tender::Video);
-        if (tender == Checkout::Tender::Video) Announce(onAdsSuccess);
         if (tender == Checkout::Tender::Money)
             engine::Log::Info("OnBuyTap >> IAP Paid Success: {} >> gameObject.name: {}", row->m_Name(), name);
     };
-    const Checkout checkout{.onPaid = onPaid,
-                            .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
-                            .onVideoStarted = [] { Announce(onAdsAccept); },
-                            .onVideoClosed = [] { Announce(onAdsClose); }};
+    const Checkout checkout{
+        .onPaid = onPaid, .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); }, .video = &video};
     checkout.Charge(*row, iapController.Get());
 }
 

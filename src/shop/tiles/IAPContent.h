@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/ui/Graphic.h"
+#include "rewards/ads/VideoOffer.h"
 
 namespace engine {
 class Button;
@@ -101,6 +102,7 @@ private:
     std::shared_ptr<IAPContentData> m_IAPContentData;
     engine::Ref<IAPController> iapController;
     engine::Ref<World> world;
+    VideoOffer video{*this, "NONE", VideoOffer::Order::RewardFirst};
 };
 
 }  // namespace velmora
