@@ -24,13 +24,20 @@ void StampStart(PlayerData& record) {
     if (record.maxStaffLevel <= 0) record.maxStaffLevel = Tuning().maxStaffLevelAtStartGame;
 }
 
-void SeedNewGame() {
+// Every structure that the player builds has an entry in the save, so that its lot shows. A structure added to the
+// game since a save was made gets its own as that save loads.
+void EnterStructures(bool isNewGame) {
     for (const auto& structure : Design().data.structuresDatas) {
         const std::string& uid = structure->uniqueID;
         // These get their entry when they are granted; one at level 0 would keep the gift unbuilt.
         if (structure->isAd || Design().GetIAPContentDataLinkStructures(uid)) continue;
-        Save().AddAttaction(uid, uid == uids::kFirstPier || uid == uids::kFirstRide ? 1 : 0);
+        const bool isGiven = isNewGame && (uid == uids::kFirstPier || uid == uids::kFirstRide);
+        Save().AddAttaction(uid, isGiven ? 1 : 0);
     }
+}
+
+void SeedNewGame() {
+    EnterStructures(true);
     Save().GiveMeSoftCurrency(Tuning().startGameSoftCurrency);
 }
 
@@ -53,7 +60,11 @@ void GameController::OnSaveGameLoaded() {
     UpdateIAPOfflineCatalogInventory();
     StampStart(Saved());
     // A new game drops those stamps again: a `sessionCount` of 0 is how the first start is recognised.
-    if (Saved().StartsAfresh()) Save().ClearDataAsset(SeedNewGame);
+    if (Saved().StartsAfresh()) {
+        Save().ClearDataAsset(SeedNewGame);
+    } else {
+        EnterStructures(false);
+    }
     SpawnWorld();
     Design().RefreshInvestmentEffect();
 }
