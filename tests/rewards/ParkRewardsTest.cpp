@@ -170,7 +170,11 @@ struct BubbleRewards : testing::Test {
                                   using enum EmojiOrder::Reward;
                                   Tuning().isSpawnVisitor = true;
                                   Design().data.emojiOrder.rewardOrder = {
-                                      {hardCurrency, 5}, {softCurrency, 30}, {coinBooster, 2}, {speedBooster, 2}};
+                                      {hardCurrency, 5},
+                                      {softCurrency, 30},
+                                      {coinBooster, 2},
+                                      {speedBooster, 2}
+                                  };
                               });
 };
 

@@ -53,7 +53,8 @@ public:
         : target(std::exchange(other.target, nullptr)), anchor(std::exchange(other.anchor, nullptr)) {}
 
     template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+        requires std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     ~Ref() {
         if (anchor) Referable::Release(anchor);

@@ -93,7 +93,7 @@ std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxByte
     // Not blocking, so that opening a pipe with no writer returns at once, to be refused below.
     const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0) return std::nullopt;
-    struct stat status {};
+    struct stat status{};
     std::optional<std::string> bytes;
     if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, maxBytes)) {
         bytes.emplace();

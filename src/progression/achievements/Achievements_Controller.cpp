@@ -29,8 +29,8 @@ constexpr RideAchievement kRides[] = {
 struct Counter {
     std::string_view designName;
     const char* eventName;
-    int Inventory::*times;
-    bool Inventory::*isComplete;
+    int Inventory::* times;
+    bool Inventory::* isComplete;
 };
 
 constexpr Counter kEmojiTaps{"Tap on Emojis", "TapOnEmojis", &Inventory::tapNormalEmojisTimes,
