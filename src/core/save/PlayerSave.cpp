@@ -121,7 +121,7 @@ void PlayerSave::NoteSaveFailure() {
 }
 
 std::optional<std::filesystem::path> PlayerSave::KeepDamagedText() {
-    const auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
+    auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
     if (!copy) return std::nullopt;
     damagedText.reset();
     NoteCopy(*copy);

@@ -134,7 +134,7 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 
 std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes) {
     for (int number = 1;; ++number) {
-        const fs::path target = Numbered(file, ".damaged", number);
+        fs::path target = Numbered(file, ".damaged", number);
         std::error_code error;
         if (fs::exists(fs::symlink_status(target, error))) {
             if (Read(target) == bytes) return target;
