@@ -5,10 +5,14 @@ velmora_program(velmora-bake FOLDERS tools/bake LINKS game)
 set(DESIGN ${CMAKE_SOURCE_DIR}/design)
 set(BAKED ${CMAKE_BINARY_DIR}/data)
 file(GLOB_RECURSE WORKBOOK CONFIGURE_DEPENDS ${DESIGN}/*.csv ${DESIGN}/*.json)
+# It bakes again when the workbook changes, or the code that reads, checks or writes it: not for every game source that
+# relinks the baker. The generator expression orders the baker first without making it a file to depend on.
+velmora_glob(BAKER_SOURCES tools/bake src/devtools/bake src/devtools/import src/devtools/sheets src/core/design
+             src/core/numbers src/world/structures src/platform/storage src/platform/text)
 add_custom_command(
     OUTPUT ${BAKED}/tuning.json ${BAKED}/database.json
-    COMMAND velmora-bake ${DESIGN} ${BAKED}
-    DEPENDS velmora-bake ${WORKBOOK}
+    COMMAND $<TARGET_FILE:velmora-bake> ${DESIGN} ${BAKED}
+    DEPENDS ${WORKBOOK} ${BAKER_SOURCES}
     COMMENT "Baking the design workbook"
     VERBATIM)
 add_custom_target(game-data ALL DEPENDS ${BAKED}/tuning.json ${BAKED}/database.json)

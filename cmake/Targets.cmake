@@ -10,12 +10,29 @@ function(velmora_glob result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
+# SEES names the folders of src/ that a layer of the game may include from. Its include path then holds those alone, as
+# links under build/layers/, and tools/layers refuses in one line any include that reaches another, however written.
 function(velmora_library name)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;SEES" ${ARGN})
     velmora_glob(sources ${ARG_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    if(ARG_SEES)
+        set(view ${CMAKE_BINARY_DIR}/layers/${name})
+        file(REMOVE_RECURSE ${view})
+        file(MAKE_DIRECTORY ${view})
+        foreach(folder ${ARG_SEES})
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+        endforeach()
+        target_include_directories(${name} PRIVATE ${view})
+        # Stack traces and logs name the headers where they are.
+        target_compile_options(${name} PRIVATE -ffile-prefix-map=${view}/=${CMAKE_SOURCE_DIR}/src/)
+        list(JOIN ARG_SEES , seen)
+        set(launcher ${CMAKE_SOURCE_DIR}/tools/layers ${name} ${seen} ${CMAKE_CXX_COMPILER_LAUNCHER})
+        set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+    else()
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
     # Libraries compile side by side: none waits for another to be archived.
@@ -26,20 +43,6 @@ function(velmora_program name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;LINKS" ${ARGN})
     velmora_glob(sources ${ARG_FOLDERS})
     add_executable(${name} ${sources} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-endfunction()
-
-# Fails the build when a source of the library includes from one of the named folders of src/.
-function(velmora_forbid_includes library)
-    get_target_property(sources ${library} SOURCES)
-    list(JOIN ARGN "|" folders)
-    set(stamp ${CMAKE_BINARY_DIR}/${library}-layering.stamp)
-    add_custom_command(
-        OUTPUT ${stamp}
-        COMMAND sh -c "! grep -HnE '^#include \"(${folders})/' \"$@\"" -- ${sources}
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${sources}
-        COMMENT "Checking that ${library} includes nothing from the layers above it"
-        VERBATIM)
-    add_custom_target(${library}-layering ALL DEPENDS ${stamp})
 endfunction()

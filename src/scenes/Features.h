@@ -1,61 +1,58 @@
 #pragma once
 
 // Each feature adds its controllers and windows to the game scene through one function, defined in its own folder.
+// This one table declares them all, and the game scene calls them in its order: a new feature is one line here.
+#define VELMORA_FEATURES(FEATURE)                   \
+    /* The park and how it is seen and heard */     \
+    FEATURE(AddCameraRig)                           \
+    FEATURE(AddSounds)                              \
+    FEATURE(AddWorld)                               \
+    FEATURE(AddHireWindow)                          \
+    /* The HUD */                                   \
+    FEATURE(AddHud)                                 \
+    FEATURE(AddNotices)                             \
+    /* Progression */                               \
+    FEATURE(AddTutorial)                            \
+    FEATURE(AddStaffWindows)                        \
+    FEATURE(AddUpgradeWindow)                       \
+    FEATURE(AddQuests)                              \
+    FEATURE(AddSkins)                               \
+    FEATURE(AddAchievements)                        \
+    /* Rewards */                                   \
+    FEATURE(AddVideos)                              \
+    FEATURE(AddCoinBoosters)                        \
+    FEATURE(AddOfflineEarnings)                     \
+    FEATURE(AddDailyDeals)                          \
+    FEATURE(AddChestWindows)                        \
+    FEATURE(AddEmojiRewards)                        \
+    FEATURE(AddAdPierWindow)                        \
+    FEATURE(AddLootBoxWindows)                      \
+    /* The shop */                                  \
+    FEATURE(AddShop)                                \
+    FEATURE(AddOffers)                              \
+    FEATURE(AddPurchaseFlow)                        \
+    FEATURE(AddServiceDialog)                       \
+    /* Live events and mail */                      \
+    FEATURE(AddLiveEvents)                          \
+    FEATURE(AddMailBox)                             \
+    /* Social features and the app's own windows */ \
+    FEATURE(AddAnalytics)                           \
+    FEATURE(AddSettingsWindow)                      \
+    FEATURE(AddNewsWindows)                         \
+    FEATURE(AddSocialWindows)                       \
+    FEATURE(AddRating)                              \
+    FEATURE(AddLanguageWindow)                      \
+    /* Developer tools */                           \
+    FEATURE(AddCheatWindow)                         \
+    /* The core, which starts everything */         \
+    FEATURE(AddGameCore)
 
 namespace velmora {
 
 class Screen;
 
-// The park and how it is seen and heard
-void AddCameraRig(Screen& screen);
-void AddSounds(Screen& screen);
-void AddWorld(Screen& screen);
-void AddHireWindow(Screen& screen);
-
-// The HUD
-void AddHud(Screen& screen);
-void AddNotices(Screen& screen);
-
-// Progression
-void AddTutorial(Screen& screen);
-void AddStaffWindows(Screen& screen);
-void AddUpgradeWindow(Screen& screen);
-void AddQuests(Screen& screen);
-void AddSkins(Screen& screen);
-void AddAchievements(Screen& screen);
-
-// Rewards
-void AddVideos(Screen& screen);
-void AddCoinBoosters(Screen& screen);
-void AddOfflineEarnings(Screen& screen);
-void AddDailyDeals(Screen& screen);
-void AddChestWindows(Screen& screen);
-void AddEmojiRewards(Screen& screen);
-void AddAdPierWindow(Screen& screen);
-void AddLootBoxWindows(Screen& screen);
-
-// The shop
-void AddShop(Screen& screen);
-void AddOffers(Screen& screen);
-void AddPurchaseFlow(Screen& screen);
-void AddServiceDialog(Screen& screen);
-
-// Live events and mail
-void AddLiveEvents(Screen& screen);
-void AddMailBox(Screen& screen);
-
-// Social features and the app's own windows
-void AddAnalytics(Screen& screen);
-void AddSettingsWindow(Screen& screen);
-void AddNewsWindows(Screen& screen);
-void AddSocialWindows(Screen& screen);
-void AddRating(Screen& screen);
-void AddLanguageWindow(Screen& screen);
-
-// Developer tools
-void AddCheatWindow(Screen& screen);
-
-// The core, which starts everything
-void AddGameCore(Screen& screen);
+#define VELMORA_DECLARE_FEATURE(add) void add(Screen& screen);
+VELMORA_FEATURES(VELMORA_DECLARE_FEATURE)
+#undef VELMORA_DECLARE_FEATURE
 
 }  // namespace velmora

@@ -39,9 +39,9 @@ void CountDown(float& left, float seconds) {
 
 // What tells the three special emojis apart.
 struct World::EmojiKind {
-    float PlayerData::*timePassed;
-    float GameData::Data::*appearsAfter;
-    bool Visitor::*isShown;
+    float PlayerData::* timePassed;
+    float GameData::Data::* appearsAfter;
+    bool Visitor::* isShown;
     bool (*suits)(const Visitor&);
     void (Visitor::*show)();
 };

@@ -17,7 +17,7 @@ namespace {
 bool IsFull(int file) {
     const char* flag = std::getenv("VELMORA_FULL_DISK_FLAG");
     const char* folder = std::getenv("VELMORA_FULL_DISK_FOLDER");
-    struct stat status {};
+    struct stat status{};
     if (!flag || !folder || ::access(flag, F_OK) != 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }

@@ -142,9 +142,9 @@ void TapBubbleOf(Player& player, Visitor& guest) {
 TEST(BubbleTimers, BringOneHeartAndOneVipBubbleAtATimeAndStartOverWhenItIsTapped) {
     struct Kind {
         bool isVIP;
-        bool Visitor::*isShown;
-        float PlayerData::*clock;
-        Currency PlayerData::*wallet;
+        bool Visitor::* isShown;
+        float PlayerData::* clock;
+        Currency PlayerData::* wallet;
     };
     for (const Kind& kind :
          {Kind{false, &Visitor::isHeartEmojiShow, &PlayerData::heartEmojiTimePass, &PlayerData::heartCurrency},

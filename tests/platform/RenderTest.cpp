@@ -232,10 +232,10 @@ TEST_F(Drawing, AClipOfAModelInMotionFramesEveryFrameByTheWholeLoop) {
     RegisterModelClip("clip:tower", [mesh = tower] {
         ObjectPtr model = Object::Make("model");
         AddPart(*model, "tower", mesh);
-        model->Add<Animator>(
-            AnimationClip{.name = "run", .loop = true, .pose = [](Object& object, float t) {
-                              object.FindChild("tower")->SetLocalPosition({0, 16 * std::min(t, 1 - t), 0});
-                          }});
+        model->Add<Animator>(AnimationClip{.name = "run", .loop = true, .pose = [](Object& object, float t) {
+                                               object.FindChild("tower")->SetLocalPosition(
+                                                   {0, 16 * std::min(t, 1 - t), 0});
+                                           }});
         return model;
     });
     std::shared_ptr<const VideoClip> clip;

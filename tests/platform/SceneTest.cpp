@@ -70,6 +70,14 @@ public:
     RoutineHandle handle;
 };
 
+class Jar : public Component {
+public:
+    Wired<Object> lid{this, "lid"};
+
+private:
+    void Awake() override { story.push_back(GetObject().name + " awake"); }
+};
+
 class SceneTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -181,6 +189,31 @@ TEST_F(SceneTest, AFailureIsLoggedWithItsPathAndCostsOnlyItsOwnRoutine) {
     runner.Run(runner.Steps(false));
     Frames(4);
     EXPECT_THAT(Told(), ElementsAre("first", "first", "last", HasSubstr("Failure in runner")));
+}
+
+TEST_F(SceneTest, AComponentWithAFieldUnwiredNamesItAndItsLayoutLineAndDoesNotWake) {
+    Log::SetListener([](Log::Level, std::string_view line) { story.emplace_back(line); });
+    ObjectPtr shelf = Object::Make("shelf");
+    const auto line = __LINE__ + 1;
+    shelf->Add<Jar>();
+    shelf->AddChild("closed").Add<Jar>().lid = *shelf;
+    Stage::Root().Adopt(std::move(shelf));
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr(fmt::format("Failure in shelf: lid is not wired by the layout at "
+                                                          "tests/platform/SceneTest.cpp:{}",
+                                                          line)),
+                                    "closed awake"));
+}
+
+TEST_F(SceneTest, AnEventThatIsClearedRefusesListenersUntilItOpens) {
+    bool isOpen = false;
+    Event<int> cleared(isOpen, "listen once it opens");
+    auto& witness = Spawn<Witness>("witness");
+    EXPECT_THAT([&] { cleared.Add(&witness, &Witness::Hear); },
+                testing::ThrowsMessage<std::logic_error>("listen once it opens"));
+    isOpen = true;
+    cleared.Add(&witness, &Witness::Hear);
+    cleared(1);
+    EXPECT_THAT(Told(), ElementsAre("witness heard"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {

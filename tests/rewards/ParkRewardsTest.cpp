@@ -1,12 +1,18 @@
 // The rewards that are found by tapping in the park: chests, the ad pier and guests' bubbles.
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "guests/emoji/Emoji.h"
 #include "guests/emoji/GuestEmojiController.h"
 #include "guests/piers/Piers.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "rewards/QuietPark.h"
 #include "rewards/adpier/SpecialVisitorsPanel.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "rewards/chest/WatchVideoPanel.h"
+#include "standins/EventJournal.h"
 #include "support/Amounts.h"
 #include "world/structures/StructuresData.h"
 
@@ -34,6 +40,23 @@ void OpenChest(Player& player, std::string_view collectButton) {
     EXPECT_THAT(player.Drive().Windows(), testing::IsEmpty());
     EXPECT_THAT(player.FindAll<Floating_Chest_Box>(), testing::IsEmpty());
     EXPECT_EQ(Saved().floatingBoxRewardOrder, 1);
+}
+
+// The recorder hears every video through VideoOffer; it once missed the chest's, whose window it did not list.
+TEST(Chests, TheirVideoIsRecordedLikeEveryOther) {
+    Player player = QuietPark();
+    FindChest(player, {Chest::softCurrency, "60"});
+    OpenChest(player, "continueButton");
+
+    std::vector<std::string> recorded;
+    std::ifstream journal(engine::Files::DataPath(EventJournal::kFile));
+    for (std::string text; std::getline(journal, text);) {
+        const auto line = engine::Json::parse(text);
+        if (line["service"] == "analytics" && line["params"].value("adPlacement", "") == "FloatingBox") {
+            recorded.push_back(line["event"]);
+        }
+    }
+    EXPECT_THAT(recorded, ElementsAre("adPrompt", "adShow", "adImpression", "adClosed"));
 }
 
 TEST(Chests, EachKindPaysOnce) {
@@ -147,7 +170,11 @@ struct BubbleRewards : testing::Test {
                                   using enum EmojiOrder::Reward;
                                   Tuning().isSpawnVisitor = true;
                                   Design().data.emojiOrder.rewardOrder = {
-                                      {hardCurrency, 5}, {softCurrency, 30}, {coinBooster, 2}, {speedBooster, 2}};
+                                      {hardCurrency, 5},
+                                      {softCurrency, 30},
+                                      {coinBooster, 2},
+                                      {speedBooster, 2}
+                                  };
                               });
 };
 

@@ -1,5 +1,6 @@
 #include "core/Data.h"
 #include "core/design/Database.h"
+#include "core/save/PlayerData.h"
 #include "platform/motion/Animator.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Sprite.h"
@@ -13,12 +14,30 @@ namespace {
 
 using engine::Vec3;
 
-// The most places that each ride can reach with every bonus. The coaster's seats come with its train.
-const std::pair<std::string_view, size_t> kTopSeats[]{
-    {"ST00", 12}, {"ST01", 12}, {"ST02", 12}, {"ST03", 0},  {"ST04", 12}, {"ST05", 8},
-    {"ST06", 8},  {"ST07", 12}, {"ST08", 12}, {"ST09", 12}, {"ST10", 12}, {"ST11", 12},
-    {"ST12", 12}, {"ST13", 12}, {"ST14", 12}, {"ST16", 4},  {"ST17", 4},
-};
+bool IsRide(const StructuresData& structure) {
+    return !structure.isPier && !structure.isBridge && !structure.isMonorail;
+}
+
+// Owns every skin and investment, so that each ride's last level holds the most places it can ever have.
+void OwnEveryBonus() {
+    for (const auto& structure : Design().data.structuresDatas) {
+        for (const auto& skin : structure->skinsDatas) Saved().skinsInventory.BoughtSkin(skin->uniqueID);
+    }
+    for (const auto& row : Design().data.investmentData.data) {
+        Saved().inventorySaveStructures.investSaveData.push_back(row->Id);
+    }
+    Design().RefreshInvestmentEffect();
+}
+
+// Each ride with the most places that the workbook can give it.
+std::vector<std::pair<std::shared_ptr<StructuresData>, size_t>> TopSeats() {
+    OwnEveryBonus();
+    std::vector<std::pair<std::shared_ptr<StructuresData>, size_t>> rides;
+    for (const auto& structure : Design().data.structuresDatas) {
+        if (IsRide(*structure)) rides.emplace_back(structure, structure->GetCapacity(StructuresData::LAST_LV));
+    }
+    return rides;
+}
 
 engine::ObjectPtr Load(Player& player, const std::string& key) {
     engine::ObjectPtr model;
@@ -49,22 +68,23 @@ TEST(RideModels, EverySkinHasAPictureAndCarriesAFullLoad) {
     for (const auto& structure : Design().data.structuresDatas) {
         for (const auto& row : structure->skinsDatas) EXPECT_TRUE(engine::Assets::Has(row->uniqueID)) << row->uniqueID;
     }
-    for (const auto& [uid, seats] : kTopSeats) {
-        const auto ride = Design().GetStructuresData(uid);
-        EXPECT_TRUE(engine::Sprite(ride->icon).Exists()) << uid;
+    const auto rides = TopSeats();
+    EXPECT_GE(rides.size(), 17u);
+    for (const auto& [ride, seats] : rides) {
+        EXPECT_TRUE(engine::Sprite(ride->icon).Exists()) << ride->uniqueID;
         for (const auto& row : ride->skinsDatas) {
             SCOPED_TRACE(row->uniqueID);
             EXPECT_TRUE(engine::Sprite(row->icon).Exists());
             const engine::ObjectPtr model = Load(player, row->uniqueID);
             ASSERT_TRUE(model);
 
-            EXPECT_GE(model->Get<SkinsData>()->playingSeats.size(), seats);
-            if (seats == 0) {
-                EXPECT_TRUE(model->Get<engine::BezierPath>());
+            // The coaster's seats come with its train, a cart at a time.
+            if (model->Get<engine::BezierPath>()) {
                 EXPECT_TRUE(Load(player, "CART_" + row->uniqueID));
-            } else if (!ride->IsFree()) {
-                ExpectSeatsToTravelAndReturn(*model);
+                continue;
             }
+            EXPECT_GE(model->Get<SkinsData>()->playingSeats.size(), seats);
+            if (!ride->IsFree()) ExpectSeatsToTravelAndReturn(*model);
         }
     }
 }

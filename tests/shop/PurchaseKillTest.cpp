@@ -103,20 +103,11 @@ TEST(PurchaseKill, EachStageEndsAfterARestartWithExactlyOneGrant) {
     };
     const std::pair<const char*, std::function<void(KilledGame&)>> stages[]{
         {"on the store's sheet", [](KilledGame& game) { game.RunAndKill(Script({kOpenSheet})); }},
-        {"paid, not heard of",
-         [](KilledGame& game) {
-             game.RunAndKill(Script({kOpenSheet, kPay}), true);
-         }},
-        {"delivered, waiting for Collect",
-         [](KilledGame& game) {
-             game.RunAndKill(Script({kOpenSheet, kPay}));
-         }},
+        {"paid, not heard of", [](KilledGame& game) { game.RunAndKill(Script({kOpenSheet, kPay}), true); }},
+        {"delivered, waiting for Collect", [](KilledGame& game) { game.RunAndKill(Script({kOpenSheet, kPay})); }},
         {"saved, not confirmed", [&](KilledGame& game) { unconfirmed(game, ""); }},
         {"collected, not confirmed", [&](KilledGame& game) { unconfirmed(game, kCollect); }},
-        {"collected",
-         [](KilledGame& game) {
-             game.RunAndKill(Script({kOpenSheet, kPay, kCollect}));
-         }},
+        {"collected", [](KilledGame& game) { game.RunAndKill(Script({kOpenSheet, kPay, kCollect})); }},
         {"on offer again after a restart",
          [](KilledGame& game) {
              game.RunAndKill(Script({kOpenSheet, kPay}), true);

@@ -259,9 +259,7 @@ TEST(News, PatchNotesNameTheVersion) {
 
 TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     Player player = Player::From("mid-game", {.settings = R"({"mail": {"supportAddress": "help@velmora.example"}})",
-                                              .editSave = [](PlayerData& save) {
-                                                  save.softCurrency.Clone({1, 5});
-                                              }});
+                                              .editSave = [](PlayerData& save) { save.softCurrency.Clone({1, 5}); }});
     Structures::onPurchaseSuccess("ST01");
     player.Step(2s);
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));

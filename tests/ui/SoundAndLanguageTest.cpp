@@ -3,6 +3,7 @@
 #include "support/Player.h"
 #include "ui/audio/SfxController.h"
 #include "ui/audio/SfxData.h"
+#include "world/structures/Structures.h"
 
 namespace velmora {
 namespace {
@@ -57,6 +58,19 @@ TEST(Sound, ATicketSoldInViewIsHeardInEveryWorldSpawned) {
 
     player.Restart();
     EXPECT_GT(TicketsHeardIn(player, 20s), 3);
+}
+
+// Each structure clears the ticket event as it initialises, which once silenced this sound without a word.
+TEST(Sound, TheTicketEventRefusesAListenerUntilTheWorldHasSpawned) {
+    const engine::Referable listener;
+    EXPECT_THAT([&] { Structures::onReceiveTicketPrice.Add(&listener, [] {}); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("GameController::onWorldSpawned")));
+
+    Player player = Player::From("full-park");
+    int sold = 0;
+    Structures::onReceiveTicketPrice.Add(&listener, [&sold] { ++sold; });
+    player.Step(20s);
+    EXPECT_GT(sold, 0);
 }
 
 TEST(Language, AChoiceShowsAtOnceAndOutlastsTheDevicesLanguage) {

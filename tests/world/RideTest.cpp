@@ -68,6 +68,19 @@ double SecondsOfRun(Player& player, Structures& ride) {
     return SecondsUntil(player, [&] { return ride.GetStructuresState() != State::action; });
 }
 
+// A save made before a ride was added has no entry for it; the ride is there to build all the same.
+TEST(Ride, OneAddedSinceTheSaveWasMadeIsThereToBuild) {
+    PlayerOptions options;
+    options.editSave = [](PlayerData& save) {
+        std::erase_if(save.inventorySaveStructures.data, [](const auto& entry) { return entry.uniqueID == "ST13"; });
+    };
+    Player player = Player::From("mid-game", options);
+    const auto* entry = Saved().inventorySaveStructures.GetStructureSaveData("ST13");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->lv, 0);
+    EXPECT_EQ(Saved().inventorySaveStructures.GetStructureSaveData("ST00")->lv, 48);
+}
+
 TEST(Ride, FillsRunsAndReleasesItsRidersForOneTicketEach) {
     Player player = PlayerOf({});
     auto& ride = player.Find<Structures>("ST00");

@@ -36,7 +36,7 @@ void PrintLastActionsOnACrash() {
 #else
     constexpr int kSignals[] = {SIGABRT, SIGSEGV, SIGFPE, SIGBUS, SIGILL};
 #endif
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_flags = SA_RESETHAND;
     action.sa_handler = [](int signal) {
         PrintLastActions();

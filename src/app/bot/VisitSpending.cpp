@@ -2,6 +2,7 @@
 #include "app/drive/Driver.h"
 #include "core/Data.h"
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "progression/quests/QuestPanel.h"
 #include "progression/staff/StaffCardView.h"
@@ -13,7 +14,6 @@ namespace {
 
 using Kind = Purchase::Kind;
 
-constexpr std::string_view kVideoChest = "SP0602";
 // Cheap levels are bought a handful at a time, rather than hopping from card to card for each.
 constexpr int kLevelsInARow = 5;
 // While saving for something big, the player soon wants a few small things that cost this share of the wallet.
@@ -106,9 +106,9 @@ void Visit::TakeFreeBooster() {
 }
 
 void Visit::TakeFreeChest() {
-    const auto* left = Saved().iapAmountInventory.GetData(kVideoChest);
+    const auto* left = Saved().iapAmountInventory.GetData(uids::kVideoChest);
     if ((left && left->amount <= 0) || !Open("btnIAP", "IAPPanel")) return;
-    Press(fmt::format("IAPPanel/{}/buy", kVideoChest));
+    Press(fmt::format("IAPPanel/{}/buy", uids::kVideoChest));
 }
 
 void Visit::PromoteStaff() {

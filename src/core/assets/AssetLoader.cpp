@@ -31,8 +31,7 @@ void AssetLoader::LoadSprite(std::string_view key, engine::Referable* owner,
 }
 
 void AssetLoader::LoadSprite(std::string_view key, engine::Image& image, bool isUnload) {
-    LoadSprite(
-        key, &image, [&image](const engine::Sprite& sprite) { image.sprite = sprite; }, isUnload);
+    LoadSprite(key, &image, [&image](const engine::Sprite& sprite) { image.sprite = sprite; }, isUnload);
 }
 
 void AssetLoader::LoadAudioClip(std::string_view address, engine::Referable* owner,

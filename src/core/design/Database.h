@@ -7,6 +7,7 @@
 #include "core/design/CurrencyData.h"
 #include "core/design/RewardData.h"
 #include "core/design/StaffData.h"
+#include "core/design/Uids.h"
 #include "guests/emoji/EmojiOrder.h"
 #include "liveops/events/Event_Achievements_Data.h"
 #include "liveops/events/Event_Shop_Data.h"
@@ -30,7 +31,7 @@ class StructuresData;
 // order; without one they give null or empty text.
 class Database {
 public:
-    static constexpr const char* NO_AD_PACK_ID = "SP9997";
+    static constexpr const char* NO_AD_PACK_ID = uids::kNoAdsPack;
 
     struct Data {
         Rows<StructuresData> structuresDatas;

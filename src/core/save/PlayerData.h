@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design/Uids.h"
 #include "core/numbers/Currency.h"
 #include "core/numbers/SuperBigFloat.h"
 #include "core/save/AnalyticsSaveData.h"
@@ -61,7 +62,7 @@ struct PlayerData {
     bool isFirstTimeSeenEventPass = false;
     bool isStaffPanelOpened = false;
 
-    std::string currentIslandSkin = "WD0000";
+    std::string currentIslandSkin = uids::kDefaultIslandSkin;
     std::string dtEventEnd;
     std::int64_t totalPlaySeconds = 0;
     float eventFreeLolipopCooldown = 0;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/support/Utils.h"
 #include "platform/host/Clock.h"
 #include "platform/scene/Log.h"
@@ -20,7 +21,6 @@ namespace Log = engine::Log;
 
 namespace {
 
-constexpr const char* kSocialPier = "PR02";
 constexpr double kSecondsPerDay = 86'400;
 
 std::int64_t ProcessSeconds() {
@@ -121,7 +121,7 @@ void PlayerSave::NoteSaveFailure() {
 }
 
 std::optional<std::filesystem::path> PlayerSave::KeepDamagedText() {
-    const auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
+    auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
     if (!copy) return std::nullopt;
     damagedText.reset();
     NoteCopy(*copy);
@@ -193,7 +193,7 @@ void PlayerSave::GiveStaffCard(const std::string& uid, float amount) {
 }
 
 void PlayerSave::GiveFacebookPier() {
-    AddAttaction(kSocialPier, 1);
+    AddAttaction(uids::kSocialPier, 1);
     onFacebookPiersGave();
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameDataController.h"
 #include "core/assets/AssetLoader.h"
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "core/support/Utils.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -16,9 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kFirstPier = "PR00";
-constexpr std::string_view kFirstRide = "ST00";
-
 void StampStart(PlayerData& record) {
     record.dtOnStartGame = Utils::NowStamp();
     if (record.dtOnInstall.empty()) record.dtOnInstall = record.dtOnStartGame;
@@ -26,13 +24,20 @@ void StampStart(PlayerData& record) {
     if (record.maxStaffLevel <= 0) record.maxStaffLevel = Tuning().maxStaffLevelAtStartGame;
 }
 
-void SeedNewGame() {
+// Every structure that the player builds has an entry in the save, so that its lot shows. A structure added to the
+// game since a save was made gets its own as that save loads.
+void EnterStructures(bool isNewGame) {
     for (const auto& structure : Design().data.structuresDatas) {
         const std::string& uid = structure->uniqueID;
         // These get their entry when they are granted; one at level 0 would keep the gift unbuilt.
         if (structure->isAd || Design().GetIAPContentDataLinkStructures(uid)) continue;
-        Save().AddAttaction(uid, uid == kFirstPier || uid == kFirstRide ? 1 : 0);
+        const bool isGiven = isNewGame && (uid == uids::kFirstPier || uid == uids::kFirstRide);
+        Save().AddAttaction(uid, isGiven ? 1 : 0);
     }
+}
+
+void SeedNewGame() {
+    EnterStructures(true);
     Save().GiveMeSoftCurrency(Tuning().startGameSoftCurrency);
 }
 
@@ -55,7 +60,11 @@ void GameController::OnSaveGameLoaded() {
     UpdateIAPOfflineCatalogInventory();
     StampStart(Saved());
     // A new game drops those stamps again: a `sessionCount` of 0 is how the first start is recognised.
-    if (Saved().StartsAfresh()) Save().ClearDataAsset(SeedNewGame);
+    if (Saved().StartsAfresh()) {
+        Save().ClearDataAsset(SeedNewGame);
+    } else {
+        EnterStructures(false);
+    }
     SpawnWorld();
     Design().RefreshInvestmentEffect();
 }
@@ -69,12 +78,14 @@ void GameController::SpawnWorld() {
 void GameController::OnWorldLoaded(const engine::Template& makeWorld) {
     if (!world) world = engine::Instantiate<World>(makeWorld, *worldSpawnParentTo);
     world->DestroyAllBoatAndVisitor();
+    hasSpawnedWorld = false;
     islandCount = static_cast<int>(world->islands.size());
     for (const auto& island : world->islands) island->Initialize([this] { OnWorldInitialized(); });
 }
 
 void GameController::OnWorldInitialized() {
     if (--islandCount > 0) return;
+    hasSpawnedWorld = true;
     onWorldSpawned(*world);
     if (Saved().isTutorialSuccess) {
         tutorialManager->SkipTutorial();

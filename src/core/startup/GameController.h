@@ -23,10 +23,13 @@ public:
     static inline engine::Event<World&> onWorldSpawned;
     // At the end of that same frame.
     static inline engine::Event<> onCheckIdleEarning;
+    // From just before onWorldSpawned until the world is loaded again.
+    static inline bool hasSpawnedWorld = false;
+    static inline const engine::ResetOnShutdown reset{hasSpawnedWorld};
 
-    engine::Ref<IAPController> iapController;
-    engine::Ref<TutorialManager> tutorialManager;
-    engine::Ref<engine::Object> worldSpawnParentTo;
+    engine::Wired<IAPController> iapController{this, "iapController"};
+    engine::Wired<TutorialManager> tutorialManager{this, "tutorialManager"};
+    engine::Wired<engine::Object> worldSpawnParentTo{this, "worldSpawnParentTo"};
     engine::Ref<World> world;  // if the scene sets it, the loaded one is not used
 
     static constexpr const char* GetCurrentPlayingWorldName() { return "world01"; }

@@ -36,7 +36,7 @@ void DebugPanel::WireToggles() {
     struct Switch {
         engine::Ref<engine::Toggle> toggle;
         std::string_view name;
-        bool Data::*field;
+        bool Data::* field;
         std::function<void(bool)> announce{};
     };
     const Switch switches[] = {

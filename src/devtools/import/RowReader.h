@@ -29,7 +29,7 @@ public:
     void operator()(std::string_view column, SuperBigFloat& field);
 
     template <class Enum>
-    requires std::is_enum_v<Enum>
+        requires std::is_enum_v<Enum>
     void operator()(std::string_view column, Enum& field) {
         field = static_cast<Enum>(NameOrNumber(column, EnumNames<Enum>()));
     }

@@ -19,7 +19,7 @@ namespace {
 struct StateRow {
     std::string_view name;
     int colorCode;
-    engine::Event<> Boat::*event;
+    engine::Event<> Boat::* event;
 };
 constexpr StateRow kStates[] = {{"driveOut", 0, &Boat::onDriveOut},
                                 {"sendVisitor", 2, &Boat::onSendVisitor},

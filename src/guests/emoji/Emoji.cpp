@@ -7,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/ui/Image.h"
-#include "rewards/ads/AdManager.h"
 #include "rewards/emoji/EmojiPanel.h"
 #include "world/World.h"
 #include "world/taps/Tap.h"
@@ -136,13 +135,6 @@ void Emoji::PayMood() {
 void Emoji::OnHeartTap() {
     guestEmojiController->SuccessHeart();
     End(true);
-}
-
-void Emoji::OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback) {
-    if (isFree) return callback();
-    AdManager::Instance->ShowRewardedVideo([callback = std::move(callback)](bool isSuccess) {
-        if (isSuccess) callback();
-    });
 }
 
 void Emoji::EmojiPanel_onSuccess() {

@@ -45,7 +45,6 @@ public:
 
     // For the emoji panel.
     void OnHeartTap();
-    void OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback);
     glm::vec3 GetVisitorPosition() const;  // on the screen
     glm::vec3 GetEmojiPosition() const;    // in the world
 

@@ -5,8 +5,7 @@
 namespace velmora {
 
 std::shared_ptr<Event_Achievements_Data::Data> Event_Achievements_Data::GetData(int group, int lv) const {
-    return FindRow(
-        datas, [](const Data& row) { return std::pair(row.Group, row.Lv); }, std::pair(group, lv));
+    return FindRow(datas, [](const Data& row) { return std::pair(row.Group, row.Lv); }, std::pair(group, lv));
 }
 
 void Event_Achievements_Data::Data::Fields(engine::Record& r) {

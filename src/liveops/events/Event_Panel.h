@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/Uids.h"
 #include "liveops/events/ServerEventInfo.h"
 #include "platform/scene/Component.h"
 
@@ -21,7 +22,7 @@ class UI_Panel;
 class Event_Panel : public engine::Component {
 public:
     // The bundle that doubles what achievements pay.
-    static constexpr const char* kVipBundle = "SP8000";
+    static constexpr const char* kVipBundle = uids::kEventPack;
 
     static inline bool isInEventTime = false;  // the event has begun, not merely been announced
     static inline std::string eventId;         // empty until there is an event

@@ -21,8 +21,7 @@ std::vector<Rows<Achievement>> AchievementGroups() {
     std::vector<Rows<Achievement>> groups;
     for (const auto& row : Design().data.event_Achievements_Data.datas) {
         if (!row->USE) continue;
-        auto* group = FindBy(
-            groups, [](const auto& rows) { return rows.front()->Group; }, row->Group);
+        auto* group = FindBy(groups, [](const auto& rows) { return rows.front()->Group; }, row->Group);
         (group ? *group : groups.emplace_back()).push_back(row);
     }
     return groups;

@@ -51,7 +51,7 @@ bool Host::IsAskedToQuit() {
 }
 
 void Host::CatchSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { wasSignalled = 1; };
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
     // A reader that has gone away must not end the game before it has saved.

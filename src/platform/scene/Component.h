@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <source_location>
+#include <vector>
+
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/ResetOnShutdown.h"
@@ -28,6 +32,9 @@ public:
     // Among components that wake together, lower goes first.
     int wakeOrder = 0;
 
+    // A field that the scene must wire, to be checked as the component wakes. Wired does this for its own.
+    void Require(const char* field, std::function<bool()> isWired);
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -55,10 +62,18 @@ private:
     virtual void Update() { update.isWanted = false; }
     virtual void LateUpdate() { lateUpdate.isWanted = false; }
 
+    struct Requirement {
+        const char* field;
+        std::function<bool()> isWired;
+    };
+
     void WakeIfActive();
+    void CheckWiring() const;
     void RefreshEnabled();
 
     Object* object = nullptr;
+    std::source_location addedAt;
+    std::vector<Requirement> requirements;
     std::uint32_t routineEpoch = 0;
     Ticking update;
     Ticking lateUpdate;
@@ -66,6 +81,23 @@ private:
     bool isAwake = false;
     bool isLive = false;
     bool hasStarted = false;
+};
+
+// A Ref that the scene must wire. Waking without it fails, naming the field and the layout line that added the
+// component, before Awake runs:
+//     engine::Wired<engine::Label> amountText{this, "amountText"};
+template <class T>
+class Wired : public Ref<T> {
+public:
+    Wired(Component* owner, const char* field) {
+        owner->Require(field, [this] { return static_cast<bool>(*this); });
+    }
+    Wired(const Wired&) = delete;
+    Wired& operator=(const Wired&) = delete;
+    Wired& operator=(Ref<T> target) {
+        Ref<T>::operator=(std::move(target));
+        return *this;
+    }
 };
 
 }  // namespace engine

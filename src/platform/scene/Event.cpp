@@ -1,6 +1,7 @@
 #include "platform/scene/Event.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/scene/Guard.h"
 
@@ -44,6 +45,7 @@ EventBase::Handlers& EventBase::EditableHandlers() {
 }
 
 void EventBase::Subscribe(const Referable* owner, const MethodKey& method, Call call) {
+    if (isOpen && !*isOpen) throw std::logic_error(refusal);
     EditableHandlers().push_back(std::make_shared<Handler>(owner, method, std::move(call)));
 }
 

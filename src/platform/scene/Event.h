@@ -17,6 +17,9 @@ namespace engine {
 class EventBase {
 public:
     EventBase() = default;
+    // An event that something clears while the game runs: while isOpen is false a subscription would be lost, so it
+    // fails at once with that reason.
+    EventBase(const bool& isOpen, const char* refusal) : isOpen(&isOpen), refusal(refusal) {}
     EventBase(const EventBase&) {}
     EventBase& operator=(const EventBase&) { return *this; }
 
@@ -50,6 +53,8 @@ private:
     Handlers& EditableHandlers();
 
     std::shared_ptr<Handlers> handlers;
+    const bool* isOpen = nullptr;
+    const char* refusal = nullptr;
 };
 
 // Calls its handlers in order, over the list as it stood when the raise began, skipping owners that have died.
@@ -57,6 +62,9 @@ private:
 template <class... Args>
 class Event : public EventBase {
 public:
+    using EventBase::EventBase;
+    Event() = default;
+
     // Add(this, &TipJar::OnWorldSpawned) or Add(this, [this](World& world) { ... }).
     template <class Owner, class Handler>
     void Add(Owner* owner, Handler handler) {

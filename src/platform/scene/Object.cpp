@@ -139,9 +139,10 @@ void Object::DestroyChildren() {
     for (const auto& child : children) child->Destroy();
 }
 
-Component& Object::Attach(Component* owned) {
+Component& Object::Attach(Component* owned, std::source_location place) {
     Component& component = *components.emplace_back(owned);
     component.object = this;
+    component.addedAt = place;
     component.WakeIfActive();
     component.RefreshEnabled();
     return component;

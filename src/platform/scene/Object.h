@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,19 +66,28 @@ public:
 
     // Components
 
-    // On an object that is active in the scene the component wakes before this returns.
+    // On an object that is active in the scene the component wakes before this returns. Where it is added is the
+    // place named when the component finds a field of its own unwired.
+    template <class T>
+    T& Add(std::source_location place = std::source_location::current()) {
+        return AddAt<T>(place);
+    }
+    template <class T, class First, class... Args>
+    T& Add(First&& first, Args&&... args) {
+        return AddAt<T>({}, std::forward<First>(first), std::forward<Args>(args)...);
+    }
     template <class T, class... Args>
-    T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(new T(std::forward<Args>(args)...)));
+    T& AddAt(std::source_location place, Args&&... args) {
+        return static_cast<T&>(Attach(new T(std::forward<Args>(args)...), place));
     }
     template <class T>
     T* Get() const {
         return static_cast<T*>(Search(&Cast<T>, Reach::Self));
     }
     template <class T>
-    T& GetOrAdd() {
+    T& GetOrAdd(std::source_location place = std::source_location::current()) {
         T* found = Get<T>();
-        return found ? *found : Add<T>();
+        return found ? *found : AddAt<T>(place);
     }
     // These three look at this object first.
     template <class T>
@@ -139,7 +149,7 @@ private:
 
     explicit Object(std::string name);
 
-    Component& Attach(Component* owned);
+    Component& Attach(Component* owned, std::source_location place);
     ObjectPtr Detach();
     void* Search(Caster cast, Reach reach) const;
     std::vector<void*> Collect(Caster cast, bool includeInactive) const;

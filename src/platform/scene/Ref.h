@@ -46,6 +46,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // A live target holds its own anchor, which the analyzer cannot tell when it follows a Ref's release alone.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
     Ref(T* target) : Ref(target, target ? static_cast<const Referable*>(target)->anchor : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     Ref(const Ref& other) : Ref(other.target, other.anchor) {}
@@ -53,7 +55,8 @@ public:
         : target(std::exchange(other.target, nullptr)), anchor(std::exchange(other.anchor, nullptr)) {}
 
     template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+        requires std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     ~Ref() {
         if (anchor) Referable::Release(anchor);

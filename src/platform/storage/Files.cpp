@@ -93,7 +93,7 @@ std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxByte
     // Not blocking, so that opening a pipe with no writer returns at once, to be refused below.
     const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0) return std::nullopt;
-    struct stat status {};
+    struct stat status{};
     std::optional<std::string> bytes;
     if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, maxBytes)) {
         bytes.emplace();
@@ -134,7 +134,7 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 
 std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes) {
     for (int number = 1;; ++number) {
-        const fs::path target = Numbered(file, ".damaged", number);
+        fs::path target = Numbered(file, ".damaged", number);
         std::error_code error;
         if (fs::exists(fs::symlink_status(target, error))) {
             if (Read(target) == bytes) return target;

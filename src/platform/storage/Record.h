@@ -17,9 +17,7 @@ namespace engine {
 class Record;
 
 template <class T>
-concept HasFields = requires(T& value, Record& record) {
-    value.Fields(record);
-};
+concept HasFields = requires(T& value, Record& record) { value.Fields(record); };
 
 // Reads or writes a saved or baked record from the one list of fields that the record gives:
 //     void Fields(engine::Record& r) { r("lv", lv); r("list", list); }
@@ -61,7 +59,7 @@ private:
     }
 
     template <class T>
-    requires std::is_enum_v<T>
+        requires std::is_enum_v<T>
     bool Visit(T& field) {
         auto number = static_cast<std::underlying_type_t<T>>(field);
         if (!Visit(number)) return false;
@@ -167,8 +165,7 @@ std::string ToJson(const T& record, Record::Style style = Record::Style::Compact
 // False, with the record untouched, when the text is not one JSON object.
 template <HasFields T>
 bool FromJson(std::string_view text, T& record) {
-    return Record::Read(
-        text, [](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, &record);
+    return Record::Read(text, [](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, &record);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ const Language* current = &kLanguages.front();
 std::optional<Table> table;
 std::set<std::string> missing;
 
-const Language* FindLanguage(std::string_view Language::*field, std::string_view value) {
+const Language* FindLanguage(std::string_view Language::* field, std::string_view value) {
     const auto found = std::ranges::find(kLanguages, value, field);
     return found == kLanguages.end() ? nullptr : &*found;
 }

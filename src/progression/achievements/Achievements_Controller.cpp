@@ -1,6 +1,7 @@
 #include "progression/achievements/Achievements_Controller.h"
 
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Settings.h"
 #include "rewards/lootbox/LootBoxPanel.h"
@@ -28,8 +29,8 @@ constexpr RideAchievement kRides[] = {
 struct Counter {
     std::string_view designName;
     const char* eventName;
-    int Inventory::*times;
-    bool Inventory::*isComplete;
+    int Inventory::* times;
+    bool Inventory::* isComplete;
 };
 
 constexpr Counter kEmojiTaps{"Tap on Emojis", "TapOnEmojis", &Inventory::tapNormalEmojisTimes,
@@ -81,7 +82,7 @@ void Achievements_Controller::Awake() {
     StructuresData::onUnlock.Add(this, [](const std::string& uid) { OnRideBuilt(uid, true); });
     // The first ride is never built in play, so a new player's first re-sync stands in for that.
     StructuresData::onUnlockAchievementsCheck.Add(
-        this, [](const std::string& uid) { OnRideBuilt(uid, uid == "ST00" && Saved().sessionCount == 0); });
+        this, [](const std::string& uid) { OnRideBuilt(uid, uid == uids::kFirstRide && Saved().sessionCount == 0); });
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "progression/tutorial/TutorialManager.h"
 
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "guests/piers/Piers.h"
@@ -12,10 +13,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view kFirstPier = "PR00";
-constexpr std::string_view kFirstRide = "ST00";
-constexpr std::string_view kTower = "ST01";
 
 void ShowOnly(const TutorialManager::Objects& objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) {
@@ -34,9 +31,9 @@ void TutorialManager::Awake() {
 
 void TutorialManager::OnWorldSpawned(World& world) {
     for (Structures* structure : world.GetWorldStructures()) {
-        if (structure->Uid() == kFirstPier) pier = dynamic_cast<Piers*>(structure);
-        if (structure->Uid() == kFirstRide) planRide = structure;
-        if (structure->Uid() == kTower) tower = structure;
+        if (structure->Uid() == uids::kFirstPier) pier = dynamic_cast<Piers*>(structure);
+        if (structure->Uid() == uids::kFirstRide) planRide = structure;
+        if (structure->Uid() == uids::kTower) tower = structure;
     }
     if (pier && pier->manager) managerArrowLocator = pier->manager->hitbox;
     if (TriggerOnStart) TriggerStartTutorial();
@@ -82,7 +79,7 @@ void TutorialManager::SkipTutorial() {
 }
 
 void TutorialManager::NameTower() {
-    for (const auto& label : dialogueParam) label->SetParam("STR", Design().GetStructuresName(kTower));
+    for (const auto& label : dialogueParam) label->SetParam("STR", Design().GetStructuresName(uids::kTower));
 }
 
 void TutorialManager::LateUpdate() {

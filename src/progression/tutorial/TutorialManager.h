@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/Uids.h"
 #include "core/support/LogManager.h"
 #include "platform/scene/Component.h"
 
@@ -63,7 +64,7 @@ public:
 
     static constexpr float kCoinsForManager = 100;
     static constexpr float kCoinsForTower = 500;
-    static constexpr std::string_view kFreeBooster = "BC00";
+    static constexpr std::string_view kFreeBooster = uids::kFreeBooster;
 
     static inline bool inTutorial = false;
     static inline bool firstPier = false;          // waiting for the very first tap on the pier

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "platform/text/Terms.h"
@@ -159,8 +160,8 @@ void UpgradePanel::RefreshGroupActiveState() {
 }
 
 engine::UiRect* UpgradePanel::GetPlaneUpgradeCard() const {
-    const auto found =
-        std::ranges::find_if(upgradeButtons, [](const auto& card) { return card->structures->Uid() == "ST00"; });
+    const auto found = std::ranges::find_if(
+        upgradeButtons, [](const auto& card) { return card->structures->Uid() == uids::kFirstRide; });
     return found == upgradeButtons.end() ? nullptr : engine::UiRect::Of((*found)->GetObject());
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "rewards/ads/AdManager.h"
 #include "rewards/boosters/Boosters.h"
 #include "ui/hud/SmallNotification.h"
 #include "ui/panels/UI_Prewarm.h"
@@ -68,7 +67,7 @@ void CoinBoosterContent::RefreshTimer() {
 void CoinBoosterContent::OnShopButtonTap() {
     // The shop is closed during the tutorial: a purchase made then would wait for it to go on, and it for the purchase.
     if (state == State::Shop && !TutorialManager::inTutorial) return onIAPShopBoosterTap();
-    if (state != State::Free || AdManager::Instance->IsPending()) return;
+    if (state != State::Free || VideoOffer::IsBusy()) return;
 
     const auto grant = [this] { GotThisCoinBooster(); };
     if (TutorialManager::inTutorial) return offer.Waive(grant);

@@ -9,7 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "rewards/SpanTerm.h"
-#include "rewards/ads/AdManager.h"
+#include "rewards/ads/VideoOffer.h"
 #include "rewards/boosters/Boosters.h"
 #include "ui/panels/UI_Panel.h"
 #include "ui/widgets/Children.h"
@@ -122,9 +122,9 @@ void EmojiPanel::ShowPage(bool isCollectPage) {
 // Taking it
 
 void EmojiPanel::OnWatchAdsTap() {
-    if (AdManager::Instance->IsPending()) return;
+    if (VideoOffer::IsBusy()) return;
     onWatch(KindName());
-    emoji->OnConfirmedWatchRewardedVideo(false, [this] { Collected(false); });
+    video.Play([this] { Collected(false); });
 }
 
 void EmojiPanel::Collected(bool isFreeTap) {

@@ -6,6 +6,7 @@
 
 #include "guests/emoji/EmojiOrder.h"
 #include "platform/scene/Component.h"
+#include "rewards/ads/VideoOffer.h"
 #include "ui/counters/RewardEvent.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ private:
     engine::Ref<Emoji> emoji;
     EmojiOrder::Data offered;
     SuperBigFloat currentIdleEarning;
+    VideoOffer video{*this, "Emoji"};
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/startup/GameController.h"
 #include "guests/monorail/Monorail.h"
 #include "guests/paths/PathLogic.h"
@@ -28,7 +29,6 @@ namespace {
 using engine::Object;
 
 constexpr int kMaximumGuests = 400;
-constexpr std::string_view kRideSoldInShop = "ST14";
 
 Site OpenSite(World& world, const IslandLayout& layout) {
     Object& island = world.GetObject().AddChild(std::string(layout.name));
@@ -67,7 +67,7 @@ void BuildIsland(World& world, Site* before, Site& site) {
         island.earnAbleStructures.emplace_back(MonorailLot(SiteBefore(before), site, *site.layout.monorail));
     for (const RideSpot& spot : site.layout.rides) {
         Structures& ride = *island.earnAbleStructures.emplace_back(RideLot(site, spot));
-        if (spot.uid != kRideSoldInShop) continue;
+        if (spot.uid != uids::kRideSoldInShop) continue;
         island.isForceShowRepairWhenUnlocked = true;
         island.targetToForceShowRepair = ride.structuresData;
     }

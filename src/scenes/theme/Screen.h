@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <source_location>
 
 #include "scenes/theme/CloseOnTop.h"
 #include "scenes/theme/Widget.h"
@@ -40,8 +41,8 @@ struct WindowStyle {
 class Window {
 public:
     template <class T>
-    T& Add() const {
-        return holder.Add<T>();
+    T& Add(std::source_location place = std::source_location::current()) const {
+        return holder.Object().AddAt<T>(place);
     }
 
     UI_Panel& Panel() const { return holder.Get<UI_Panel>(); }
@@ -81,8 +82,8 @@ public:
 
     // An object of its own for a component that has no picture.
     template <class T>
-    T& Add(std::string name) const {
-        return root->AddChild(std::move(name)).Add<T>();
+    T& Add(std::string name, std::source_location place = std::source_location::current()) const {
+        return root->AddChild(std::move(name)).AddAt<T>(place);
     }
     Widget Canvas(std::string name, int sortingOrder) const;
     velmora::Window Window(std::string name, const WindowStyle& style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -124,9 +125,13 @@ public:
     // A descendant by name.
     Widget Find(std::string_view name) const { return Widget(*engine::Ref(object->FindChild(name))); }
 
-    template <class T, class... Args>
-    T& Add(Args&&... args) const {
-        return object->Add<T>(std::forward<Args>(args)...);
+    template <class T>
+    T& Add(std::source_location place = std::source_location::current()) const {
+        return object->AddAt<T>(place);
+    }
+    template <class T, class First, class... Args>
+    T& Add(First&& first, Args&&... args) const {
+        return object->Add<T>(std::forward<First>(first), std::forward<Args>(args)...);
     }
     template <class T>
     T& Get() const {

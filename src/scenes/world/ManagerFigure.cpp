@@ -94,18 +94,11 @@ AnimatorController Moods(Object& readyBadge, Object& sleepBadge) {
         return AnimationClip{std::move(name), seconds, true, pose};
     };
     return {
-        .states = {mood("Sleep", 3, &sleepBadge,
-                        [](float a) {
-                            return Pose{0, 10 + 4 * std::sin(a), 0};
-                        }),
+        .states = {mood("Sleep", 3, &sleepBadge, [](float a) { return Pose{0, 10 + 4 * std::sin(a), 0}; }),
                    mood("Ready", 1.4f, &readyBadge,
-                        [](float a) {
-                            return Pose{0.18f * std::abs(std::sin(a)), -12, 14 * std::sin(a)};
-                        }),
+                        [](float a) { return Pose{0.18f * std::abs(std::sin(a)), -12, 14 * std::sin(a)}; }),
                    mood("Fly", 1.2f, nullptr,
-                        [](float a) {
-                            return Pose{1.1f + 0.25f * std::sin(a), -6, glm::degrees(a)};
-                        })},
+                        [](float a) { return Pose{1.1f + 0.25f * std::sin(a), -6, glm::degrees(a)}; })},
         .transitions = {{.to = "Fly", .when = {{"On", 1}}},
                         {.to = "Ready", .when = {{"On", 0}, {"Ready", 1}}},
                         {.to = "Sleep", .when = {{"On", 0}, {"Ready", 0}}}},

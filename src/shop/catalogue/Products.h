@@ -2,6 +2,7 @@
 
 // The catalogue rows that the game knows by name, and where each row stands for this player.
 
+#include "core/design/Uids.h"
 #include "shop/catalogue/IAPData.h"
 
 namespace velmora::products {
@@ -10,16 +11,16 @@ using StoreType = IAPContentRewardData::StoreType;
 using BundleType = IAPContentRewardData::BundleType;
 using PurchaseType = IAPContentRewardData::PurchaseType;
 
-inline constexpr std::string_view kCoinPackPrefix = "SP01";
-inline constexpr const char* kStaffPack = "SP0200";
-inline constexpr const char* kStarterPack = "SP0202";
-inline constexpr const char* kFollowUpPack = "SP0205";
-inline constexpr const char* kPermanentBooster = "SP0300";
-inline constexpr const char* kVideoChest = "SP0602";
-inline constexpr const char* kBigChest = "SP0605";
-inline constexpr const char* kEventPack = "SP8000";
-inline constexpr const char* kTimedNoAds = "SP9998";
-inline constexpr const char* kPreRegistration = "SP9999";
+using uids::kBigChest;
+using uids::kCoinPackPrefix;
+using uids::kEventPack;
+using uids::kFollowUpPack;
+using uids::kPermanentBooster;
+using uids::kPreRegistration;
+using uids::kStaffPack;
+using uids::kStarterPack;
+using uids::kTimedNoAds;
+using uids::kVideoChest;
 
 inline constexpr int kDailyDealDays = 30;
 

@@ -247,7 +247,7 @@ void IAPInfoPanel::OnShopTap() {
         onBought(*row, position);
         if (popUp && popUp->Shows(row->UID)) popUp->uiPanel->Hide();
     };
-    Checkout{.onPaid = onPaid}.Charge(*row, iapController.Get());
+    Checkout{.onPaid = onPaid, .video = &video}.Charge(*row, iapController.Get());
 }
 
 }  // namespace velmora

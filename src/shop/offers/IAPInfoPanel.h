@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "shop/catalogue/IAPData.h"
+#include "rewards/ads/VideoOffer.h"
 
 namespace engine {
 class Button;
@@ -83,6 +84,9 @@ private:
     enum class Opener { Game, Player, Unreported };
 
     static inline std::vector<std::string> specialPacks;
+    static inline const engine::ResetOnShutdown reset{specialPacks};
+
+    VideoOffer video{*this, "IAPInfoPanel", VideoOffer::Order::RewardFirst};
 
     void Awake() override;
     void OnDestroy() override { std::erase(specialPacks, specificPack); }

@@ -1,5 +1,6 @@
 #include "shop/panel/IAPPanel.h"
 
+#include "core/design/Uids.h"
 #include "core/network/No_Internet_Panel.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
@@ -12,6 +13,7 @@
 #include "progression/staff/StaffCannotUpgradePanel.h"
 #include "progression/staff/StaffPanel.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/ads/VideoOffer.h"
 #include "rewards/boosters/CoinBoosterPanel.h"
 #include "shop/catalogue/Products.h"
 #include "shop/panel/IAPContentRow.h"
@@ -32,7 +34,6 @@ using products::BundleType;
 using products::StoreType;
 
 constexpr const char* kAdPlacement = "IAPPanel_LootBox";
-constexpr std::string_view kRebuildsShop = "ST02";
 
 bool IsListed(const IAPContentData& row) {
     if (!row.Use || row.UID == products::kPreRegistration || products::IsOwned(row)) return false;
@@ -67,7 +68,7 @@ void IAPPanel::Awake() {
     Event_Panel::onInitialized.Add(this, &IAPPanel::Initialize);
     DebugPanel::onDisableLootBoxChanged.Add(this, &IAPPanel::Initialize);
     Structures::onPurchaseSuccess.Add(this, [this](const std::string& uid) {
-        if (uid == kRebuildsShop) Initialize();
+        if (uid == uids::kShopRide) Initialize();
     });
     ListenForPurchases();
 }
@@ -175,7 +176,7 @@ void IAPPanel::OnOpened() {
     if (UI_Prewarm::isPrewarming) return;
     if (!engine::Device::IsOnline()) No_Internet_Panel::Instance->OnNoInternet();
     const auto* videosLeft = Saved().iapAmountInventory.GetData(products::kVideoChest);
-    if (!videosLeft || videosLeft->amount > 0) onAdsPrompt(AdManager::kAdType, kAdPlacement, 0, 0);
+    if (!videosLeft || videosLeft->amount > 0) VideoOffer(*this, kAdPlacement).Prompt();
 }
 
 void IAPPanel::OnIAPShopBoosterTap() {

@@ -5,7 +5,7 @@
 #include "platform/host/Device.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/Settings.h"
-#include "rewards/ads/AdManager.h"
+#include "rewards/ads/VideoOffer.h"
 #include "shop/catalogue/Products.h"
 #include "shop/store/Confirm_Purchase_Panel.h"
 #include "shop/store/IAPController.h"
@@ -33,13 +33,12 @@ void Checkout::Charge(const IAPContentData& row, IAPController* bridge) const {
     switch (row.PurchaseType) {
         case PurchaseType::IAP: return bridge->BuyProductID(row.Sku, [paid = onPaid] { paid(Tender::Money); });
         case PurchaseType::Gem: return ChargeGems(row);
-        case PurchaseType::WatchVideo:
-            if (AdManager::Instance->IsPending()) return;
-            AdManager::Instance->ShowRewardedVideo([*this](bool isSuccess) {
-                if (isSuccess) onPaid(Tender::Video);
-                onVideoClosed();
-            });
-            return onVideoStarted();
+        case PurchaseType::WatchVideo: {
+            if (!video) return;
+            VideoOffer paying = *video;
+            paying.outlivesWindow = true;
+            return paying.Play([paid = onPaid] { paid(Tender::Video); });
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class IAPController;
+class VideoOffer;
 struct IAPContentData;
 
 // Takes payment for a catalogue row in whichever way it is sold. A store or a video answers later, when whoever asked
@@ -14,8 +15,8 @@ struct Checkout {
 
     std::function<void(Tender)> onPaid;
     std::function<void()> onTooFewGems = [] {};
-    std::function<void()> onVideoStarted = [] {};
-    std::function<void()> onVideoClosed = [] {};
+    // Plays the video for a row sold for one, with the ad events of the window that sells it.
+    const VideoOffer* video = nullptr;
     // Hears the player's yes to spending gems, where the buyer answers it itself; otherwise the gems go at once.
     std::function<void(bool isConfirm)> onConfirmGems;
 

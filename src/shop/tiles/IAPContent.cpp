@@ -388,9 +388,6 @@ void IAPContent::OnBuyTap() {
 // Whatever pays, the purchase belongs to the row shown at the tap, and completes even when the tile is gone by then.
 Checkout IAPContent::CheckoutFor(std::shared_ptr<IAPContentData> row) {
     const engine::Vec3 position = buy->GetObject().Position();
-    const auto announce = [type = _adType, placement = _adPlacement](const auto& adsEvent) {
-        return [&adsEvent, type, placement] { adsEvent(type, placement, 0, 0); };
-    };
     const auto onPaid =
         [sale = Sale{row, position, this, GetObject().name, _adType, _adPlacement}](Checkout::Tender tender) {
             switch (tender) {
@@ -401,8 +398,7 @@ Checkout IAPContent::CheckoutFor(std::shared_ptr<IAPContentData> row) {
         };
     return Checkout{.onPaid = onPaid,
                     .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
-                    .onVideoStarted = announce(onAdsAccept),
-                    .onVideoClosed = announce(onAdsClose)};
+                    .video = &video};
 }
 
 void IAPContent::OnIAPPaid(const Sale& sale) {
@@ -413,8 +409,7 @@ void IAPContent::OnIAPPaid(const Sale& sale) {
 // A video closed early pays nothing; the checkout tells that the video closed either way.
 void IAPContent::OnWatchAdsComplete(const Sale& sale, bool isSuccess) {
     if (!isSuccess) return;
-    onBought(*sale.row, sale.position, sale.tile.Get(), true);
-    onAdsSuccess(sale.adType, sale.adPlacement, 0, 0);
+    onBought(*sale.row, sale.position, sale.tile.Get(), true);  // the video's own offer tells of its success
 }
 
 void IAPContent::OnConfirmPurchaseWithGem(bool isConfirm) {

@@ -6,6 +6,7 @@
 #include "core/assets/AssetLoader.h"
 #include "core/numbers/SuperBigFloat.h"
 #include "platform/ui/Graphic.h"
+#include "rewards/ads/VideoOffer.h"
 
 namespace engine {
 class Button;
@@ -140,6 +141,7 @@ private:
     engine::Ref<IAPController> iapController;
     engine::Ref<World> world;
     bool isRegisterdTimerEvent = false;
+    VideoOffer video{*this, "NONE", VideoOffer::Order::RewardFirst};
 };
 
 }  // namespace velmora

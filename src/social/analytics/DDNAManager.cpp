@@ -12,20 +12,13 @@
 #include "platform/storage/Settings.h"
 #include "progression/achievements/Achievements_Controller.h"
 #include "progression/quests/QuestPanel.h"
-#include "progression/staff/StaffCannotUpgradePanel.h"
 #include "progression/staff/StaffInventory.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/InvestButton.h"
-#include "rewards/adpier/SpecialVisitorsPanel.h"
 #include "rewards/ads/AppLovinController.h"
-#include "rewards/boosters/CoinBoosterContent.h"
-#include "rewards/chest/FloatingChestBoxPanel.h"
-#include "rewards/lootbox/LootBoxPanel.h"
-#include "rewards/offline/OfflinePanel.h"
+#include "rewards/ads/VideoOffer.h"
 #include "shop/offers/IAPInfoPanel.h"
-#include "shop/panel/IAPPanel.h"
 #include "shop/store/IAPController.h"
-#include "shop/tiles/IAPContent.h"
 #include "world/managers/Structure_Manager.h"
 #include "world/structures/StructuresData.h"
 
@@ -97,27 +90,18 @@ void DDNAManager::ListenToVideos() {
         RecordEvent("adRequest", {{"adRewardType", type}, {"adPlacement", placement}});
     });
 
-    const auto record = [this](const char* name, std::initializer_list<AdsEvent*> sources) {
-        for (AdsEvent* source : sources) {
-            source->Add(this,
-                        [=, this](const std::string& type, const std::string& placement, float amount, float time) {
-                            RecordEvent(name, {{"adRewardType", type},
-                                               {"adPlacement", placement},
-                                               {"reward_amount", amount},
-                                               {"duration", time}});
-                        });
-        }
+    // Every video goes through a VideoOffer, so its events are all the recorder needs.
+    const auto record = [this](const char* name, AdsEvent& source) {
+        source.Add(this, [=, this](const std::string& type, const std::string& placement, float amount, float time) {
+            RecordEvent(
+                name,
+                {{"adRewardType", type}, {"adPlacement", placement}, {"reward_amount", amount}, {"duration", time}});
+        });
     };
-    record("adPrompt", {&OfflinePanel::onAdsPrompt, &CoinBoosterContent::onAdsPrompt,
-                        &FloatingChestBoxPanel::onAdsPrompt, &SpecialVisitorsPanel::onAdsPrompt, &IAPPanel::onAdsPrompt,
-                        &StaffCannotUpgradePanel::onAdsPrompt, &LootBoxPanel::onAdsPrompt});
-    record("adShow", {&OfflinePanel::onAdsAccept, &CoinBoosterContent::onAdsAccept, &FloatingChestBoxPanel::onAdsAccept,
-                      &SpecialVisitorsPanel::onAdsAccept, &IAPContent::onAdsAccept});
-    record("adImpression",
-           {&OfflinePanel::onAdsSuccess, &CoinBoosterContent::onAdsSuccess, &FloatingChestBoxPanel::onAdsSuccess,
-            &SpecialVisitorsPanel::onAdsSuccess, &IAPContent::onAdsSuccess});
-    record("adClosed", {&OfflinePanel::onAdsClose, &CoinBoosterContent::onAdsClose, &FloatingChestBoxPanel::onAdsClose,
-                        &SpecialVisitorsPanel::onAdsClose, &IAPContent::onAdsClose});
+    record("adPrompt", VideoOffer::onAnyPrompt);
+    record("adShow", VideoOffer::onAnyAccept);
+    record("adImpression", VideoOffer::onAnySuccess);
+    record("adClosed", VideoOffer::onAnyClose);
 }
 
 void DDNAManager::ListenToPurchases() {

@@ -1,6 +1,7 @@
 #include "social/network/Pre_Registration_Panel.h"
 
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "devtools/cheats/DebugPanel.h"
 #include "platform/ui/Button.h"
@@ -14,11 +15,9 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kGiftUid = "SP9999";
-
 // The gift is free, so its row's price column holds the gems.
 SuperBigFloat Gift() {
-    const auto row = Design().data.iapData.GetIAPContentData(kGiftUid);
+    const auto row = Design().data.iapData.GetIAPContentData(uids::kPreRegistration);
     return row ? SuperBigFloat::FromString(row->PurchaseCost).value_or(0) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "social/rating/RateUsDelay.h"
 
+#include "core/design/Uids.h"
 #include "core/support/Lists.h"
 #include "platform/scene/Log.h"
 #include "ui/panels/UI_Panel.h"
@@ -9,14 +10,13 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kTutorialRide = "ST01";
 constexpr float kSecondsAfterBuilding = 1;
 
 }  // namespace
 
 void RateUsDelay::Awake() {
     Structures::onPurchaseSuccess.Add(this, [this](const std::string& uid) {
-        if (uid == kTutorialRide) return;
+        if (uid == uids::kTower) return;
         engine::Log::Info("RateUsDelay >> Structures_onRateUs");
         RateUsWithDelay(kSecondsAfterBuilding);
     });

@@ -82,7 +82,7 @@ void SfxObject::End() {
     OnClipFinished();
 }
 
-void SfxObject::Report(const char* moment, Event<SfxController&> SfxController::*event) {
+void SfxObject::Report(const char* moment, Event<SfxController&> SfxController::* event) {
     if (debugMode) Log::Info(moment);
     if (controller) (*controller.*event)(*controller);
 }

@@ -49,7 +49,7 @@ private:
     engine::Routine FadeOut();
     float FadeProgress() const;
     void End();
-    void Report(const char* moment, engine::Event<SfxController&> SfxController::*event);
+    void Report(const char* moment, engine::Event<SfxController&> SfxController::* event);
     void LeaveLists();
 
     engine::RoutineHandle fadeRoutine;

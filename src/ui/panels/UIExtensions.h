@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/scene/ResetOnShutdown.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class UIExtensions {
 public:
     // The four corners of the last rectangle measured, kept for the next call.
     static inline std::array<engine::Vec2, 4> corners{};
+    static inline const engine::ResetOnShutdown reset{corners};
 
     // The box around `source` in the units of `target`; an empty box without a source. Measured through the two
     // objects' nearest common parent, so a window scaled to nothing on its way in still measures true.

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/design/Database.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "progression/skins/Skins.h"
@@ -11,8 +12,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view kDefaultSkin = "WD0000";
 
 std::shared_ptr<StructuresSkinsData> FindIslandSkin(std::string_view uid) {
     for (const auto& island : Design().data.islandDatas) {
@@ -33,7 +32,7 @@ void Island_Skin_Controller::Awake() {
 
 void Island_Skin_Controller::RefreshIslandSkin() {
     const auto chosen = FindIslandSkin(Saved().currentIslandSkin);
-    const auto skin = chosen ? chosen : FindIslandSkin(kDefaultSkin);
+    const auto skin = chosen ? chosen : FindIslandSkin(uids::kDefaultIslandSkin);
 
     for (const auto& scenery : objCurrentIsland) scenery->SetActive(scenery->name == skin->uniqueID);
     if (Saved().isTutorialSuccess) MatchBridges(skin->data.isCandy);

@@ -7,6 +7,7 @@
 
 #include "core/numbers/CurrencyType.h"
 #include "core/numbers/SuperBigFloat.h"
+#include "core/startup/GameController.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -45,8 +46,11 @@ public:
     enum class StructuresState { idle, prepare, action, releaseVisitor, none };
     using Seats = std::vector<engine::Ref<engine::Object>>;
 
-    // Initialising a structure clears this event, so listeners join once the world has spawned.
-    static inline engine::Event<const SuperBigFloat&, Structures&, Visitor&> onReceiveTicketPrice;
+    // Initialising a structure clears this event, so it refuses listeners until the world has spawned.
+    static inline engine::Event<const SuperBigFloat&, Structures&, Visitor&> onReceiveTicketPrice{
+        GameController::hasSpawnedWorld,
+        "Structures::onReceiveTicketPrice is cleared as each structure initialises: subscribe to it on "
+        "GameController::onWorldSpawned"};
     static inline engine::Event<engine::Vec3, const SuperBigFloat&> onReceiveGiftCoin;
     static inline engine::Event<const std::string&> onFullCapacity, onPurchaseSuccess, onFreeStructureBuilt;
     static inline engine::Event<> onFullCapacityTutorial, onFullQueueForTutorial, onReleaseVisitor;

@@ -34,9 +34,8 @@ void Windmill(MeshBuilder& mesh, Color cap) {
     Pane(mesh.At(0, 0, -1.35).RotX(7), {0.6, 1.1}, kWood);
     mesh.At(0, 3.8, -1.2).RotX(-78).RotY(25).Group([&] {
         mesh.Up(-0.5).Cylinder(0.18, 0.7, kWood, 5);
-        mesh.Around(4, [&] {
-            mesh.At(0, 0, 1.1).Box({0.1, 0.1, 2.2}, kWood).At(0.32, 0, 1.4).Box({0.55, 0.04, 1.6}, kWhite);
-        });
+        mesh.Around(
+            4, [&] { mesh.At(0, 0, 1.1).Box({0.1, 0.1, 2.2}, kWood).At(0.32, 0, 1.4).Box({0.55, 0.04, 1.6}, kWhite); });
     });
 }
 

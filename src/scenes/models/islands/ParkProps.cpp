@@ -127,9 +127,8 @@ void Blossoms(MeshBuilder& mesh, Color petals) {
 }
 
 void Tuft(MeshBuilder& mesh, Color blades) {
-    mesh.Around(3, [&](int i) {
-        Shell(mesh.At(0, 0, 0.07).RotX(22), {{0.09, -0.04}, {0, 0.32 + 0.07 * i}}, blades, 3);
-    });
+    mesh.Around(3,
+                [&](int i) { Shell(mesh.At(0, 0, 0.07).RotX(22), {{0.09, -0.04}, {0, 0.32 + 0.07 * i}}, blades, 3); });
 }
 
 void Pebbles(MeshBuilder& mesh, Color stone) {

@@ -53,9 +53,8 @@ MeshPtr IceLolly() {
                             {0.45f, 1.55f}, {0.6f, 1.15f}, {1, 1},         {1.3f, 1.1f},  {1.3f, 0}};
     mesh.Up(8.5f).Plate(bittenTip, 1.3f, kCocoa);
     mesh.MirrorZ([&] {
-        mesh.Row(4, {0.6f, 0, 0}, [&](int i) {
-            Egg(mesh.At(0, 8.5f, 0.56f), {0.3f, 0.45f + 0.35f * (i % 2), 0.14f}, kCocoa);
-        });
+        mesh.Row(4, {0.6f, 0, 0},
+                 [&](int i) { Egg(mesh.At(0, 8.5f, 0.56f), {0.3f, 0.45f + 0.35f * (i % 2), 0.14f}, kCocoa); });
         mesh.At(-0.45f, 9.45f, 0.67f).RotX(90).Group([&] { Sprinkles(mesh, 9, 0.55f); });
     });
     for (int i = 0; i < 5; ++i)

@@ -61,9 +61,8 @@ MeshPtr Mothership() {
     mesh.Up(7.4f).Taper(1.15f, 0.9f, 0.3f, kWater, 12);
     Egg(mesh.Up(8.35f), {0.95f, 0.78f, 0.8f}, kLime, 8);
     Eyes(mesh.At(0, 8.6f, -0.62f).RotY(180), 0.7f, 0.3f);
-    mesh.MirrorX([&] {
-        Bulb(mesh.Rod({0.35f, 8.9f, 0}, {0.75f, 9.7f, 0}, 0.06f, kLime, 3).At(0.75f, 9.8f, 0), 0.22f, kPink);
-    });
+    mesh.MirrorX(
+        [&] { Bulb(mesh.Rod({0.35f, 8.9f, 0}, {0.75f, 9.7f, 0}, 0.06f, kLime, 3).At(0.75f, 9.8f, 0), 0.22f, kPink); });
     for (const float degrees : {-52, 52, 140}) {
         mesh.At(Polar(degrees, 4.7f, kDeck)).Around(3, [&](int i) {
             mesh.RotX(20).Lathe({{0.15f, 0}, {0.28f, 0.7f + 0.25f * i}, {0, 1.1f + 0.3f * i}},

@@ -45,9 +45,8 @@ void Awning(MeshBuilder& mesh, Color cloth) {
     mesh.At(0, kMainDeck, -1.85).Group([&] {
         mesh.MirrorX([&] { mesh.MirrorZ([&] { Post(mesh.At(0.9, 0, 0.65), 0.06, 1.2, kWhite, 3); }); });
         mesh.Row(2, {0, 0, 0.8}, [&] { mesh.Box({1.5, 0.3, 0.35}, kWood); });
-        mesh.Up(1.2).Row(5, {0, 0, 0.34}, [&](int i) {
-            mesh.TaperedBox({2.1, 0.28, 0.34}, {0.9, 0.34}, i % 2 ? kWhite : cloth);
-        });
+        mesh.Up(1.2).Row(5, {0, 0, 0.34},
+                         [&](int i) { mesh.TaperedBox({2.1, 0.28, 0.34}, {0.9, 0.34}, i % 2 ? kWhite : cloth); });
     });
 }
 

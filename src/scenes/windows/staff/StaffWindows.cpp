@@ -1,3 +1,4 @@
+#include "core/design/Uids.h"
 #include "core/support/SceneEventTrigger.h"
 #include "platform/render/Particles.h"
 #include "progression/staff/StaffCannotUpgradePanel.h"
@@ -24,8 +25,6 @@ namespace velmora {
 namespace {
 
 namespace anchor = engine::anchor;
-
-constexpr const char* kStaffBundle = "SP0200";
 
 void BuildRosterCard(Widget root) {
     auto& content = root.Add<StaffContent>();
@@ -60,7 +59,7 @@ void AddRosterWindow(Screen& screen) {
     panel.uiPanel = window.Panel();
     panel.objStaffGroup = window.Body();
     panel.objStaffContentPrefab = Widget::Template("StaffContent", BuildRosterCard);
-    panel.targetToShowIAP = kStaffBundle;
+    panel.targetToShowIAP = uids::kStaffPack;
 
     AddChestBanner(window.Body(), panel);
     const Widget list = window.Body().List("roster");
