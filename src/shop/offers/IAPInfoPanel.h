@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "shop/catalogue/IAPData.h"
 #include "rewards/ads/VideoOffer.h"
+#include "shop/catalogue/IAPData.h"
 
 namespace engine {
 class Button;

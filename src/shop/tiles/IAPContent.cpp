@@ -396,9 +396,8 @@ Checkout IAPContent::CheckoutFor(std::shared_ptr<IAPContentData> row) {
                 case Checkout::Tender::Gems: return onBought(*sale.row, sale.position, sale.tile.Get(), false);
             }
         };
-    return Checkout{.onPaid = onPaid,
-                    .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); },
-                    .video = &video};
+    return Checkout{
+        .onPaid = onPaid, .onTooFewGems = [row] { onCannotBuy("", "", products::CostOf(*row)); }, .video = &video};
 }
 
 void IAPContent::OnIAPPaid(const Sale& sale) {
