@@ -113,5 +113,23 @@ TEST_F(UiDrawing, AFrameTooRichForTheSmallAtlasGetsTheLargeOne) {
     EXPECT_EQ(timesPainted, 0);
 }
 
+TEST_F(UiDrawing, PicturesOfManyHeightsShareTheAtlasWithoutStartingItOver) {
+    Screen::SetSize({540, 960});
+    int timesPainted = 0;
+    Add<Image>(canvas, {1000, 1000}).sprite = RegisterGreen("poster", timesPainted);
+    Draw();
+
+    // Beside the poster there is room for all of these, though each is of its own height.
+    timesPainted = 0;
+    for (const float side : {760.0f, 500.0f, 370.0f, 240.0f, 180.0f, 120.0f, 90.0f}) {
+        auto& image = Add<Image>(canvas, {side, side});
+        image.sprite = RegisterGreen("picture" + std::to_string(static_cast<int>(side)), timesPainted);
+        RectOf(image).offset.x = side;
+    }
+    Draw();
+    EXPECT_EQ(timesPainted, 7) << "the atlas started over";
+    EXPECT_EQ(renderer.Stats().triangles, 8 * 2);
+}
+
 }  // namespace
 }  // namespace engine

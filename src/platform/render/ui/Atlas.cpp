@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr std::array kSizeSteps{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
-constexpr int kShelfStep = 16;
 constexpr int kLargestPicturesAcross = 4;
 
 int SizeStep(float pixels) {
@@ -30,7 +29,7 @@ const Atlas::Entry* Atlas::Letter(char32_t character) {
 }
 
 const Atlas::Entry* Atlas::Picture(const Sprite& sprite, float pixels, bool grey) {
-    const int step = std::min(SizeStep(pixels), side / kLargestPicturesAcross);
+    const int step = std::min(SizeStep(pixels), size.x / kLargestPicturesAcross);
     const auto [known, isNew] = pictures.try_emplace({sprite.Key(), SpriteRevision(sprite), step, grey});
     if (isNew) {
         SpritePixels picture = PaintSprite(sprite, step);
@@ -40,19 +39,39 @@ const Atlas::Entry* Atlas::Picture(const Sprite& sprite, float pixels, bool grey
     return known->second ? &*known->second : nullptr;
 }
 
-std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + size.x > side) continue;
-        return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
+// Each goes as near the top as it can, at the left edge of one stretch of the skyline, resting on whichever of the
+// stretches it covers is filled the furthest down.
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 extent) {
+    std::optional<glm::ivec2> best;
+    std::size_t bestFirst = 0;
+    for (std::size_t first = 0; first < skyline.size(); ++first) {
+        const int left = skyline[first].left;
+        if (left + extent.x > size.x) break;
+        int top = 0;
+        for (std::size_t i = first; i < skyline.size() && skyline[i].left < left + extent.x; ++i) {
+            top = std::max(top, skyline[i].top);
+        }
+        if (top + extent.y <= size.y && (!best || top < best->y)) {
+            best = glm::ivec2(left, top);
+            bestFirst = first;
+        }
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > side) {
+    if (!best) {
         full = true;
         return std::nullopt;
     }
-    shelves.push_back({top, height, size.x});
-    return glm::ivec2(0, top);
+
+    // The stretches it covers wholly give way to one along its bottom edge; one it covers in part keeps the rest.
+    const int right = best->x + extent.x;
+    auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(bestFirst);
+    auto after = covered;
+    while (after != skyline.end() && after->left + after->width <= right) ++after;
+    if (after != skyline.end() && after->left < right) {
+        after->width -= right - after->left;
+        after->left = right;
+    }
+    skyline.insert(skyline.erase(covered, after), {best->x, extent.x, best->y + extent.y});
+    return best;
 }
 
 std::optional<Atlas::Entry> Atlas::Add(const SpritePixels& pixels, const Rect& area) {
@@ -63,8 +82,8 @@ std::optional<Atlas::Entry> Atlas::Add(const SpritePixels& pixels, const Rect& a
     uploads.push_back({*corner, std::move(framed)});
 
     // Rows are stored top first, so the picture's lower edge has the larger v.
-    const Vec2 topLeft = Vec2(*corner + 1) / static_cast<float>(side);
-    const Vec2 extent = Vec2(pixels.width, pixels.height) / static_cast<float>(side);
+    const Vec2 topLeft = Vec2(*corner + 1) / Vec2(size);
+    const Vec2 extent = Vec2(pixels.width, pixels.height) / Vec2(size);
     return Entry{{{topLeft.x, topLeft.y + extent.y}, {topLeft.x + extent.x, topLeft.y}}, area};
 }
 

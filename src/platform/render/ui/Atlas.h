@@ -14,6 +14,7 @@ namespace engine {
 
 // Decides where letters and sprites lie in the one texture that the whole UI is drawn from. Each is made on first
 // use, a sprite once for each step of size at which it shows. The pass that owns the texture uploads what is new.
+// Its width sets the largest step a picture may take; its height only how much fits, so it can start low and grow.
 class Atlas {
 public:
     struct Entry {
@@ -25,29 +26,30 @@ public:
         SpritePixels pixels;
     };
 
-    explicit Atlas(int side) : side(side) {}
+    explicit Atlas(glm::ivec2 size) : size(size) {}
 
     // Null when there is no such picture, or no room for it.
     const Entry* Letter(char32_t character);
     const Entry* Picture(const Sprite& sprite, float pixels, bool grey);
 
-    int Side() const { return side; }
+    glm::ivec2 Size() const { return size; }
     // Something found no room: start a new atlas and paint the frame again.
     bool IsFull() const { return full; }
     std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
 
 private:
-    struct Shelf {
-        int top, height, used;
+    // The lowest free row over a stretch of columns; together they run across the whole width, left to right.
+    struct Skyline {
+        int left, width, top;
     };
     using PictureKey = std::tuple<std::string, int /*revision*/, int /*pixels*/, bool /*grey*/>;
 
-    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    std::optional<glm::ivec2> Reserve(glm::ivec2 extent);
     std::optional<Entry> Add(const SpritePixels& pixels, const Rect& area);
 
-    int side;
+    glm::ivec2 size;
     bool full = false;
-    std::vector<Shelf> shelves;
+    std::vector<Skyline> skyline{{0, size.x, 0}};
     std::vector<Upload> uploads;
     std::unordered_map<char32_t, std::optional<Entry>> letters;
     std::map<PictureKey, std::optional<Entry>> pictures;

@@ -13,10 +13,13 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallAtlas = 2048;  // 16 MB
-constexpr int kLargeAtlas = 4096;  // 64 MB
+constexpr int kSmallAtlas = 2048;
+constexpr int kLargeAtlas = 4096;
 // Beyond this the pictures of a few windows would fill the small atlas.
 constexpr float kLargestScaleForSmallAtlas = 0.7f;
+// An atlas starts this much of its width high, and doubles in height before it widens: each texel costs four bytes
+// whether anything lies on it or not.
+constexpr int kFirstRowsPerWidth = 4;
 
 int LargeAtlasSide() {
     GLint largest = 0;
@@ -24,8 +27,16 @@ int LargeAtlasSide() {
     return std::min(largest, kLargeAtlas);
 }
 
-int AtlasSide() {
-    return Canvas::ScreenScale() > kLargestScaleForSmallAtlas ? LargeAtlasSide() : kSmallAtlas;
+glm::ivec2 FirstAtlasSize() {
+    const int width = Canvas::ScreenScale() > kLargestScaleForSmallAtlas ? LargeAtlasSide() : kSmallAtlas;
+    return {width, width / kFirstRowsPerWidth};
+}
+
+// Taller up to square, then wider; none once it is the largest square the GPU takes.
+std::optional<glm::ivec2> GrownAtlasSize(glm::ivec2 size) {
+    if (size.y < size.x) return glm::ivec2(size.x, std::min(size.y * 2, size.x));
+    if (const int largest = LargeAtlasSide(); size.x < largest) return glm::ivec2(largest, size.y);
+    return std::nullopt;
 }
 
 // Puts back the framebuffer and the viewport, which sprite painters may change.
@@ -50,11 +61,11 @@ private:
 struct UiPass::State {
     State();
     void Paint(const std::vector<ShownElement>& elements);
-    void StartAtlasOver(int side, const std::vector<ShownElement>& elements);
+    void StartAtlasOver(glm::ivec2 size, const std::vector<ShownElement>& elements);
     void Upload();
     void Submit() const;
 
-    Atlas atlas{AtlasSide()};
+    Atlas atlas{FirstAtlasSize()};
     UiBatch batch;
     gl::Texture texture;
     gl::Program full{"ui"};
@@ -92,13 +103,13 @@ void UiPass::State::Paint(const std::vector<ShownElement>& elements) {
     }
 }
 
-void UiPass::State::StartAtlasOver(int side, const std::vector<ShownElement>& elements) {
-    atlas = Atlas(side);
+void UiPass::State::StartAtlasOver(glm::ivec2 size, const std::vector<ShownElement>& elements) {
+    atlas = Atlas(size);
     Paint(elements);
 }
 
 void UiPass::State::Upload() {
-    if (const glm::ivec2 size(atlas.Side()); texture.Size() != size)
+    if (const glm::ivec2 size = atlas.Size(); texture.Size() != size)
         texture = gl::Texture(size, gl::Texture::Format::Rgba);
     for (const auto& [corner, pixels] : atlas.TakeUploads()) {
         texture.Write(corner, {pixels.width, pixels.height}, pixels.rgba.data());
@@ -131,8 +142,13 @@ UiPass::~UiPass() = default;
 void UiPass::Draw() {
     const std::vector<ShownElement> elements = SurveyUi();
     state->Paint(elements);
-    if (state->atlas.IsFull()) state->StartAtlasOver(AtlasSide(), elements);
-    if (state->atlas.IsFull()) state->StartAtlasOver(LargeAtlasSide(), elements);
+    // Old pictures may be what fills it: first start over at the same size.
+    if (state->atlas.IsFull()) state->StartAtlasOver(state->atlas.Size(), elements);
+    while (state->atlas.IsFull()) {
+        const std::optional<glm::ivec2> grown = GrownAtlasSize(state->atlas.Size());
+        if (!grown) break;
+        state->StartAtlasOver(*grown, elements);
+    }
     state->Upload();
     state->Submit();
 }
