@@ -91,12 +91,16 @@ void CloseOutput() {
 }  // namespace
 
 bool Audio::Open(Output output) {
+    // The game sends nothing to effects such as reverb; leaving their sends out spares most of a megabyte.
+    constexpr ALCint kPlayback[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_MONO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
                                           ALC_FLOAT_SOFT,
                                           ALC_FREQUENCY,
                                           AudioClip::kSampleRate,
+                                          ALC_MAX_AUXILIARY_SENDS,
+                                          0,
                                           0};
     for (Voice* voice : voices) voice->Release();
     CloseOutput();
@@ -104,7 +108,8 @@ bool Audio::Open(Output output) {
     QuietenDrivers();
     device.isLoopback = output == Output::Loopback;
     device.handle = device.isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device.handle) device.context = alcCreateContext(device.handle, device.isLoopback ? kLoopbackFormat : nullptr);
+    if (device.handle)
+        device.context = alcCreateContext(device.handle, device.isLoopback ? kLoopbackFormat : kPlayback);
     if (device.context && alcMakeContextCurrent(device.context)) return true;
     CloseOutput();
     return false;
