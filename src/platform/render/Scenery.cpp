@@ -1,5 +1,7 @@
 #include "platform/render/Scenery.h"
 
+#include <algorithm>
+
 #include "platform/render/MeshRenderer.h"
 
 namespace engine {
@@ -41,14 +43,29 @@ Bounds Scenery::Commit() {
         if (!stays) Withdraw(place->second);
         place = stays ? std::next(place) : members.erase(place);
     }
-    std::erase_if(cells, [](const auto& entry) { return entry.second.pieces.empty(); });
+    std::erase_if(cells, [](const auto& entry) { return entry.second.members.empty(); });
+    MergeOutOfDate();
 
     extent = {};
-    for (auto& [key, cell] : cells) {
-        if (!cell.merged) Merge(cell);
-        extent.Add(cell.merged->bounds);
-    }
+    for (const auto& [key, cell] : cells) extent.Add(cell.merged->bounds);
     return std::exchange(changed, {});
+}
+
+// The faces of each member are placed again, once, for all the cells that are out of date.
+void Scenery::MergeOutOfDate() {
+    std::map<CellKey, Pieces> pieces;
+    for (const auto& [key, cell] : cells) {
+        if (!cell.merged) pieces[key];
+    }
+    if (pieces.empty()) return;
+
+    std::vector<const Member*> cut;
+    for (const auto& [renderer, member] : members) {
+        const auto outOfDate = [&](const CellKey& key) { return pieces.contains(key); };
+        if (std::ranges::any_of(member.cells, outOfDate)) cut.push_back(&member);
+    }
+    for (const Member* member : cut) Cut(*member, &pieces);
+    for (const auto& [key, cellPieces] : pieces) Merge(cells.at(key), cellPieces);
 }
 
 Scenery::CellKey Scenery::CellOf(const Bounds& face) {
@@ -57,9 +74,9 @@ Scenery::CellKey Scenery::CellOf(const Bounds& face) {
     return {isCoarse, place.z, place.x};
 }
 
-void Scenery::Insert(Member& member) {
+std::vector<Scenery::CellKey> Scenery::Cut(const Member& member, std::map<CellKey, Pieces>* pieces) {
     const auto& [mesh, instance, castsShadow] = member.look;
-    if (glm::determinant(instance.toWorld) == 0) return;
+    std::vector<CellKey> keys;
     const std::vector<Vertex> vertices = mesh->PlacedVertices(instance);
     const bool mirrored = instance.Mirrors();
 
@@ -72,13 +89,12 @@ void Scenery::Insert(Member& member) {
         Bounds face;
         for (const std::uint32_t corner : corners) face.Add(vertices[corner].position);
         const CellKey key = CellOf(face);
-        Cell& cell = cells[key];
-        Piece& piece = cell.pieces[member.number];
-        if (piece.indices.empty()) {
-            piece.castsShadow = castsShadow;
-            cell.merged.reset();
-            member.cells.push_back(key);
-        }
+        if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+        if (!pieces) continue;
+        const auto cellPieces = pieces->find(key);
+        if (cellPieces == pieces->end()) continue;
+        Piece& piece = cellPieces->second[member.number];
+        piece.castsShadow = castsShadow;
         for (const std::uint32_t corner : corners) {
             if (copies[corner].first != &piece) {
                 copies[corner] = {&piece, piece.vertices.size()};
@@ -87,10 +103,16 @@ void Scenery::Insert(Member& member) {
             piece.indices.push_back(copies[corner].second);
         }
     }
+    return keys;
+}
+
+void Scenery::Insert(Member& member) {
+    if (glm::determinant(member.look.instance.toWorld) == 0) return;
+    member.cells = Cut(member, nullptr);
     for (const CellKey& key : member.cells) {
-        Piece& piece = cells.at(key).pieces.at(member.number);
-        piece.vertices.shrink_to_fit();
-        piece.indices.shrink_to_fit();
+        Cell& cell = cells[key];
+        cell.members.insert(member.number);
+        cell.merged.reset();
     }
     NoteChange(member.look);
 }
@@ -99,7 +121,7 @@ void Scenery::Withdraw(Member& member) {
     if (member.cells.empty()) return;
     for (const CellKey& key : std::exchange(member.cells, {})) {
         Cell& cell = cells.at(key);
-        cell.pieces.erase(member.number);
+        cell.members.erase(member.number);
         cell.merged.reset();
     }
     NoteChange(member.look);
@@ -109,11 +131,11 @@ void Scenery::NoteChange(const Look& look) {
     if (look.castsShadow) changed.Add(look.mesh->bounds.Transformed(look.instance.toWorld));
 }
 
-void Scenery::Merge(Cell& cell) {
+void Scenery::Merge(Cell& cell, const Pieces& pieces) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::size_t vertexCount = 0, indexCount = 0;
-    for (const auto& [number, piece] : cell.pieces) {
+    for (const auto& [number, piece] : pieces) {
         vertexCount += piece.vertices.size();
         indexCount += piece.indices.size();
     }
@@ -121,7 +143,7 @@ void Scenery::Merge(Cell& cell) {
     indices.reserve(indexCount);
 
     for (const bool casters : {true, false}) {
-        for (const auto& [number, piece] : cell.pieces) {
+        for (const auto& [number, piece] : pieces) {
             if (piece.castsShadow != casters) continue;
             for (const std::uint32_t index : piece.indices) indices.push_back(index + vertices.size());
             vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "platform/render/Mesh.h"
@@ -28,14 +29,16 @@ private:
         int z, x;
         auto operator<=>(const CellKey&) const = default;
     };
+    // A member's faces that fall in one cell, kept only while the cell is merged again.
     struct Piece {
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         bool castsShadow = false;
     };
+    using Pieces = std::map<int, Piece>;  // by member number
     struct Cell {
-        std::map<int, Piece> pieces;  // by member number
-        MeshPtr merged;               // casters first; none while out of date
+        std::set<int> members;  // by number
+        MeshPtr merged;         // casters first; none while out of date
         int casterTriangles = 0;
     };
     struct Look {
@@ -53,7 +56,10 @@ private:
     };
 
     static CellKey CellOf(const Bounds& face);
-    static void Merge(Cell& cell);
+    // Cuts the member's faces along the cells. Given pieces, only those of the cells among them are kept.
+    static std::vector<CellKey> Cut(const Member& member, std::map<CellKey, Pieces>* pieces);
+    static void Merge(Cell& cell, const Pieces& pieces);
+    void MergeOutOfDate();
     void Insert(Member& member);
     void Withdraw(Member& member);
     void NoteChange(const Look& look);
