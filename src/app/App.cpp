@@ -83,10 +83,11 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-App::App(const Options& options, const Template& onlyScene) {
+App::App(const Options& options, const Template& onlyScene, DataReading reading) {
     try {
         Start(options);
         if (onlyScene) Scene::Register(std::string(kFirstScene), onlyScene);
+        if (reading == DataReading::Awaited) AwaitData();
     } catch (...) {
         Stop();
         throw;
@@ -95,6 +96,10 @@ App::App(const Options& options, const Template& onlyScene) {
 
 App::~App() {
     Stop();
+}
+
+void App::AwaitData() const {
+    FinishLoadingData();
 }
 
 void App::Start(const Options& options) {
@@ -109,9 +114,9 @@ void App::Start(const Options& options) {
     Random::Seed(seed);
     Device::uniqueId = StoredDeviceId(seed);
 
+    StartLoadingData();
     font::Load();
     Terms::Load();
-    LoadData();
     InstallStandIns();
     RegisterScenes();
     Scene::Load(kFirstScene);

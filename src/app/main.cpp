@@ -4,7 +4,9 @@
 
 int main(int argc, char** argv) {
     return velmora::RunProgram(velmora::Program::Game, argc, argv, [](const velmora::Options& options) {
-        const velmora::App app(options);
-        engine::WindowHost().Run();
+        const velmora::App app(options, {}, velmora::App::DataReading::Later);
+        engine::WindowHost host;
+        app.AwaitData();
+        host.Run();
     });
 }

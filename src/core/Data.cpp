@@ -1,5 +1,6 @@
 #include "core/Data.h"
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -17,8 +18,10 @@ struct LoadedData {
 };
 
 std::unique_ptr<LoadedData> loaded;
+std::future<DesignData> reading;  // only ever touched on the main thread
 
 LoadedData& Loaded() {
+    FinishLoadingData();
     if (!loaded) throw std::logic_error("The game's data is not loaded: call LoadData() first");
     return *loaded;
 }
@@ -42,10 +45,24 @@ Database& Design() {
 }
 
 void LoadData() {
-    loaded = std::make_unique<LoadedData>(DesignData::Read(engine::Files::BakedPath()));
+    StartLoadingData();
+    FinishLoadingData();
+}
+
+void StartLoadingData() {
+    DropData();
+    reading = std::async(std::launch::async, &DesignData::Read, engine::Files::BakedPath());
+}
+
+void FinishLoadingData() {
+    if (!reading.valid()) return;
+    std::future<DesignData> done = std::move(reading);
+    loaded = std::make_unique<LoadedData>(done.get());
 }
 
 void DropData() {
+    if (reading.valid()) reading.wait();
+    reading = {};
     loaded.reset();
 }
 

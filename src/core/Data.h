@@ -21,4 +21,10 @@ Database& Design();
 void LoadData();
 void DropData();
 
+// LoadData in two halves, so that a window can open while the data is read on a worker thread. The first use of the
+// data waits for the read too, but only FinishLoadingData is a place where its failure can still stop the start: it
+// throws engine::StartupError when the data is missing or damaged.
+void StartLoadingData();
+void FinishLoadingData();
+
 }  // namespace velmora

@@ -89,6 +89,33 @@ TEST_F(Programs, PreferencesThatAreNoFileAreRefusedWithAClearLine) {
     }
 }
 
+// The game reads its design data while its window opens: damaged data must still stop it before it plays.
+TEST_F(Programs, DamagedDesignDataStopsBothProgramsWithOneClearLine) {
+    namespace fs = std::filesystem;
+    const fs::path install = folder.path / "install";
+    const fs::path baked = engine::Files::BakedPath();
+    fs::create_directories(install / "bin");
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* program : {"velmora", "velmora-drive"}) fs::copy(programs / program, install / "bin");
+    fs::create_directory_symlink(fs::canonical(baked.parent_path() / "assets"), install / "assets");
+    folder.Write("install/data/database.json", R"({"cut)");
+    fs::copy_file(baked / "tuning.json", install / "data/tuning.json");
+
+    const std::string data = " --data-dir " + (folder.path / "data").string();
+    const std::string commands[] = {
+        "env ALSOFT_DRIVERS=null xvfb-run -a -s '-nolisten tcp' " + (install / "bin/velmora").string() + data,
+        (install / "bin/velmora-drive").string() + data,
+    };
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        Process program(command);
+        program.Send("boot\n");
+        EXPECT_GT(program.Finish(), 0);
+        EXPECT_THAT(program.Errors(), HasSubstr("database.json is damaged. Build or install the game again."));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+}
+
 // The first copy has the play in it; a second damaged save, with less, must not replace it.
 TEST_F(Programs, TwoDamagedSavesInARowKeepBothCopiesAndTellThePlayerWhere) {
     const std::string played =
