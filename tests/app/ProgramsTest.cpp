@@ -102,8 +102,12 @@ TEST_F(Programs, DamagedDesignDataStopsBothProgramsWithOneClearLine) {
     fs::copy_file(baked / "tuning.json", install / "data/tuning.json");
 
     const std::string data = " --data-dir " + (folder.path / "data").string();
+    // Under the leak checker, its summary of the window system's suppressed leak is no line of the game's.
+    const std::string inAWindow =
+        "env ALSOFT_DRIVERS=null LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:print_suppressions=0\" "
+        "xvfb-run -a -s '-nolisten tcp' ";
     const std::string commands[] = {
-        "env ALSOFT_DRIVERS=null xvfb-run -a -s '-nolisten tcp' " + (install / "bin/velmora").string() + data,
+        inAWindow + (install / "bin/velmora").string() + data,
         (install / "bin/velmora-drive").string() + data,
     };
     for (const std::string& command : commands) {
