@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <ranges>
@@ -92,10 +93,11 @@ std::map<std::string, float> SmallestTexts() {
     return smallest;
 }
 
-TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
-    std::map<std::string, float> onThePhone;
-    for (const glm::ivec2 size : {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
-        PlayerOptions options{.size = size, .deviceLanguage = GetParam(), .liveOps = true};
+// Opens each window of a mid-game park alone, in each screen shape in turn, and hands it to `look`.
+void InEveryShapeOpenEachWindow(std::initializer_list<glm::ivec2> sizes, const char* language,
+                                const std::function<void(Player&, glm::ivec2, const std::string&)>& look) {
+    for (const glm::ivec2 size : sizes) {
+        PlayerOptions options{.size = size, .deviceLanguage = language, .liveOps = true};
         options.editSave = [](PlayerData& save) { save.isStaffPanelOpened = true; };
         Player player = Player::From("mid-game", options);
         player.Step(2s);
@@ -104,27 +106,35 @@ TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
             UI_Panel::HideAll();
             window->Show();
             player.Step(0.5s);
-            for (const auto& [name, frame] : player.Drive().Frames()) {
-                EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.z <= size.x && frame.y + frame.w <= size.y)
-                    << name << " leaves the " << shape << " screen: " << testing::PrintToString(frame);
-            }
-            const float tapPixels = kSmallestTapTarget * engine::Canvas::ScreenScale();
-            // Whole, as the list it sits in can bring it out from under the list's edge.
-            for (const Driver::Widget& button : player.Drive().Buttons()) {
-                if (button.path.find("/Windows/") == std::string::npos) continue;
-                const engine::Vec2 size = player.Drive().Find(button.path).Get<engine::UiRect>()->ScreenRect().Size();
-                EXPECT_TRUE(size.x >= tapPixels - 1 && size.y >= tapPixels - 1)
-                    << button.path << " is a small target at " << shape << ": " << size.x << "x" << size.y;
-            }
-            for (const auto& [name, pixels] : SmallestTexts()) {
-                if (size == kPhone) {
-                    onThePhone.try_emplace(name, pixels);
-                } else if (onThePhone.contains(name)) {
-                    EXPECT_GE(pixels, onThePhone[name] * 0.99f) << name << " reads smaller at " << shape;
-                }
-            }
+            look(player, size, shape);
         }
     }
+}
+
+TEST_P(EveryWindow, ShowsWholeAndReadsAsOnThePhoneInEveryShape) {
+    std::map<std::string, float> onThePhone;
+    const auto sizes = {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}};
+    InEveryShapeOpenEachWindow(sizes, GetParam(), [&](Player& player, glm::ivec2 size, const std::string& shape) {
+        for (const auto& [name, frame] : player.Drive().Frames()) {
+            EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.z <= size.x && frame.y + frame.w <= size.y)
+                << name << " leaves the " << shape << " screen: " << testing::PrintToString(frame);
+        }
+        const float tapPixels = kSmallestTapTarget * engine::Canvas::ScreenScale();
+        // Whole, as the list it sits in can bring it out from under the list's edge.
+        for (const Driver::Widget& button : player.Drive().Buttons()) {
+            if (button.path.find("/Windows/") == std::string::npos) continue;
+            const engine::Vec2 size = player.Drive().Find(button.path).Get<engine::UiRect>()->ScreenRect().Size();
+            EXPECT_TRUE(size.x >= tapPixels - 1 && size.y >= tapPixels - 1)
+                << button.path << " is a small target at " << shape << ": " << size.x << "x" << size.y;
+        }
+        for (const auto& [name, pixels] : SmallestTexts()) {
+            if (size == kPhone) {
+                onThePhone.try_emplace(name, pixels);
+            } else if (onThePhone.contains(name)) {
+                EXPECT_GE(pixels, onThePhone[name] * 0.99f) << name << " reads smaller at " << shape;
+            }
+        }
+    });
 }
 
 bool Overlap(glm::ivec4 a, glm::ivec4 b) {
@@ -134,40 +144,31 @@ bool Overlap(glm::ivec4 a, glm::ivec4 b) {
 // The wallets and the income figure are drawn over the windows of the lowest layer, and beside the ribbon of any
 // other.
 TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
-    for (const glm::ivec2 size : {kPhone, {1280, 720}, {1920, 1080}}) {
-        PlayerOptions options{.size = size, .liveOps = true};
-        options.editSave = [](PlayerData& save) { save.isStaffPanelOpened = true; };
-        Player player = Player::From("mid-game", options);
-        player.Step(2s);
-        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
-        for (UI_Panel* window : player.FindAll<UI_Panel>()) {
-            UI_Panel::HideAll();
-            window->Show();
-            player.Step(0.5s);
-            std::vector<Driver::Widget> counters;
-            std::vector<Driver::Widget> pieces;
-            for (const Driver::Widget& text : player.Drive().Texts()) {
-                if (text.path.find("/widgetTop/") != std::string::npos) counters.push_back(text);
-                if (text.path.find("/Windows/") != std::string::npos && text.path.ends_with("/title")) {
-                    pieces.push_back(text);
-                }
-            }
-            // A card under a ribbon; reveals and bare windows stand over the whole screen on purpose.
-            const std::vector<Driver::Widget> titles = pieces;
-            for (const auto& [name, frame] : player.Drive().Frames()) {
-                const bool isCard = std::ranges::any_of(titles, [&name](const Driver::Widget& title) {
-                    return title.path.find("/" + name + "/") != std::string::npos;
-                });
-                if (isCard) pieces.push_back({name, "", frame});
-            }
-            for (const Driver::Widget& piece : pieces) {
-                for (const Driver::Widget& counter : counters) {
-                    EXPECT_FALSE(Overlap(piece.rect, counter.rect))
-                        << piece.path << " meets " << counter.path << " \"" << counter.text << "\" at " << shape;
-                }
+    const auto sizes = {kPhone, {1280, 720}, {1920, 1080}};
+    InEveryShapeOpenEachWindow(sizes, "en", [](Player& player, glm::ivec2, const std::string& shape) {
+        std::vector<Driver::Widget> counters;
+        std::vector<Driver::Widget> pieces;
+        for (const Driver::Widget& text : player.Drive().Texts()) {
+            if (text.path.find("/widgetTop/") != std::string::npos) counters.push_back(text);
+            if (text.path.find("/Windows/") != std::string::npos && text.path.ends_with("/title")) {
+                pieces.push_back(text);
             }
         }
-    }
+        // A card under a ribbon; reveals and bare windows stand over the whole screen on purpose.
+        const std::vector<Driver::Widget> titles = pieces;
+        for (const auto& [name, frame] : player.Drive().Frames()) {
+            const bool isCard = std::ranges::any_of(titles, [&name](const Driver::Widget& title) {
+                return title.path.find("/" + name + "/") != std::string::npos;
+            });
+            if (isCard) pieces.push_back({name, "", frame});
+        }
+        for (const Driver::Widget& piece : pieces) {
+            for (const Driver::Widget& counter : counters) {
+                EXPECT_FALSE(Overlap(piece.rect, counter.rect))
+                    << piece.path << " meets " << counter.path << " \"" << counter.text << "\" at " << shape;
+            }
+        }
+    });
 }
 
 // A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.
