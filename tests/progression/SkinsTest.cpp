@@ -131,15 +131,20 @@ TEST(Skins, UnlockWithTheirRideAndAreSoldOnlyForGemsInHand) {
     EXPECT_FALSE(Owned().IsBoughtSkin("ST0001"));
 }
 
+// The islands' second look arrives by mail, as a gift announces itself.
+void GiveTheCandyIsles(Player& player) {
+    Owned().BoughtSkin("WD0001");
+    Mail_Box_Panel::onGotSkin("WD0001");
+    player.Step(1s);
+}
+
 TEST(Skins, AGiftForTheIslandsIsAnnouncedAndCanThenBePutOn) {
     Player player = PlayerOf({});
     Mail_Box_Panel::onGotSkin("WD9999");
     player.Step(1s);
     EXPECT_FALSE(player.IsOpen("New_Skin_Pop_Up"));
 
-    Owned().BoughtSkin("WD0001");
-    Mail_Box_Panel::onGotSkin("WD0001");
-    player.Step(1s);
+    GiveTheCandyIsles(player);
     EXPECT_TRUE(player.Sees("Candy Isles"));
     EXPECT_TRUE(player.IsVisible("New_Skin_Pop_Up/objIsland"));
     player.Tap("New_Skin_Pop_Up/okButton");
@@ -156,9 +161,7 @@ TEST(Skins, TheListsCrossStandsBackWhileAGiftIsAnnouncedOverIt) {
     OpenSkinsOf(player, "ST00");
     EXPECT_TRUE(player.CanTap("skinsSelectorListPanel/closeButton"));
 
-    Owned().BoughtSkin("WD0001");
-    Mail_Box_Panel::onGotSkin("WD0001");
-    player.Step(1s);
+    GiveTheCandyIsles(player);
     EXPECT_TRUE(player.CanTap("New_Skin_Pop_Up/closeButton"));
     EXPECT_FALSE(player.IsVisible("skinsSelectorListPanel/closeButton"));
 
