@@ -33,6 +33,7 @@ using products::PurchaseType;
 void IAPInfoPanel::Awake() {
     if (!specificPack.empty()) specialPacks.push_back(specificPack);
     btnShop->onClick.Add(this, &IAPInfoPanel::OnShopTap);
+    IAPPanel::onFoundIAPContentToSpawn.Add(this, &IAPInfoPanel::OnFoundIAPContentToSpawn);
     btnClose->onClick.Add(this, &IAPInfoPanel::OnCloseButtonTap);
     if (btnStaffInfo) btnStaffInfo->onClick.Add(this, &IAPInfoPanel::OnStaffInfoTap);
     if (iapContentEvent) {
@@ -89,7 +90,8 @@ void IAPInfoPanel::RefreshData() {
     txtHeader->SetText(row.m_Name());
     ShowIf(timesValueBadge, row.TimesValue > 0);
     Write(txtTimesValue, fmt::format("{}<size=40%>x", row.TimesValue));
-    OnFoundIAPContentToSpawn(iapPanel->TemplateFor(row), row.StoreType);
+    currentID = row.UID;
+    onCallToSpawnIAPContent(row.UID);
     ShowPicture();
     ShowPrice();
     ShowRewardLines();
@@ -164,12 +166,15 @@ std::string IAPInfoPanel::GetRealPrice(std::string_view /*uid*/) const {
 
 void IAPInfoPanel::OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,
                                             IAPContentRewardData::StoreType storeType) {
+    if (!iapContentData || iapContentData->UID != currentID || !IsUsingThis(*iapContentData)) return;
     if (isNoAdsPanel != (storeType == IAPContentRewardData::StoreType::NoAds)) return;
     if (iapContent) {
         iapContent->GetObject().SetActive(false);
         iapContent->GetObject().Destroy();
     }
     iapContent = engine::Instantiate<IAPContent>(iapContentTemplate, *toParentIAPContent);
+    objIAPContent = iapContent->GetObject();
+    objOneTimeDeal = iapContent->objOneTimeDeal;
     iapContent->IsFromInfoPanel = true;
     iapContent->Initialize(iapContentData, iapController.Get(), nullptr);
     iapContent->onTap.Add(this, &IAPInfoPanel::OnIAPContentTap);

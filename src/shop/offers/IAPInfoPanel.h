@@ -34,6 +34,10 @@ public:
     static inline engine::Event<> onHide, onClosePanel;
     static inline engine::Event<> onShow;  // nothing raises it yet
     static inline UidEvent onStaffInfoTap;
+    // Asks the shop for the tile template of the row: its answer is IAPPanel::onFoundIAPContentToSpawn.
+    static inline UidEvent onCallToSpawnIAPContent;
+    // The row being asked for: of every instance that hears the shop's answer, only the one showing it places a tile.
+    static inline std::string currentID;
     // The product id, and "force" or "user".
     static inline engine::Event<const std::string&, const std::string&> onIAPEventPrompt;
     static inline UidEvent onForceImpression, onUserImpression, onForceTry, onUserTry, onForceSuccess, onUserSuccess;
@@ -56,6 +60,8 @@ public:
     engine::Ref<engine::Object> timesValueBadge, objNormalIAP, objEventIAP, objIAPDescription;
     std::vector<engine::Ref<engine::Object>> objsAds;  // shown on the price of a row that a video pays for
     engine::Ref<IAPContent> iapContentEvent;           // the event season's own tile, in place of the shop's copy
+    // The tile copy's object and its one-time-deal badge, and the line that a staff member takes, which nothing moves.
+    engine::Ref<engine::Object> objIAPContent, objOneTimeDeal, staffEntryObj;
     std::vector<engine::Ref<IAPAdditionalDescription>> iapAdditionalDescriptions;
 
     // Opened by the game: at most once in a save, or as often as asked.
@@ -84,7 +90,7 @@ private:
     enum class Opener { Game, Player, Unreported };
 
     static inline std::vector<std::string> specialPacks;
-    static inline const engine::ResetOnShutdown reset{specialPacks};
+    static inline const engine::ResetOnShutdown reset{specialPacks, currentID};
 
     VideoOffer video{*this, "IAPInfoPanel", VideoOffer::Order::RewardFirst};
 

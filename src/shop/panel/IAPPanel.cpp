@@ -1,5 +1,6 @@
 #include "shop/panel/IAPPanel.h"
 
+#include "core/design/Database.h"
 #include "core/design/Uids.h"
 #include "core/network/No_Internet_Panel.h"
 #include "core/save/PlayerSave.h"
@@ -16,6 +17,7 @@
 #include "rewards/ads/VideoOffer.h"
 #include "rewards/boosters/CoinBoosterPanel.h"
 #include "shop/catalogue/Products.h"
+#include "shop/offers/IAPInfoPanel.h"
 #include "shop/panel/IAPContentRow.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
@@ -56,6 +58,7 @@ bool IsBigInRow(const IAPContentData& row) {
 
 void IAPPanel::Awake() {
     GameController::onWorldSpawned.Add(this, &IAPPanel::OnWorldSpawned);
+    IAPInfoPanel::onCallToSpawnIAPContent.Add(this, &IAPPanel::OnCallToSpawnIAPContent);
     uiPanel->OnTurnOn.Add(this, &IAPPanel::OnOpened);
     CoinBoosterPanel::onIAPShopBoosterTap.Add(this, &IAPPanel::OnIAPShopBoosterTap);
     StaffCannotUpgradePanel::onIAPShopChestTap.Add(this, &IAPPanel::OnIAPShopChestTap);
@@ -142,6 +145,11 @@ IAPGroupContent& IAPPanel::SectionFor(const IAPContentData& row) const {
         case BundleType::Popular: break;
     }
     return *groupPopularContent;
+}
+
+void IAPPanel::OnCallToSpawnIAPContent(const std::string& iap_uid) {
+    const auto row = Design().data.iapData.GetIAPContentData(iap_uid);
+    if (row) onFoundIAPContentToSpawn(TemplateFor(*row), row->StoreType);
 }
 
 const engine::Template& IAPPanel::TemplateFor(const IAPContentData& row) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "shop/catalogue/IAPData.h"
 #include "ui/counters/RewardEvent.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
 
     // After every build of the shop.
     static inline engine::Event<IAPController&, IAPPanel&> onInitialized;
+    // The answer to an offer pop-up's request for a row's tile: the template and the row's kind.
+    static inline engine::Event<const engine::Template&, IAPContentRewardData::StoreType> onFoundIAPContentToSpawn;
     static inline engine::Event<const std::string&, const std::string&, float, float> onAdsPrompt;
     // A purchase waits for Collect: always true, its uid, and whether it cost no money.
     static inline engine::Event<bool, const std::string&, bool> onFinishBought;
@@ -61,6 +64,8 @@ public:
     // The rows of small tiles of the current build.
     const std::vector<engine::Ref<IAPContentRow>>& IAPContentRows() const { return iapContentRows; }
     const engine::Template& TemplateFor(const IAPContentData& row) const;
+    // A row that the catalogue lacks gets no answer.
+    void OnCallToSpawnIAPContent(const std::string& iap_uid);
     void RefreshLayout();
 
     void OnIAPShopBoosterTap();

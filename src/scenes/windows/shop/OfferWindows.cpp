@@ -96,6 +96,7 @@ PopUp& BuildOfferWindow(Screen& screen, std::string name, Tone tone) {
     for (int index = 0; index < kRewardLines; ++index) offer.iapAdditionalDescriptions.emplace_back(AddOfferLine(body));
     // Staff always take the first line.
     const Widget firstLine(offer.iapAdditionalDescriptions.front()->GetObject());
+    offer.staffEntryObj = firstLine.Object();
     offer.btnStaffInfo = firstLine.IconButton("btnStaffInfo", Tone::Blue, "info").Hidden();
 
     const Widget timers = body.Row("timers");
