@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
 #include "platform/host/StartupError.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -34,6 +38,15 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     return glm::vec2(size) * (kLargestShareOfDesktop * static_cast<float>(desktop.h) / static_cast<float>(size.y));
 }
 
+// Mesa's software rasteriser starts a thread per core. Past eight, a frame of the park takes no less time and about a
+// tenth more processor time, which a laptop pays in battery and heat. Hardware drivers ignore the setting; a player's
+// own setting stands.
+void LimitSoftwareRendererThreads() {
+    constexpr unsigned kEnough = 8;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kEnough);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
+}
+
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size) {
@@ -46,6 +59,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!isOnScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
+    LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window", isOnScreen ? kNoDisplay : kNoGl);
     if (isOnScreen && FellBackToNoDisplay()) {
         SDL_SetError("there is no display");
