@@ -90,9 +90,14 @@ TEST(PathGraph, FitsTheGamesNumbers) {
 
 TEST(ParkLayout, KeepsWalkersOnLandAndBoatsOffIt) {
     using namespace park;
+    LoadData();  // the lots are given out by the design
     for (const IslandLayout& island : Islands()) {
+        // A spare lot has to fit as well as the taken ones do.
+        std::vector<RideSpot> lots = island.rides;
+        std::ranges::copy_if(island.lots, std::back_inserter(lots),
+                             [](const RideSpot& lot) { return lot.uid.empty(); });
         std::vector<Trail> onFoot{Ring(island)};
-        for (const RideSpot& ride : island.rides) {
+        for (const RideSpot& ride : lots) {
             const RideLanes lanes = LanesOf(island, ride);
             onFoot.insert(onFoot.end(), {lanes.entrance, lanes.queue, lanes.exit.Slice(0.2f, lanes.exit.Length())});
             for (const glm::vec3 point : lanes.rim.Points()) ASSERT_TRUE(island.outline.Encloses(point)) << ride.uid;
@@ -108,7 +113,7 @@ TEST(ParkLayout, KeepsWalkersOnLandAndBoatsOffIt) {
                 }
             }
         }
-        for (const RideSpot& ride : island.rides) {
+        for (const RideSpot& ride : lots) {
             const Trail rim = LanesOf(island, ride).rim;
             for (const Trail& trail : onFoot) {
                 for (const glm::vec3 point : trail.Points()) {

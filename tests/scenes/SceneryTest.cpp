@@ -35,6 +35,7 @@ Points PropsBetween(float low, float high, const Terrain& terrain, Flavour flavo
 }
 
 TEST(Scenery, NoGuestWalksThroughAProp) {
+    LoadData();  // the lots are given out by the design
     for (const Terrain& terrain : Terrains()) {
         for (const Flavour flavour : {Flavour::Plain, Flavour::Candy}) {
             for (const Vec3 point : PropsBetween(0.15, 1.1, terrain, flavour)) {
@@ -50,6 +51,7 @@ TEST(Scenery, NoGuestWalksThroughAProp) {
 }
 
 TEST(Scenery, NoBoatRunsAgroundOrIntoAnything) {
+    LoadData();  // the lots are given out by the design
     for (const Terrain& terrain : Terrains()) {
         Points obstacles = PropsBetween(park::kWaterLevel - 0.01f, -0.05, terrain, Flavour::Plain);
         for (const Coast& coast : terrain.coasts) {
@@ -64,6 +66,7 @@ TEST(Scenery, NoBoatRunsAgroundOrIntoAnything) {
 }
 
 TEST(Scenery, LandmarksStandWhollyOnLandOrFloatClearOfIt) {
+    LoadData();  // the lots are given out by the design
     for (const Terrain& terrain : Terrains()) {
         for (const auto& [prop, offset, yaw, scale] : LandmarksOf(terrain.island.theme, Flavour::Plain)) {
             const Vec2 centre = OnMap(terrain.island.centre) + offset;

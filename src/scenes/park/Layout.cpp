@@ -1,5 +1,8 @@
 #include "scenes/park/Layout.h"
 
+#include "core/Data.h"
+#include "scenes/park/Allotment.h"
+
 namespace velmora::park {
 namespace {
 
@@ -46,10 +49,8 @@ IslandLayout Harbour() {
                             {-15.6f, 4}, {-18, -1}, {-19.6f, -6}, {-17.6f, -10.4f}, {-14, -12.4f}, {-12.2f, -15.8f},
                             {-9, -16.2f}, {-6, -14.5f}}),
         .promenade = at.Line({{-1, -9.2f}, {-2, -2}, {2, 10}, {-2, 22}, {-0.5f, 30.5f}}),
-        .rides = {{"ST00", at(6.8f, -2)},
-                  {"ST01", at(-6.8f, 10)},
-                  {"ST02", at(6.8f, 22)},
-                  {"ST16", at(-8.2f, -2.8f), kGardenSize, 0, kGardenSlots}},
+        .lots = {{"", at(6.8f, -2)}, {"", at(-6.8f, 10)}, {"", at(6.8f, 22)}},
+        .rides = {{"ST16", at(-8.2f, -2.8f), kGardenSize, 0, kGardenSlots}},
         .piers = {{"PR00", at(-1, -14), kSouth},
                   {"PR02", at(9.4f, 10), kEast, true},
                   {"PR03", at(-9.2f, 24.5f), kWest}},
@@ -73,10 +74,8 @@ IslandLayout Pinewood() {
                             {-13.6f, 3}, {-11.4f, -3}, {-10.4f, -11}, {-11, -18}, {-10, -24}, {-6.8f, -28.8f}}),
         .promenade = at.Line({{-3.4f, -24.4f}, {-3.8f, -17}, {-3.6f, -5}, {2, 9.5f}, {-2, 21.5f}, {2, 33.5f},
                               {1.4f, 41}}),
-        .rides = {{"ST03", at(6.2f, -11), {6.5f, 10}, 90, 12},
-                  {"ST04", at(-6.8f, 9.5f)},
-                  {"ST05", at(6.8f, 21.5f)},
-                  {"ST06", at(-6.8f, 33.5f)}},
+        .lots = {{"", at(6.2f, -11), {6.5f, 10}, 90, 12}, {"", at(-6.8f, 9.5f)}, {"", at(6.8f, 21.5f)},
+                 {"", at(-6.8f, 33.5f)}},
         .piers = {{"PR01", at(-9.8f, -11), kWest}},
         .bridge = BridgeSpot{"ST18", kHarbour(-0.8f, 35.8f), at(-2.6f, -29.8f)},
         .staffSpots = at.Spots({{-8, -18}, {6.4f, 9}, {-6, 21}}),
@@ -97,11 +96,8 @@ IslandLayout Dunes() {
                             {-17, 1}, {-18.4f, -6}, {-21.2f, -12}, {-19.8f, -17}, {-20.6f, -23}, {-18.4f, -29},
                             {-13, -31.6f}, {-10, -36.4f}, {-5.4f, -39.6f}}),
         .promenade = at.Line({{1, -25.8f}, {2, -18}, {-2, -6}, {2, 6}, {-2, 18}, {-1.2f, 26.2f}}),
-        .rides = {{"ST07", at(6.8f, 18)},
-                  {"ST08", at(-6.8f, 6)},
-                  {"ST09", at(6.8f, -6)},
-                  {"ST10", at(-6.8f, -18)},
-                  {"ST17", at(8.2f, -18), kGardenSize, 0, kGardenSlots}},
+        .lots = {{"", at(6.8f, 18)}, {"", at(-6.8f, 6)}, {"", at(6.8f, -6)}, {"", at(-6.8f, -18)}},
+        .rides = {{"ST17", at(8.2f, -18), kGardenSize, 0, kGardenSlots}},
         .piers = {{"PR04", at(9.4f, 6), kEast}},
         .bridge = BridgeSpot{"ST19", kPinewood(15.6f, 35), at(-18.6f, 22)},
         .staffSpots = at.Spots({{-6, 16}, {-5.8f, -7}, {7.4f, -24}}),
@@ -122,10 +118,8 @@ IslandLayout Frost() {
                             {-15.6f, 0}, {-14.8f, -7}, {-17.4f, -13}, {-17.6f, -20}, {-12.8f, -24.2f},
                             {-10.6f, -28.6f}, {-6, -31}}),
         .promenade = at.Line({{-1.2f, -26}, {-2, -18}, {2, -6}, {-2, 6}, {2, 18}, {0.6f, 25.8f}}),
-        .rides = {{"ST11", at(-6.8f, 18)},
-                  {"ST12", at(6.8f, 6)},
-                  {"ST13", at(-6.8f, -6)},
-                  {"ST14", at(6.8f, -18)}},
+        .lots = {{"", at(-6.8f, 18)}, {"", at(6.8f, 6)}, {"", at(-6.8f, -6)}, {"", at(6.8f, -18)},
+                 {"", at(-10.8f, 6)}},  // spare: the rink and the ice castle stand there until a ride comes
         .piers = {{"PR05", at(9.4f, -6), kEast, true}},
         .monorail = MonorailSpot{"ST15", kDunes(0, -37.5f), at(0, 37.5f)},
         .staffSpots = at.Spots({{6.4f, 17.6f}, {-6.4f, -18}}),
@@ -136,7 +130,11 @@ IslandLayout Frost() {
 }  // namespace
 
 const std::vector<IslandLayout>& Islands() {
-    static const std::vector<IslandLayout> islands{Harbour(), Pinewood(), Dunes(), Frost()};
+    static const std::vector<IslandLayout> islands = [] {
+        std::vector<IslandLayout> all{Harbour(), Pinewood(), Dunes(), Frost()};
+        FillLots(all, Design());
+        return all;
+    }();
     return islands;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,10 @@ inline constexpr float kPlatformHeight = 1.2f;  // also the height of the train'
 inline constexpr float kTrainLength = 11;
 inline constexpr float kTrainWidth = 1.8f;
 
-// A ride's model stands at `position`, turned by `yaw`; at yaw 0 its front (-z) faces the camera.
+// A ride's model stands at `position`, turned by `yaw`; at yaw 0 its front (-z) faces the camera. A lot that no ride
+// has taken yet has no uid.
 struct RideSpot {
-    std::string_view uid;
+    std::string uid;
     glm::vec3 position;
     glm::vec2 halfSize{kRideRadius};  // on the map (x, z): a circle when both are equal, else a rounded rectangle
     float yaw = 0;
@@ -68,6 +70,10 @@ struct IslandLayout {
     glm::vec3 focus{};  // where the camera looks by default
     Trail outline{};    // the edge of the level ground; beaches and cliffs may reach 3 beyond it
     Trail promenade{};  // the middle of the main street, from roundabout to roundabout
+    // Beside the promenade's bends, where the island's rides stand, in the order in which they take them. The map
+    // tests hold for every lot, so a spare one can take a new ride as it is; until then it is lawn.
+    std::vector<RideSpot> lots{};
+    // What stands on the lots, then the free attractions in spots of their own.
     std::vector<RideSpot> rides{};
     std::vector<PierSpot> piers{};
     std::optional<BridgeSpot> bridge{};
@@ -83,6 +89,7 @@ struct CameraBoundary {
     float radius = 0;
 };
 
+// Made when first asked for, from the design data: a ride stands on the island it is bought on (RidesByIsland).
 const std::vector<IslandLayout>& Islands();
 // The widest first: the first one whose structure is built holds.
 const std::vector<CameraBoundary>& CameraBoundaries();

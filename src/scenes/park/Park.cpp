@@ -42,7 +42,9 @@ void AddLockedLook(Island& island, const IslandLayout& layout) {
 
     Object& mist = island.GetObject().AddChild("mist");
     look.objsInActive = {mist};
-    for (const RideSpot& spot : std::span(layout.rides).subspan(layout.bridge ? 1 : 0)) {
+    const auto opening = layout.bridge ? Design().data.conditionData.GetData(layout.bridge->uid) : nullptr;
+    for (const RideSpot& spot : layout.rides) {
+        if (opening && spot.uid == opening->With_Structures) continue;
         Object& cloud = AddScenery(mist, "cloud", Mist(spot.halfSize), spot.position);
         if (spot.halfSize.x >= kRideRadius) AddMarker(cloud, "padlock", {0, 5.2f, -3.4f}).Icon("lock", 110).Bob();
     }

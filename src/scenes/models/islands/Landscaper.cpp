@@ -11,6 +11,14 @@ constexpr float kFigureRadius = 0.9;
 constexpr float kBackdrop = 0.8;    // kept plain behind a figure, or a parasol there looks like its hat
 constexpr float kKneeHeight = 0.9;  // what is lower hides nobody
 
+// A spare lot is dressed up with a landmark or two until a ride takes it.
+bool IsOnARide(const park::IslandLayout& island, Vec2 at, float radius) {
+    return std::ranges::any_of(island.rides, [&](const park::RideSpot& ride) {
+        const park::Trail rim = park::LanesOf(island, ride).rim;
+        return rim.Encloses(AtHeight(at)) || rim.DistanceTo(AtHeight(at)) < radius;
+    });
+}
+
 }  // namespace
 
 Landscaper::Landscaper(const Terrain& terrain, Flavour flavour)
@@ -35,6 +43,7 @@ MeshPtr Landscaper::Furnish() {
 void Landscaper::PlaceLandmarks() {
     for (const auto& [prop, offset, yaw, scale] : LandmarksOf(terrain.island.theme, flavour)) {
         const Vec2 at = OnMap(terrain.island.centre) + offset;
+        if (IsOnARide(terrain.island, at, prop.Radius() * scale)) continue;
         Put(prop, AtHeight(at, terrain.Inland(at) > 0 ? 0 : park::kWaterLevel), yaw, scale);
         // Its doorstep stays open too.
         const float radius = prop.Radius() * scale;
