@@ -112,4 +112,6 @@ ObjectPtr Balloons(Look look) {
     return ride.Finish();
 }
 
+const Listing kBalloons{"ST14", Balloons};
+
 }  // namespace velmora::rides

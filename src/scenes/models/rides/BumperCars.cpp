@@ -124,4 +124,6 @@ ObjectPtr BumperCars(Look look) {
     return ride.Finish();
 }
 
+const Listing kBumperCars{"ST10", BumperCars};
+
 }  // namespace velmora::rides

@@ -98,4 +98,6 @@ ObjectPtr BungeeJump(Look look) {
     return ride.Finish();
 }
 
+const Listing kBungeeJump{"ST06", BungeeJump};
+
 }  // namespace velmora::rides

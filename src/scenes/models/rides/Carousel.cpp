@@ -95,4 +95,6 @@ ObjectPtr Carousel(Look look) {
     return ride.Finish();
 }
 
+const Listing kCarousel{"ST07", Carousel};
+
 }  // namespace velmora::rides

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "platform/storage/Assets.h"
 #include "scenes/models/rides/Mechanism.h"
 #include "scenes/models/rides/Rides.h"
 #include "world/coaster/Cart_Multi_Model.h"
@@ -197,5 +198,20 @@ ObjectPtr CoasterWithTrain(Look look) {
     }
     return coaster;
 }
+
+namespace {
+
+void RegisterCarts() {
+    for (const Look look : {Look::Classic, Look::Themed}) {
+        engine::Assets::Register(fmt::format("CART_ST03{:02}", static_cast<int>(look)),
+                                 std::bind_front(CoasterCart, look));
+    }
+}
+
+}  // namespace
+
+// The coaster brings no train of its own, so its picture needs one put on the track.
+const Listing kCoaster{"ST03", Coaster, CoasterWithTrain};
+const Listing kCarts{"ST03", RegisterCarts};
 
 }  // namespace velmora::rides

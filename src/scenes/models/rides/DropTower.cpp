@@ -102,4 +102,6 @@ ObjectPtr DropTower(Look look) {
     return ride.Finish();
 }
 
+const Listing kDropTower{"ST01", DropTower};
+
 }  // namespace velmora::rides

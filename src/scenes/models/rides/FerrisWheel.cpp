@@ -121,4 +121,6 @@ ObjectPtr FerrisWheel(Look look) {
     return ride.Finish();
 }
 
+const Listing kFerrisWheel{"ST02", FerrisWheel};
+
 }  // namespace velmora::rides

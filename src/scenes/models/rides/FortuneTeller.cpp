@@ -152,4 +152,6 @@ ObjectPtr FortuneTeller(Look look) {
     return ride.Finish();
 }
 
+const Listing kFortuneTeller{"ST05", FortuneTeller};
+
 }  // namespace velmora::rides

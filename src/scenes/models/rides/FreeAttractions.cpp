@@ -115,4 +115,7 @@ ObjectPtr Garden() {
     return ride.Finish();
 }
 
+const Listing kFountain{"ST16", Fountain};
+const Listing kGarden{"ST17", Garden};
+
 }  // namespace velmora::rides

@@ -229,4 +229,6 @@ ObjectPtr HauntedHouse(Look look) {
     return ride.Finish();
 }
 
+const Listing kHauntedHouse{"ST11", HauntedHouse};
+
 }  // namespace velmora::rides

@@ -139,4 +139,6 @@ ObjectPtr LogFlume(Look look) {
     return ride.Finish();
 }
 
+const Listing kLogFlume{"ST12", LogFlume};
+
 }  // namespace velmora::rides

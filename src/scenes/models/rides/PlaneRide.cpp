@@ -107,4 +107,6 @@ ObjectPtr PlaneRide(Look look) {
     return ride.Finish();
 }
 
+const Listing kPlaneRide{"ST00", PlaneRide};
+
 }  // namespace velmora::rides

@@ -1,39 +1,53 @@
 #include "scenes/models/rides/Rides.h"
 
-#include "platform/storage/Assets.h"
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "scenes/models/RideModel.h"
 
 namespace velmora {
 namespace {
 
-using namespace rides;
-
-struct Ride {
-    std::string_view uid;
-    engine::ObjectPtr (*model)(Look);
-    engine::ObjectPtr (*picture)(Look) = model;
+struct Entry {
+    std::string uid;
+    std::function<void()> registerSkins;
 };
 
-constexpr Ride kRides[]{
-    {"ST00", PlaneRide},    {"ST01", DropTower},     {"ST02", FerrisWheel}, {"ST03", Coaster, CoasterWithTrain},
-    {"ST04", SkySwinger},   {"ST05", FortuneTeller}, {"ST06", BungeeJump},  {"ST07", Carousel},
-    {"ST08", SwingingShip}, {"ST09", Teacups},       {"ST10", BumperCars},  {"ST11", HauntedHouse},
-    {"ST12", LogFlume},     {"ST13", Rockets},       {"ST14", Balloons},
-};
+// Filled by static initialisers in any order, so it is made on first use.
+std::vector<Entry>& Listings() {
+    static std::vector<Entry> listings;
+    return listings;
+}
 
 }  // namespace
 
+namespace rides {
+
+Listing::Listing(std::string uid, Model model, Model picture) {
+    const std::string prefix = uid;
+    Listings().push_back({std::move(uid), [prefix, model, picture = picture ? picture : model] {
+                              for (const Look look : {Look::Classic, Look::Themed}) {
+                                  RegisterSkin(fmt::format("{}{:02}", prefix, static_cast<int>(look)),
+                                               std::bind_front(model, look), std::bind_front(picture, look));
+                              }
+                          }});
+}
+
+Listing::Listing(std::string uid, engine::ObjectPtr (*model)()) {
+    const std::string skin = uid + "00";
+    Listings().push_back({std::move(uid), [skin, model] { RegisterSkin(skin, model); }});
+}
+
+Listing::Listing(std::string uid, void (*registerMore)()) {
+    Listings().push_back({std::move(uid), registerMore});
+}
+
+}  // namespace rides
+
 void RegisterRideModels() {
-    for (const Ride& ride : kRides) {
-        for (const Look look : {Look::Classic, Look::Themed}) {
-            RegisterSkin(fmt::format("{}{:02}", ride.uid, static_cast<int>(look)), std::bind_front(ride.model, look),
-                         std::bind_front(ride.picture, look));
-        }
-    }
-    engine::Assets::Register("CART_ST0300", [] { return CoasterCart(Look::Classic); });
-    engine::Assets::Register("CART_ST0301", [] { return CoasterCart(Look::Themed); });
-    RegisterSkin("ST1600", Fountain);
-    RegisterSkin("ST1700", Garden);
+    std::ranges::stable_sort(Listings(), {}, &Entry::uid);
+    for (const Entry& entry : Listings()) entry.registerSkins();
 }
 
 }  // namespace velmora

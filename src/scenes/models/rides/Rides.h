@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Object.h"
 
 namespace velmora {
@@ -12,28 +14,23 @@ namespace rides {
 // Each ride comes as it was built, and with other vehicles and scenery on the same mechanism.
 enum class Look { Classic, Themed };
 
-engine::ObjectPtr PlaneRide(Look look);
-engine::ObjectPtr DropTower(Look look);
-engine::ObjectPtr FerrisWheel(Look look);
-engine::ObjectPtr Coaster(Look look);
-engine::ObjectPtr SkySwinger(Look look);
-engine::ObjectPtr FortuneTeller(Look look);
-engine::ObjectPtr BungeeJump(Look look);
-engine::ObjectPtr Carousel(Look look);
-engine::ObjectPtr SwingingShip(Look look);
-engine::ObjectPtr Teacups(Look look);
-engine::ObjectPtr BumperCars(Look look);
-engine::ObjectPtr HauntedHouse(Look look);
-engine::ObjectPtr LogFlume(Look look);
-engine::ObjectPtr Rockets(Look look);
-engine::ObjectPtr Balloons(Look look);
+// A model file lists its ride itself, at namespace scope, and no other file names it:
+//
+//     const Listing kTeacups{"ST09", Teacups};
+//
+// The two looks become the skins "<uid>00" and "<uid>01". Listings are gathered as the program starts and registered,
+// in the order of their uids, each time RegisterRideModels runs: the assets are forgotten at every shutdown.
+class Listing {
+public:
+    using Model = engine::ObjectPtr (*)(Look);
 
-engine::ObjectPtr CoasterCart(Look look);
-// The coaster brings no train of its own, so its picture needs one put on the track.
-engine::ObjectPtr CoasterWithTrain(Look look);
-
-engine::ObjectPtr Fountain();
-engine::ObjectPtr Garden();
+    // `picture` stands in for a model that is not complete by itself.
+    Listing(std::string uid, Model model, Model picture = nullptr);
+    // A structure with one look, its first skin.
+    Listing(std::string uid, engine::ObjectPtr (*model)());
+    // Whatever else a file's skins need, such as the coaster's carts.
+    Listing(std::string uid, void (*registerMore)());
+};
 
 }  // namespace rides
 }  // namespace velmora

@@ -119,4 +119,6 @@ ObjectPtr Rockets(Look look) {
     return ride.Finish();
 }
 
+const Listing kRockets{"ST13", Rockets};
+
 }  // namespace velmora::rides

@@ -98,4 +98,6 @@ ObjectPtr SkySwinger(Look look) {
     return ride.Finish();
 }
 
+const Listing kSkySwinger{"ST04", SkySwinger};
+
 }  // namespace velmora::rides

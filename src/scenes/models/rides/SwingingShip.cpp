@@ -161,4 +161,6 @@ ObjectPtr SwingingShip(Look look) {
     return ride.Finish();
 }
 
+const Listing kSwingingShip{"ST08", SwingingShip};
+
 }  // namespace velmora::rides

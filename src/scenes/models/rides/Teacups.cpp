@@ -99,4 +99,6 @@ ObjectPtr Teacups(Look look) {
     return ride.Finish();
 }
 
+const Listing kTeacups{"ST09", Teacups};
+
 }  // namespace velmora::rides
