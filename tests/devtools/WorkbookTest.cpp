@@ -236,6 +236,24 @@ TEST_F(WorkbookImport, TheBakeNamesABadCell) {
     }
 }
 
+// Only what the tabs cannot say is authored: a ride or skin that is just its model has no row there.
+TEST_F(WorkbookImport, TheBakeGivesAStructureOrSkinWithNoAuthoredRowItsModelsPicture) {
+    const Baked baked = Bake(workbook, Folder() / "authored");
+    ASSERT_THAT(baked.faults, IsEmpty());
+    const Database& database = baked.design.database;
+
+    const auto ride = database.GetStructuresData("ST09");
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->icon, "model:ST09");
+    EXPECT_EQ(ride->iconSquare, "model:ST09");
+    EXPECT_EQ(ride->skinsDatas.at(1)->iconSquare, "model:ST0901");
+    EXPECT_TRUE(database.GetStructuresData("PR03")->isAd);
+
+    std::vector<std::string> order;
+    for (const auto& structure : database.data.structuresDatas) order.push_back(structure->uniqueID);
+    EXPECT_EQ(order, database.structureOrder);
+}
+
 TEST_F(WorkbookImport, TheBakeRefusesTablesThatWouldBreakTheGame) {
     struct Case {
         std::string tab, rowWith, column, text, fault;
@@ -248,6 +266,7 @@ TEST_F(WorkbookImport, TheBakeRefusesTablesThatWouldBreakTheGame) {
         {"QuestData", "QD04", "Parameter2", "ST09", "QD04: names a structure that may be unbuilt"},
         {"IAPstore", "SP0204", "LinkStructures", "", "SP0204: the structure it grants"},
         {"BoosterData", "BC04", "Booster_CoolDown", "5", "BC04: BC00, and only BC00"},
+        {"StructureList", "PR02", "UniqueID", "", "PR02 is authored, but the StructureList tab leaves it out"},
     };
     for (const auto& [tab, rowWith, column, text, fault] : cases) {
         Workbook spoiled = workbook;
