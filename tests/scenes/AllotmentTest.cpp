@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/Data.h"
 #include "core/design/Database.h"
 #include "world/structures/StructuresData.h"
@@ -9,7 +11,6 @@
 namespace velmora {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 const std::vector<std::string> kOpeners{"", "ST18", "ST19", "ST15"};
@@ -43,9 +44,19 @@ protected:
 };
 
 TEST_F(Allotment, PutsEachRideOnTheIslandWhereItIsBought) {
-    EXPECT_THAT(park::RidesByIsland(Design(), kOpeners),
-                ElementsAre(ElementsAre("ST00", "ST01", "ST02"), ElementsAre("ST03", "ST04", "ST05", "ST06"),
-                            ElementsAre("ST07", "ST08", "ST09", "ST10"), ElementsAre("ST11", "ST12", "ST13", "ST14")));
+    const std::vector<std::vector<std::string>> today{{"ST00", "ST01", "ST02"},
+                                                      {"ST03", "ST04", "ST05", "ST06"},
+                                                      {"ST07", "ST08", "ST09", "ST10"},
+                                                      {"ST11", "ST12", "ST13", "ST14"}};
+    const std::set<std::string> known = [&] {
+        const auto all = today | std::views::join;
+        return std::set<std::string>(all.begin(), all.end());
+    }();
+    auto rides = park::RidesByIsland(Design(), kOpeners);
+    ASSERT_EQ(rides.size(), today.size());
+    // Rides added since may stand among them.
+    for (auto& island : rides) std::erase_if(island, [&](const std::string& uid) { return !known.contains(uid); });
+    EXPECT_EQ(rides, today);
 }
 
 TEST_F(Allotment, PutsANewRideLastOnTheIslandOfWhatItNeeds) {
@@ -54,24 +65,29 @@ TEST_F(Allotment, PutsANewRideLastOnTheIslandOfWhatItNeeds) {
     for (const auto& [needs, island] : cases) {
         SCOPED_TRACE(needs);
         Database design = Design();
-        const auto rides = park::RidesByIsland(AddRide(design, "ST20", needs), kOpeners);
-        EXPECT_EQ(rides[island].back(), "ST20");
-        EXPECT_EQ(std::ranges::count(rides | std::views::join, "ST20"), 1);
+        const auto rides = park::RidesByIsland(AddRide(design, "ST99", needs), kOpeners);
+        EXPECT_EQ(rides[island].back(), "ST99");
+        EXPECT_EQ(std::ranges::count(rides | std::views::join, "ST99"), 1);
     }
 }
 
-TEST_F(Allotment, TheSpareLotTakesANewRideAndAFullIslandSaysSo) {
+TEST_F(Allotment, NewRidesTakeTheSpareLotsInTurnAndAFullIslandSaysSo) {
+    const park::IslandLayout& frost = park::Islands()[3];
     Database design = Design();
+    std::string last = frost.rides.back().uid;
+    for (size_t lot = frost.rides.size(); lot < frost.lots.size(); ++lot) {
+        const std::string uid = fmt::format("ST9{}", lot);
+        AddRide(design, uid, std::exchange(last, uid));
+    }
     std::vector<park::IslandLayout> islands = EmptyLots();
-    park::FillLots(islands, AddRide(design, "ST20", "ST14"));
-    const park::IslandLayout& frost = islands[3];
-    ASSERT_EQ(frost.rides.size(), frost.lots.size());
-    EXPECT_EQ(frost.rides.back().uid, "ST20");
-    EXPECT_EQ(frost.rides.back().position, frost.lots.back().position);
+    park::FillLots(islands, design);
+    ASSERT_EQ(islands[3].rides.size(), frost.lots.size());
+    EXPECT_EQ(islands[3].rides.back().uid, last);
+    EXPECT_EQ(islands[3].rides.back().position, frost.lots.back().position);
 
     islands = EmptyLots();
-    EXPECT_THAT([&] { park::FillLots(islands, AddRide(design, "ST21", "ST20")); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Frost has no lot left for ST21")));
+    EXPECT_THAT([&] { park::FillLots(islands, AddRide(design, "ST99", last)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Frost has no lot left for ST99")));
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ TEST(Scenery, ALookPutOnAfterLoadingIsFurnishedAsIfItHadBeenThereFromTheStart) {
 
 TEST(Scenery, EveryRideAndItsManagerCanBeTappedOnceTheCameraShowsThem) {
     Player player = Player::From("full-park");
+    // A ride that is newer than the fixture stands there unbuilt: built, it is tried as well.
+    for (auto& entry : Saved().inventorySaveStructures.data) entry.lv = std::max(entry.lv, 1);
+    player.Restart();
     for (const auto& structure : Design().data.structuresDatas) {
         const std::string& uid = structure->uniqueID;
         if (!target::Find(uid + "/tapArea")) continue;
