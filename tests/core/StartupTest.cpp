@@ -77,6 +77,8 @@ TEST(Startup, NoParkIsDrawnBehindTheLoadingBar) {
     constexpr int kLeeway = 2'000;
     PlayerOptions options;
     options.boot = false;
+    // Its price tag carries a picture of the ride, which is drawn from its model.
+    options.editSave = [](PlayerData& save) { save.inventorySaveStructures.GetStructureSaveData("ST13")->lv = 0; };
     Player player = Player::From("full-park", options);
     Driver& game = player.Drive();
     ASSERT_TRUE(player.StepUntil([] { return engine::Camera::Main() != nullptr; }, 3s));

@@ -106,8 +106,10 @@ private:
 std::vector<Canvas*> RootsBackToFront() {
     std::vector<std::pair<float, Canvas*>> byDepth;
     const Camera* camera = Camera::Main();
+    // Markers over the park go with it when a screen hides it, and paint none of their pictures behind it.
+    const bool isWorldHidden = Canvas::IsWorldHidden();
     Canvas::all.ForEach([&](Canvas& canvas) {
-        if (!canvas.IsRoot()) return;
+        if (!canvas.IsRoot() || (isWorldHidden && canvas.space == Canvas::Space::World)) return;
         const bool inWorld = camera && canvas.space == Canvas::Space::World;
         byDepth.emplace_back(inWorld ? camera->WorldToScreen(canvas.GetObject().Position()).z : 0, &canvas);
     });
