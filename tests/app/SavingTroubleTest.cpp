@@ -12,6 +12,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -85,13 +86,15 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         SCOPED_TRACE(name);
         fs::remove_all(data.path / "prefs.json");
         Process drive(Drive("--save " + Fixture("mid-game.json")));
-        drive.Send("boot\nstep 5\n");
-        ASSERT_TRUE(Eventually([&] { return Answers(drive) == 2; })) << drive.Errors();
+        const std::string start = "boot\n" + PassTheGreetings() + "step 5\n";
+        const long started = std::ranges::count(start, '\n');
+        drive.Send(start);
+        ASSERT_TRUE(Eventually([&] { return Answers(drive) == started; })) << drive.Errors();
         const Json before = StoredSave();
 
         fail();
         drive.Send("tap btnUpgrade\nstep 1\ntap cardST00/upgradeButton\naway 60\nstep 1\naway 60\nstep 1\nui\nsave\n");
-        ASSERT_TRUE(Eventually([&] { return Answers(drive) == 11; })) << drive.Errors();
+        ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 9; })) << drive.Errors();
         const Json inPlay = LastAnswer(drive)["save"];
         const std::string output = drive.Output();
         const std::string seen = output.substr(output.rfind("\"windows\""));
@@ -103,7 +106,7 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
 
         mend();
         drive.Send("tap SaveFailedPanel/okButton\naway 60\nstep 0.5\nui\n");
-        ASSERT_TRUE(Eventually([&] { return Answers(drive) == 15; })) << drive.Errors();
+        ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 13; })) << drive.Errors();
         EXPECT_THAT(drive.Output().substr(output.size()), HasSubstr("Your progress is saved again."));
 
         drive.Signal(SIGKILL);

@@ -11,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/text/DateTime.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -25,9 +26,7 @@ protected:
     std::string Drive(const std::string& options) const {
         return fmt::format("{} --data-dir {} {}", ProgramPath("velmora-drive"), folder.path.string(), options);
     }
-    static std::string FromMidGame() {
-        return "--save " + (Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json").string();
-    }
+    static std::string FromMidGame() { return "--save " + FixturePath("mid-game").string(); }
     // Discarded unless both the preferences and the save in them are whole.
     Json StoredSave() const {
         const Json prefs = ParseJson(Files::Read(folder.path / "prefs.json").value_or(""));
@@ -40,8 +39,10 @@ protected:
 
 TEST_F(SuddenEnd, TerminationLosesNothing) {
     Process drive(Drive(FromMidGame()));
-    drive.Send("boot\nstep 30\ntap btnUpgrade\nstep 1\ntap cardST00/upgradeButton\nsave\n");
-    ASSERT_TRUE(Eventually([&] { return Answers(drive) == 6; })) << drive.Errors();
+    const std::string script =
+        "boot\n" + PassTheGreetings() + "step 30\ntap btnUpgrade\nstep 1\ntap cardST00/upgradeButton\nsave\n";
+    drive.Send(script);
+    ASSERT_TRUE(Eventually([&] { return Answers(drive) == std::ranges::count(script, '\n'); })) << drive.Errors();
     const Json before = StoredSave();
     const Json inPlay = ParseJson(drive.Output().substr(drive.Output().rfind("{\"ok\"")))["save"];
 
@@ -69,6 +70,7 @@ TEST_P(Kills, WhileSavingLeaveTheOldSaveOrTheNew) {
     Dice dice(GetParam());
     std::int64_t start = 1'750'075'200;
     int midWrite = 0;
+    const auto gems = FixtureSave("mid-game")["hardCurrency"];
 
     for (int kill = 0; kill < kKills; ++kill) {
         Process drive(Drive(fmt::format("--now {} {}", start, kill == 0 ? FromMidGame() : "")));
@@ -81,7 +83,7 @@ TEST_P(Kills, WhileSavingLeaveTheOldSaveOrTheNew) {
 
         Json save = StoredSave();
         ASSERT_TRUE(save.is_object()) << "after kill " << kill;
-        EXPECT_EQ(save["hardCurrency"]["value"], 150) << "after kill " << kill;
+        EXPECT_EQ(save["hardCurrency"], gems) << "after kill " << kill;
         const std::int64_t savedAt =
             engine::ToUnixSeconds(engine::ParseDateTime(save["dtOnPause"].get<std::string>()).value());
         const long finishedSaves = Answers(drive) - 1;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <deque>
 
 #include "app/App.h"
 #include "app/drive/Target.h"
@@ -95,9 +96,17 @@ public:
 
 private:
     void Update() override {
-        if (!hand) Click();
-        for (const auto& panel : UI_Panel::allActivePanels) {
-            if (panel) opened.push_back(panel->GetObject().name);
+        if (hand) {
+            for (const auto& panel : UI_Panel::allActivePanels) {
+                if (panel) opened.push_back(panel->GetObject().name);
+            }
+        } else if (UI_Panel::IsNoPanelOpen()) {
+            // Each greeting brings on the next a moment after it closes.
+            if (Time::Real() > nextBackKey + 1) Click();
+        } else if (Time::Real() > nextBackKey) {
+            // A returning player is greeted by the news and what follows it: the back key sees each off first.
+            backKeys.emplace_back(onTheWindow + "key Escape");
+            nextBackKey = Time::Real() + 1;
         }
         if (!opened.empty() || Time::Real() > 120) Device::Quit();
     }
@@ -118,6 +127,8 @@ private:
     std::string onTheWindow;
     std::vector<std::string>& opened;
     std::optional<Process> hand;
+    std::deque<Process> backKeys;
+    double nextBackKey = 0;
 };
 
 TEST_F(RealWindow, TheParkOpensAWindowAtAClick) {

@@ -150,7 +150,10 @@ TEST(BubbleTimers, BringOneHeartAndOneVipBubbleAtATimeAndStartOverWhenItIsTapped
          {Kind{false, &Visitor::isHeartEmojiShow, &PlayerData::heartEmojiTimePass, &PlayerData::heartCurrency},
           Kind{true, &Visitor::isEventEmojiShow, &PlayerData::eventEmojiTimePass, &PlayerData::eventCurrency}}) {
         SCOPED_TRACE(kind.isVIP ? "VIP" : "heart");
-        Player player = kOpeningDay.Start(1, [](PlayerData& save) { save.prewarmVisitor = false; });
+        Player player = kOpeningDay.Start(1, [&kind](PlayerData& save) {
+            save.prewarmVisitor = false;
+            save.*kind.clock = 0;  // the bubble's clock starts afresh
+        });
         Tuning().normalEmojiChance = Tuning().eventVisitorEventReward = 0;
         Tuning().heartEmojiAppearTimer = Tuning().eventVisitorEmojiAppearTimer = 25;
         Tuning().eventEmojiReward = 1;

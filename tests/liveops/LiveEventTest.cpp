@@ -23,6 +23,7 @@ Player DuringTheFestival(float tokens, const std::function<void(PlayerData&)>& e
     PlayerOptions options;
     options.liveOps = true;
     options.editSave = [=](PlayerData& save) {
+        save.isSeenEventTutorial = true;  // at an earlier start of the festival
         save.eventCurrency.Earn(tokens);
         if (edit) edit(save);
     };
@@ -266,6 +267,7 @@ TEST(EventShop, ATimedVipPassLeavesWhenItsOfferEnds) {
 
 TEST(EventShop, TakesTokensAtCollectAndPaysEachKindOfItem) {
     Player player = DuringTheFestival(2500);
+    const SuperBigFloat gems = player.Gems();
     Tuning().eventVisitorEventReward = 0;
     OpenShop(player);
 
@@ -274,7 +276,7 @@ TEST(EventShop, TakesTokensAtCollectAndPaysEachKindOfItem) {
     player.Tap("uiPanel_IAP_Success/btnCollect");
     player.Step(0.5s);
     EXPECT_NEAR(Tokens(), 2300, 0.01);
-    EXPECT_EQ(player.Gems(), 170);
+    EXPECT_EQ(player.Gems(), gems.Plus(20));
 
     for (int level = 0; level < 3; ++level) Buy(player, 21);
     EXPECT_GT(Saved().speedBoosterTimer, 0);

@@ -37,6 +37,7 @@ void OpenMailBox(Player& player) {
 
 TEST(Mail, TheWelcomeGiftIsPaidOnceAndTheServiceDropsIt) {
     Player player = Player::From("mid-game", QuietPark());
+    const SuperBigFloat gems = player.Gems();
     OpenMailBox(player);
     EXPECT_TRUE(player.Sees("Welcome to Velmora!"));
     EXPECT_EQ(player.TextOf("txtMailCount"), "1/30");
@@ -47,7 +48,7 @@ TEST(Mail, TheWelcomeGiftIsPaidOnceAndTheServiceDropsIt) {
     EXPECT_EQ(player.TextOf("txtMailCount"), "0/30");
 
     player.Kill();
-    EXPECT_EQ(player.Gems(), 170);
+    EXPECT_EQ(player.Gems(), gems.Plus(20));
     OpenMailBox(player);
     EXPECT_TRUE(player.Sees("No mail"));
     EXPECT_THAT(Saved().mailInfos, testing::IsEmpty());
@@ -67,6 +68,8 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
         });
     };
     Player player = Player::From("mid-game", options);
+    const SuperBigFloat gems = player.Gems();
+    const SuperBigFloat hearts = Saved().heartCurrency;
     const float packs = Design().data.iapData.GetIAPContentData("SP0000")->GemReward +
                         Design().data.iapData.GetIAPContentData("SP0001")->GemReward;
     OpenMailBox(player);
@@ -84,8 +87,8 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
     player.Step(1s);
 
     const auto expectPaidOnce = [&] {
-        EXPECT_EQ(player.Gems(), 150 + 20 + packs);
-        EXPECT_EQ(Saved().heartCurrency, SuperBigFloat(63));
+        EXPECT_EQ(player.Gems(), gems.Plus(20 + packs));
+        EXPECT_EQ(Saved().heartCurrency, hearts.Plus(3));
         EXPECT_EQ(Saved().eventCurrency, SuperBigFloat(4));
         EXPECT_TRUE(Saved().staffInventory.GetData("STF03") && Saved().staffInventory.GetData("STF05"));
         EXPECT_TRUE(Saved().skinsInventory.IsBoughtSkin("ST0001") && Saved().skinsInventory.IsBoughtSkin("ST0201"));

@@ -173,7 +173,9 @@ TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
 
 // A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.
 TEST(EveryDialog, KeepsItsMainButtonInViewWhileItsBodyScrolls) {
-    Player player = Player::From("mid-game", {.size = {1280, 720}, .liveOps = true});
+    // Somebody who has been through the event's tutorial, so that the event's button opens the event.
+    const auto seenTheEvent = [](PlayerData& save) { save.isSeenEventTutorial = true; };
+    Player player = Player::From("mid-game", {.size = {1280, 720}, .liveOps = true, .editSave = seenTheEvent});
     player.Step(2s);
     const std::vector<std::pair<std::vector<std::string>, std::string>> windows{
         {{"btnIAP", "IAPPanel/SP0205/btnInfo"}, "/IAPInfoPanel/"},

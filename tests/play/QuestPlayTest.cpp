@@ -107,7 +107,8 @@ protected:
         if (player.IsOpen("QuestPanel")) player.Tap("QuestPanel/closeButton");
     }
 
-    Player player = Player::From("mid-game");
+    // A grown park whose player has claimed no quest yet, so that the tutorial's quests come first, in their order.
+    Player player = Player::From("mid-game", {.editSave = [](PlayerData& save) { save.questInventory = {}; }});
 };
 
 // Quests cannot be skipped, so a single impossible one would end them for good.

@@ -27,6 +27,7 @@ Player WithPoppy(int lv, float cards, float hearts) {
         save.staffInventory.Add(kPoppy, lv);
         save.staffCardInventory.Add(kPoppy, cards);
         save.heartCurrency.Clone(hearts);
+        save.coinBoosterInventory = {};  // the tutorial's free boost has run out
     };
     return Player::From("tutorial-done", {.editSave = hirePoppy, .beforeBoot = PinPoppy});
 }

@@ -11,7 +11,7 @@ constexpr const char* kTwoHoursAgo = "2025/06/16 10:00:00";
 
 // Somebody who was away for two hours, holds event tokens and has never seen the social invite.
 Player Return(const std::function<void(PlayerData&)>& edit) {
-    PlayerOptions options;
+    PlayerOptions options{.isGreeted = true};
     options.editSave = [&edit](PlayerData& save) {
         save.enterGameCount = 1;
         save.isStartGameInstagramShow = false;

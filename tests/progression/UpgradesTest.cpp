@@ -16,11 +16,13 @@ int LevelOf(std::string_view uid) {
     return Saved().inventorySaveStructures.GetStructureSaveData(uid)->lv;
 }
 
-// Just past the tutorial with no manager, so that nothing is earned while the test counts coins.
+// Just past the tutorial with no manager and no guests set on the rides as the park opens, so that nothing is earned
+// while the test counts coins.
 Player OwnerOf(SuperBigFloat coins) {
     return Player::From("tutorial-done", {.editSave = [=](PlayerData& save) {
                             save.softCurrency.Clone(coins);
                             save.upgrade_Manager_Inventory.datas.clear();
+                            save.prewarmVisitor = false;
                         }});
 }
 

@@ -10,6 +10,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -19,10 +20,9 @@ using engine::Files;
 using engine::Json;
 using engine::ParseJson;
 
-constexpr int kGemsAtStart = 150;  // in the mid-game save
-constexpr int kPinchOfGems = 80;   // SP0000, a store product
-constexpr std::string_view kOpenSheet =
-    "tap btnIAP\nstep 0.4\nreveal IAPPanel/SP0000/buy\ntap IAPPanel/SP0000/buy\nstep 0.1\n";
+constexpr int kPinchOfGems = 80;  // SP0000, a store product
+const std::string kOpenSheet =
+    PassTheGreetings() + "tap btnIAP\nstep 0.4\nreveal IAPPanel/SP0000/buy\ntap IAPPanel/SP0000/buy\nstep 0.1\n";
 constexpr std::string_view kPay = "tap ServiceDialog/buyButton\nstep 0.5\n";
 constexpr std::string_view kCollect = "tap IAPFlowPanel/btnCollect\nstep 0.5\n";
 constexpr std::string_view kAwaitOffers = "step 1.5\n";
@@ -30,6 +30,16 @@ constexpr std::string_view kFailure = R"("ok":false)";
 
 std::string Script(std::initializer_list<std::string_view> parts) {
     return fmt::format("{}", fmt::join(parts, ""));
+}
+
+int GemsIn(const Json& save) {
+    if (!save.is_object()) return -1;
+    const Json& gems = save["hardCurrency"];
+    return static_cast<int>(std::lround(gems["value"].get<double>() * std::pow(1000, gems["notation"].get<int>())));
+}
+
+int GemsAtStart() {
+    return GemsIn(FixtureSave("mid-game"));
 }
 
 // The game on a folder of its own, which starts from the mid-game save and is only ever ended by SIGKILL.
@@ -40,7 +50,7 @@ public:
     Process Start(bool isStoreSilent = false) {
         std::string command = fmt::format("{} --data-dir {}", ProgramPath("velmora-drive"), folder.path.string());
         if (std::exchange(isFirstStart, false)) {
-            command += " --save " + (Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json").string();
+            command += " --save " + FixturePath("mid-game").string();
         }
         if (isStoreSilent) command += " --settings " + (folder.path / "silent.json").string();
         return Process(command);
@@ -75,10 +85,7 @@ public:
 
     int StoredGems() const {
         const Json prefs = ParseJson(Files::Read(folder.path / "prefs.json").value_or(""));
-        const Json save = ParseJson(prefs.is_object() ? prefs.value(PlayerSave::kSaveKey, "") : "");
-        if (!save.is_object()) return -1;
-        const Json& gems = save["hardCurrency"];
-        return static_cast<int>(std::lround(gems["value"].get<double>() * std::pow(1000, gems["notation"].get<int>())));
+        return GemsIn(ParseJson(prefs.is_object() ? prefs.value(PlayerSave::kSaveKey, "") : ""));
     }
 
     int Sold() const { return Ledger().value("sold", 0); }
@@ -125,7 +132,7 @@ TEST(PurchaseKill, EachStageEndsAfterARestartWithExactlyOneGrant) {
         long collects = 0;
         for (int restart = 0; restart < 2; ++restart) {
             collects += game.CollectOwed();
-            EXPECT_EQ(game.StoredGems(), kGemsAtStart + (isPaid ? kPinchOfGems : 0));
+            EXPECT_EQ(game.StoredGems(), GemsAtStart() + (isPaid ? kPinchOfGems : 0));
         }
         EXPECT_LE(collects, 1);
         EXPECT_TRUE(game.IsAllConfirmed());
@@ -136,13 +143,7 @@ TEST(PurchaseKill, EachStageEndsAfterARestartWithExactlyOneGrant) {
 // granted once.
 TEST(PurchaseKill, AtRandomMomentsGrantsWhatWasSoldOnce) {
     constexpr int kKills = 40;
-    std::string dismiss;  // the windows that a start may open over the shop's button
-    for (int round = 0; round < 2; ++round) {
-        for (const char* window : {"Event_News_Panel", "Event_Tutorial_Panel", "Event_Panel", "Whats_New_Panel"}) {
-            dismiss += fmt::format("tap {}/closeButton\nstep 0.5\n", window);
-        }
-    }
-    const std::string script = Script({kAwaitOffers, kCollect, kCollect, dismiss, kOpenSheet, kPay, kCollect});
+    const std::string script = Script({kAwaitOffers, kCollect, kCollect, kOpenSheet, kPay, kCollect});
     KilledGame game;
     // A whole start, untouched, sets the span in which the kills fall.
     const auto started = std::chrono::steady_clock::now();
@@ -157,13 +158,13 @@ TEST(PurchaseKill, AtRandomMomentsGrantsWhatWasSoldOnce) {
         ASSERT_TRUE(Eventually([&] { return !drive.Output().empty(); })) << drive.Errors();
         std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(span.count())));
         KilledGame::Kill(drive);
-        EXPECT_LE(game.StoredGems(), kGemsAtStart + kPinchOfGems * game.Sold());
+        EXPECT_LE(game.StoredGems(), GemsAtStart() + kPinchOfGems * game.Sold());
     }
 
     game.CollectOwed();
     game.CollectOwed();
     EXPECT_GT(game.Sold(), kKills / 4) << "a kill falls after most payments";
-    EXPECT_EQ(game.StoredGems(), kGemsAtStart + kPinchOfGems * game.Sold());
+    EXPECT_EQ(game.StoredGems(), GemsAtStart() + kPinchOfGems * game.Sold());
     EXPECT_TRUE(game.IsAllConfirmed());
     RecordProperty("sold", game.Sold());
 }

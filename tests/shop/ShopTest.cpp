@@ -133,7 +133,10 @@ TEST(Shop, SellsForGemsWhenTheStoreDoesNotStart) {
         Player player = Shopper({.settings = fmt::format(R"({{"store": {{"start": "{}"}}}})", start)});
         TapInShop(player, "SP0000/buy");
         player.Tap("No_Internet_Panel/okayButton");
-        EXPECT_EQ(player.TextOf("IAPPanel/SP0000/txtNewPrice"), "0.99");
+        // The price that the store gave at an earlier start.
+        const std::string& sku = Design().data.iapData.GetIAPContentData("SP0000")->Sku;
+        EXPECT_EQ(player.TextOf("IAPPanel/SP0000/txtNewPrice"),
+                  Saved().iapOfflineCatalogInventory.GetSku(sku)->localizedPriceString);
 
         TapInShop(player, "SP0100/buy");
         EXPECT_EQ(CollectAll(player), 1);
@@ -285,7 +288,9 @@ TEST(Shop, OffersCountDownAcrossTimeAwayAndThenGoForGood) {
     player.Restart(20h);
     player.Step(0.2s);
     EXPECT_NEAR(products::OfferTimeLeft(products::kStarterPack), before - 30 * 3600 - 10, 5);
-    EXPECT_EQ(player.TextOf("starterOffer/txtTimer"), "1d 17h");
+    const auto hoursLeft = static_cast<int>(products::OfferTimeLeft(products::kStarterPack)) / 3600;
+    ASSERT_GE(hoursLeft, 24);
+    EXPECT_EQ(player.TextOf("starterOffer/txtTimer"), fmt::format("{}d {}h", hoursLeft / 24, hoursLeft % 24));
     EXPECT_FALSE(player.Find<IAPPanel>().FindTile("SP9997"));
 
     player.Restart(48h);

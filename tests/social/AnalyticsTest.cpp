@@ -120,8 +120,13 @@ TEST(Analytics, OnePlayThroughRecordsEveryKindOfEventInItsOwnShape) {
     EXPECT_THAT(Values("purchase", "harbolio_sku", "social"), ElementsAre("velmora_gems_1"));
 }
 
+// Just past the tutorial, with no step of either funnel recorded yet.
+Player BeforeAnyFunnelStep() {
+    return Player::From("tutorial-done", {.editSave = [](PlayerData& save) { save.analyticsData = {}; }});
+}
+
 TEST(Analytics, FunnelsReportTheTimeSinceTheirLastStepAcrossRestarts) {
-    Player player = Player::From("tutorial-done");
+    Player player = BeforeAnyFunnelStep();
     Design().GetStructuresData("ST00")->Upgrade();
     Structure_Manager::onManagerBoughtUID("ST00");
     player.Restart(60s);
@@ -135,7 +140,7 @@ TEST(Analytics, FunnelsReportTheTimeSinceTheirLastStepAcrossRestarts) {
 }
 
 TEST(Analytics, AFunnelStepForAnUnknownStructureIsLoggedAndNotRecorded) {
-    Player player = Player::From("tutorial-done");
+    Player player = BeforeAnyFunnelStep();
     player.ExpectError("Event: structureFunnel, Structure data is null, please check ddna manager");
     player.ExpectError("Event: unlockManagerFunnel, Structure data is null, please check ddna manager");
 

@@ -1,4 +1,6 @@
+#include "core/design/Database.h"
 #include "core/design/GameData.h"
+#include "core/design/Uids.h"
 #include "core/save/PlayerSave.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Device.h"
@@ -26,8 +28,10 @@ constexpr const char* kLinks = R"({"links": {"maker": "http://maker.example", "p
 
 // Somebody at a second start, and so in front of the news.
 Player Returning(const std::function<void(PlayerData&)>& edit = {}, PlayerOptions options = {.settings = kLinks}) {
+    options.isGreeted = true;
     options.editSave = [edit](PlayerData& save) {
         save.enterGameCount = 1;
+        save.isStartGameInstagramShow = true;  // offered to follow us at an earlier start
         if (edit) edit(save);
     };
     return Player::From("mid-game", options);
@@ -132,12 +136,13 @@ TEST(Invites, LeadThroughSignInToTheGemsAndThePierOnce) {
     for (const char* platform : {"Android", "iOS"}) {
         SCOPED_TRACE(platform);
         Player player = Returning({}, {.platform = platform});
+        const SuperBigFloat signedIn = player.Gems().Plus(Tuning().facebookLoginReward);
         const auto& friends = Saved().inviteFriendsInventory.datas;
         TapAll(player, {"btnInviteFriend", "Invite_Friends_Panel/btnInviteFriends", "btnLogin", "cancelButton"});
         EXPECT_TRUE(player.Find<Structures>("PR02").IsLock());
 
         TapAll(player, {"btnLogin", "signInButton", "btnLogin"});
-        EXPECT_EQ(player.Gems(), 200);
+        EXPECT_EQ(player.Gems(), signedIn);
         EXPECT_FALSE(player.Find<Structures>("PR02").IsLock());
         EXPECT_EQ(engine::Time::Scale(), 1);
         EXPECT_TRUE(player.IsVisible("objSendCruiseNotAvailable"));
@@ -155,32 +160,35 @@ TEST(Invites, LeadThroughSignInToTheGemsAndThePierOnce) {
         TapAll(player, {"btnSetting", "btnFacebookLogin", "signInButton"});
         EXPECT_TRUE(player.IsVisible("btnFacebookLogin/signedIn"));
         EXPECT_FALSE(player.IsOpen("Connect_Panel"));
-        EXPECT_EQ(player.Gems(), 200);
+        EXPECT_EQ(player.Gems(), signedIn);
         EXPECT_FALSE(player.Find<Structures>("PR02").IsLock());
     }
 }
 
 TEST(SignIn, KeepsItsGemsForSomebodyWhoLeftWithoutThem) {
     Player player = Player::From("mid-game");
+    const SuperBigFloat signedIn = player.Gems().Plus(Tuning().facebookLoginReward);
     TapAll(player, {"btnSetting", "btnFacebookLogin", "btnLogin", "signInButton"});
     player.Restart();
     TapAll(player, {"btnSetting", "btnFacebookLogin", "Connect_Panel/btnClose"});
-    EXPECT_EQ(player.Gems(), 200);
+    EXPECT_EQ(player.Gems(), signedIn);
 }
 
 TEST(SignIn, ThatFailsLeavesTheOfferStanding) {
     for (const char* behaviour : {"fail", "silent"}) {
         Player player =
             Player::From("mid-game", {.settings = fmt::format(R"({{"socialNetwork": {{"test": "{}"}}}})", behaviour)});
+        const SuperBigFloat before = player.Gems();
         TapAll(player, {"btnSetting", "btnFacebookLogin", "btnLogin", "Connect_Panel/closeButton"});
         EXPECT_FALSE(FacebookController::IsLogin());
-        EXPECT_EQ(player.Gems(), 150);
+        EXPECT_EQ(player.Gems(), before);
         EXPECT_TRUE(player.Find<Structures>("PR02").IsLock());
     }
 }
 
 TEST(FollowReward, IsPaidOnceAndThenItsButtonsLeadStraightToThePage) {
     Player player = Returning();
+    const SuperBigFloat followed = player.Gems().Plus(Tuning().instagramConnectGemReward);
     TapAll(player, {"btnInstagram", "btnConnect"});
     player.Find<engine::Button>("btnConnect").onClick();  // a second finger
     EXPECT_FALSE(player.IsVisible("objInstagramReward"));
@@ -190,7 +198,7 @@ TEST(FollowReward, IsPaidOnceAndThenItsButtonsLeadStraightToThePage) {
     player.Restart();
     TapAll(player, {"btnSetting", "btnFollowInstagram"});
     EXPECT_THAT(player.Drive().Windows(), IsEmpty());
-    EXPECT_EQ(player.Gems(), 175);
+    EXPECT_EQ(player.Gems(), followed);
 }
 
 TEST(FollowReward, HandsTheStartOnToTheEventWhetherTakenOrRefused) {
@@ -212,6 +220,9 @@ TEST(FollowReward, HandsTheStartOnToTheEventWhetherTakenOrRefused) {
 
 TEST(PreRegistration, IsPaidOnceAtTheNextStart) {
     Player player = Player::From("mid-game");
+    const auto gift =
+        SuperBigFloat::FromString(Design().data.iapData.GetIAPContentData(uids::kPreRegistration)->PurchaseCost);
+    const SuperBigFloat paid = player.Gems().Plus(gift.value());
     IAPController::onSuccessPreRegister();
     player.Step(1s);
     EXPECT_FALSE(player.IsOpen("Pre_Registration_Panel"));
@@ -221,7 +232,7 @@ TEST(PreRegistration, IsPaidOnceAtTheNextStart) {
     player.Find<engine::Button>("Pre_Registration_Panel/btnCollectContinue").onClick();
     player.Restart();
     EXPECT_FALSE(player.IsOpen("Pre_Registration_Panel"));
-    EXPECT_EQ(player.Gems(), 250);
+    EXPECT_EQ(player.Gems(), paid);
 }
 
 TEST(News, HandsOnToTheOfflineEarningsOnceHoweverItIsLeft) {
@@ -260,6 +271,7 @@ TEST(News, PatchNotesNameTheVersion) {
 TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     Player player = Player::From("mid-game", {.settings = R"({"mail": {"supportAddress": "help@velmora.example"}})",
                                               .editSave = [](PlayerData& save) { save.softCurrency.Clone({1, 5}); }});
+    const int shown = Saved().rateUsInventory.showCount;
     Structures::onPurchaseSuccess("ST01");
     player.Step(2s);
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
@@ -271,7 +283,7 @@ TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     TapAll(player, {"btnSetting", "btnRateUs", "btnFiveStars", "ServiceDialog/okButton"});
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
     EXPECT_TRUE(Saved().rateUsInventory.isFiveStarTap);
-    EXPECT_EQ(Saved().rateUsInventory.showCount, 1);
+    EXPECT_EQ(Saved().rateUsInventory.showCount, shown + 1);
 
     Tuning().isNotUseRateUsPanel = true;
     TapAll(player, {"btnSetting", "btnRateUs", "ServiceDialog/cancelButton"});

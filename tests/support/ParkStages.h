@@ -24,8 +24,9 @@ struct ParkStage {
     Player Start(int level = 1, const std::function<void(PlayerData&)>& edit = {}) const {
         PlayerOptions options;
         options.editSave = [=, this](PlayerData& save) {
+            // What the player has levelled up stands at the stage's level; what comes at one level stays there.
             for (auto& entry : save.inventorySaveStructures.data) {
-                entry.lv = Contains(built, entry.uniqueID) ? std::min(entry.lv, level) : 0;
+                entry.lv = Contains(built, entry.uniqueID) ? (entry.lv > 1 ? level : std::min(entry.lv, level)) : 0;
             }
             std::erase_if(save.upgrade_Manager_Inventory.datas, [&](auto& hire) { return !Contains(built, hire.uid); });
             save.staffInventory.datas.clear();

@@ -12,6 +12,8 @@
 #include "platform/storage/Record.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Label.h"
+#include "progression/tutorial/Start_Game_Sequence.h"
+#include "support/Fixtures.h"
 #include "ui/panels/UI_Panel.h"
 
 namespace velmora {
@@ -83,7 +85,7 @@ Player Player::New(PlayerOptions options) {
 }
 
 Player Player::From(std::string_view fixture, PlayerOptions options) {
-    const auto file = Files::BakedPath().parent_path() / "fixtures/saves" / (std::string(fixture) + ".json");
+    const auto file = FixturePath(fixture);
     auto text = Files::Read(file);
     if (!text) throw DriveError("there is no fixture " + file.string());
     return Player(std::move(*text), std::move(options));
@@ -93,6 +95,10 @@ Player::Player(std::string saveText, PlayerOptions playerOptions)
     : options(std::move(playerOptions)), log(std::make_unique<LogWatch>(options.expectedErrors)) {
     if (options.editSave) saveText = Edited(saveText, options.editSave);
     Start(options.now, saveText.empty() ? std::filesystem::path() : folder.Write("save.json", saveText));
+    if (saveText.empty() || !options.boot || options.isGreeted) return;
+    // The start's sequence ends with the news: no offer or event window follows it.
+    Start_Game_Sequence::isInit = true;
+    PassOverNews();
 }
 
 Player::~Player() {
@@ -131,9 +137,12 @@ void Player::Kill(Duration later) {
     options.online = Device::IsOnline();
     End();
     Start(now);
-    if (!IsOpen("Whats_New_Panel")) return;
+    PassOverNews();
+}
 
-    // Few stories are about the greetings of a second start, so the news and the offer to follow us are passed over.
+// Few stories are about the greetings of a later start, so the news and the offer to follow us are passed over.
+void Player::PassOverNews() {
+    if (!IsOpen("Whats_New_Panel")) return;
     Saved().isStartGameInstagramShow = true;
     Find<UI_Panel>("Whats_New_Panel").Hide();
     StepFrames();

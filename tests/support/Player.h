@@ -37,6 +37,9 @@ struct PlayerOptions {
     // As ExpectError, for errors that come while booting.
     std::vector<std::string> expectedErrors;
     bool boot = true;  // false: stop before the first frame
+    // A fixture is a returning player's save, whose start brings the news, the offer to follow us and the event's
+    // announcement. Few stories are about those, so that start sequence is passed over unless this is set.
+    bool isGreeted = false;
 };
 
 // Someone playing the whole game, for tests that read as a story. Each has a data folder of its own and starts with
@@ -75,7 +78,7 @@ public:
     }
     // Sends the game to the background for that long.
     void Away(Duration time) { driver->Away(time.count()); }
-    // Quits, which saves, and starts again that much later. Everything found before is gone.
+    // Quits, which saves, and starts again that much later, past the greetings. Everything found before is gone.
     void Restart(Duration later = 0s);
     // The same with no pause, so whatever was not saved is lost.
     void Kill(Duration later = 0s);
@@ -120,6 +123,7 @@ private:
 
     Player(std::string saveText, PlayerOptions options);
     void Start(std::int64_t now, const std::filesystem::path& save = {});
+    void PassOverNews();
     void End();
 
     PlayerOptions options;

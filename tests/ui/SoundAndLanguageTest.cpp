@@ -1,3 +1,4 @@
+#include "core/save/PlayerData.h"
 #include "platform/text/Terms.h"
 #include "support/Loudness.h"
 #include "support/Player.h"
@@ -93,7 +94,9 @@ using Taps = std::vector<std::string>;
 
 // The wording on screen a frame after the taps and a change to Spanish, in a game that began in `firstLanguage`.
 std::multiset<std::string> SpanishTextsAfter(const Taps& taps, const char* firstLanguage) {
-    Player player = Player::From("mid-game", {.deviceLanguage = firstLanguage, .liveOps = true});
+    const auto seenTheEvent = [](PlayerData& save) { save.isSeenEventTutorial = true; };
+    Player player =
+        Player::From("mid-game", {.deviceLanguage = firstLanguage, .liveOps = true, .editSave = seenTheEvent});
     player.Step(2s);
     for (const std::string& button : taps) {
         player.Tap(button);
