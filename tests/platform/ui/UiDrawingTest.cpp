@@ -96,7 +96,12 @@ TEST_F(UiDrawing, AFullAtlasStartsOverWithoutLosingAFrame) {
         Draw();
         ASSERT_EQ(At(0, 0), 0x00FF00) << i;
     }
-    EXPECT_GT(timesPainted, 10) << "the atlas never filled up";
+    EXPECT_EQ(timesPainted, 10);
+
+    // The first poster went with the atlas that it was in.
+    poster.sprite = RegisterGreen("poster0", timesPainted);
+    Draw();
+    EXPECT_EQ(timesPainted, 11) << "the atlas never filled up";
 }
 
 TEST_F(UiDrawing, AFrameTooRichForTheSmallAtlasGetsTheLargeOne) {
@@ -107,6 +112,7 @@ TEST_F(UiDrawing, AFrameTooRichForTheSmallAtlasGetsTheLargeOne) {
     }
     Draw();
     EXPECT_EQ(renderer.Stats().triangles, 12 * 2);
+    EXPECT_EQ(timesPainted, 12) << "what was painted before the atlas grew was painted again";
 
     timesPainted = 0;
     Draw();

@@ -19,22 +19,40 @@ int SizeStep(float pixels) {
 
 }  // namespace
 
+Atlas::Atlas(glm::ivec2 size, Atlas&& previous)
+    : size(size), madeLetters(std::move(previous.madeLetters)), madePictures(std::move(previous.madePictures)) {}
+
+std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    madeLetters.clear();
+    madePictures.clear();
+    return std::exchange(uploads, {});
+}
+
 const Atlas::Entry* Atlas::Letter(char32_t character) {
     const auto [known, isNew] = letters.try_emplace(character);
     if (isNew) {
-        const font::LetterField field = font::MakeField(character);
-        known->second = Add(field.pixels, field.area);
+        auto [made, isUnmade] = madeLetters.try_emplace(character);
+        if (isUnmade) {
+            const font::LetterField field = font::MakeField(character);
+            made->second = Frame(field.pixels, field.area);
+        }
+        known->second = Add(made->second);
     }
     return known->second ? &*known->second : nullptr;
 }
 
 const Atlas::Entry* Atlas::Picture(const Sprite& sprite, float pixels, bool grey) {
     const int step = std::min(SizeStep(pixels), size.x / kLargestPicturesAcross);
-    const auto [known, isNew] = pictures.try_emplace({sprite.Key(), SpriteRevision(sprite), step, grey});
+    const PictureKey key{sprite.Key(), SpriteRevision(sprite), step, grey};
+    const auto [known, isNew] = pictures.try_emplace(key);
     if (isNew) {
-        SpritePixels picture = PaintSprite(sprite, step);
-        if (grey) Desaturate(picture);
-        known->second = Add(picture, {{0, 0}, Vec2(picture.width, picture.height)});
+        auto [made, isUnmade] = madePictures.try_emplace(key);
+        if (isUnmade) {
+            SpritePixels picture = PaintSprite(sprite, step);
+            if (grey) Desaturate(picture);
+            made->second = Frame(picture, {{0, 0}, Vec2(picture.width, picture.height)});
+        }
+        known->second = Add(made->second);
     }
     return known->second ? &*known->second : nullptr;
 }
@@ -74,17 +92,22 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 extent) {
     return best;
 }
 
-std::optional<Atlas::Entry> Atlas::Add(const SpritePixels& pixels, const Rect& area) {
-    if (pixels.rgba.empty()) return std::nullopt;
-    SpritePixels framed = Framed(pixels);
-    const auto corner = Reserve({framed.width, framed.height});
+Atlas::Made Atlas::Frame(const SpritePixels& pixels, const Rect& area) {
+    if (pixels.rgba.empty()) return {nullptr, area};
+    return {std::make_shared<const SpritePixels>(Framed(pixels)), area};
+}
+
+std::optional<Atlas::Entry> Atlas::Add(const Made& made) {
+    if (!made.pixels) return std::nullopt;
+    const glm::ivec2 framed{made.pixels->width, made.pixels->height};
+    const auto corner = Reserve(framed);
     if (!corner) return std::nullopt;
-    uploads.push_back({*corner, std::move(framed)});
+    uploads.push_back({*corner, made.pixels});
 
     // Rows are stored top first, so the picture's lower edge has the larger v.
     const Vec2 topLeft = Vec2(*corner + 1) / Vec2(size);
-    const Vec2 extent = Vec2(pixels.width, pixels.height) / Vec2(size);
-    return Entry{{{topLeft.x, topLeft.y + extent.y}, {topLeft.x + extent.x, topLeft.y}}, area};
+    const Vec2 extent = Vec2(framed - 2) / Vec2(size);
+    return Entry{{{topLeft.x, topLeft.y + extent.y}, {topLeft.x + extent.x, topLeft.y}}, made.area};
 }
 
 }  // namespace engine

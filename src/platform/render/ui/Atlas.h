@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -23,10 +24,13 @@ public:
     };
     struct Upload {
         glm::ivec2 corner;
-        SpritePixels pixels;
+        std::shared_ptr<const SpritePixels> pixels;
     };
 
     explicit Atlas(glm::ivec2 size) : size(size) {}
+    // An atlas of this size that takes over what the one given has made since its uploads were last taken, so that a
+    // frame that starts the atlas over makes no letter and paints no picture twice.
+    Atlas(glm::ivec2 size, Atlas&& previous);
 
     // Null when there is no such picture, or no room for it.
     const Entry* Letter(char32_t character);
@@ -35,7 +39,7 @@ public:
     glm::ivec2 Size() const { return size; }
     // Something found no room: start a new atlas and paint the frame again.
     bool IsFull() const { return full; }
-    std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
+    std::vector<Upload> TakeUploads();
 
 private:
     // The lowest free row over a stretch of columns; together they run across the whole width, left to right.
@@ -43,9 +47,15 @@ private:
         int left, width, top;
     };
     using PictureKey = std::tuple<std::string, int /*revision*/, int /*pixels*/, bool /*grey*/>;
+    // Framed, ready to upload; null when there is nothing to show.
+    struct Made {
+        std::shared_ptr<const SpritePixels> pixels;
+        Rect area;
+    };
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 extent);
-    std::optional<Entry> Add(const SpritePixels& pixels, const Rect& area);
+    static Made Frame(const SpritePixels& pixels, const Rect& area);
+    std::optional<Entry> Add(const Made& made);
 
     glm::ivec2 size;
     bool full = false;
@@ -53,6 +63,8 @@ private:
     std::vector<Upload> uploads;
     std::unordered_map<char32_t, std::optional<Entry>> letters;
     std::map<PictureKey, std::optional<Entry>> pictures;
+    std::unordered_map<char32_t, Made> madeLetters;
+    std::map<PictureKey, Made> madePictures;
 };
 
 }  // namespace engine

@@ -104,7 +104,7 @@ void UiPass::State::Paint(const std::vector<ShownElement>& elements) {
 }
 
 void UiPass::State::StartAtlasOver(glm::ivec2 size, const std::vector<ShownElement>& elements) {
-    atlas = Atlas(size);
+    atlas = Atlas(size, std::move(atlas));
     Paint(elements);
 }
 
@@ -112,7 +112,7 @@ void UiPass::State::Upload() {
     if (const glm::ivec2 size = atlas.Size(); texture.Size() != size)
         texture = gl::Texture(size, gl::Texture::Format::Rgba);
     for (const auto& [corner, pixels] : atlas.TakeUploads()) {
-        texture.Write(corner, {pixels.width, pixels.height}, pixels.rgba.data());
+        texture.Write(corner, {pixels->width, pixels->height}, pixels->rgba.data());
     }
     vertexArray.Bind();
     vertices.Upload(batch.vertices, true);
