@@ -241,6 +241,8 @@ TEST_F(SceneTest, AHeldBackSceneReplacesAllButWhatIsKept) {
 
     const auto load = Scene::Load("park");
     load->allowActivation = false;
+    Frames(1);
+    EXPECT_EQ(load->Progress(), SceneLoad::kReadyProgress) << "it waits for nothing";
     Frames(20);
     EXPECT_EQ(load->Progress(), SceneLoad::kReadyProgress);
     EXPECT_TRUE(backdrop);

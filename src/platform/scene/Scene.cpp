@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kProgressPerFrame = 0.3f;
-
 std::map<std::string, Template, std::less<>> scenes;
 std::string activeName;
 const ResetOnShutdown reset{scenes, activeName};
@@ -30,7 +28,7 @@ std::shared_ptr<SceneLoad> Scene::Load(std::string_view name) {
 
 void Scene::Advance(const std::shared_ptr<SceneLoad>& load) {
     if (!load->allowActivation) {
-        load->progress = std::min(load->progress + kProgressPerFrame, SceneLoad::kReadyProgress);
+        load->progress = SceneLoad::kReadyProgress;
         Stage::Defer([load] { Advance(load); });
         return;
     }

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A scene on its way in. Progress climbs over a few frames and rests at 0.9 for as long as activation is held back.
+// A scene on its way in. A scene is built as it activates, so there is nothing to load before: progress is 0.9 from
+// the next frame, and rests there for as long as activation is held back.
 class SceneLoad {
 public:
     static constexpr float kReadyProgress = 0.9f;
