@@ -88,6 +88,22 @@ TEST_F(UiDrawing, LettersAndSpritesShareOneDrawCallAndASpriteIsPaintedOnce) {
     EXPECT_EQ(timesPainted, 1);
 }
 
+// Letters new in a frame are made together, in batches: the last here comes in the second.
+TEST_F(UiDrawing, AFrameOfManyNewLettersDrawsEachOfThem) {
+    auto& line = Add<Label>(canvas, {1000, 100},
+                            "ABCDEFGHJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?.,;:-+I", 20.0f);
+    RectOf(line).offset.y = 400;
+    auto& label = Add<Label>(canvas, {0, 0}, "<color=#F00>I", 300.0f);
+    label.outline = 30;
+    label.outlineColor = kWhite;
+
+    Draw();
+
+    EXPECT_EQ(At(0, 0), 0xFF0000);
+    EXPECT_EQ(At(-35, 0), 0xFFFFFF);
+    EXPECT_EQ(At(-80, 0), 0);
+}
+
 TEST_F(UiDrawing, AFullAtlasStartsOverWithoutLosingAFrame) {
     int timesPainted = 0;
     auto& poster = Add<Image>(canvas, {1000, 1000});

@@ -1,6 +1,11 @@
 #include "platform/render/ui/Atlas.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "platform/render/ui/Font.h"
 #include "platform/render/ui/Pixels.h"
@@ -11,18 +16,39 @@ namespace {
 
 constexpr std::array kSizeSteps{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
 constexpr int kLargestPicturesAcross = 4;
+// A drawing waiting for its field takes a few hundred kilobytes: a frame of many new letters makes them in batches.
+constexpr std::size_t kMostUnmadeLetters = 64;
+constexpr unsigned kMostThreads = 8;
 
 int SizeStep(float pixels) {
     const auto step = std::ranges::find_if(kSizeSteps, [&](int size) { return size + 1 >= pixels; });
     return step == kSizeSteps.end() ? kSizeSteps.back() : *step;
 }
 
+// Runs each of `count` jobs once, on this thread and a few others.
+void EachAtOnce(std::size_t count, const std::function<void(std::size_t)>& job) {
+    const std::size_t threads =
+        std::min<std::size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& helper : helpers) helper.get();
+}
+
 }  // namespace
 
 Atlas::Atlas(glm::ivec2 size, Atlas&& previous)
-    : size(size), madeLetters(std::move(previous.madeLetters)), madePictures(std::move(previous.madePictures)) {}
+    : size(size),
+      madeLetters(std::move(previous.madeLetters)),
+      madePictures(std::move(previous.madePictures)),
+      unmade(std::move(previous.unmade)) {}
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    MakeLetters();
     madeLetters.clear();
     madePictures.clear();
     return std::exchange(uploads, {});
@@ -33,8 +59,11 @@ const Atlas::Entry* Atlas::Letter(char32_t character) {
     if (isNew) {
         auto [made, isUnmade] = madeLetters.try_emplace(character);
         if (isUnmade) {
-            const font::LetterField field = font::MakeField(character);
-            made->second = Frame(field.pixels, field.area);
+            font::LetterDrawing letter = font::DrawLetter(character);
+            auto framed = std::make_shared<SpritePixels>(SpritePixels{letter.size.x + 2, letter.size.y + 2, {}});
+            made->second = {framed, letter.area};
+            unmade.push_back({std::move(letter), std::move(framed)});
+            if (unmade.size() == kMostUnmadeLetters) MakeLetters();
         }
         known->second = Add(made->second);
     }
@@ -90,6 +119,11 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 extent) {
     }
     skyline.insert(skyline.erase(covered, after), {best->x, extent.x, best->y + extent.y});
     return best;
+}
+
+void Atlas::MakeLetters() {
+    EachAtOnce(unmade.size(), [this](std::size_t i) { *unmade[i].framed = Framed(font::FieldOf(unmade[i].letter)); });
+    unmade.clear();
 }
 
 Atlas::Made Atlas::Frame(const SpritePixels& pixels, const Rect& area) {

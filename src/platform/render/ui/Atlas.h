@@ -8,13 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/ui/Font.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Sprite.h"
 
 namespace engine {
 
 // Decides where letters and sprites lie in the one texture that the whole UI is drawn from. Each is made on first
-// use, a sprite once for each step of size at which it shows. The pass that owns the texture uploads what is new.
+// use, a sprite once for each step of size at which it shows; the letters new in a frame are made together, on several
+// threads, as their uploads are taken. The pass that owns the texture uploads what is new.
 // Its width sets the largest step a picture may take; its height only how much fits, so it can start low and grow.
 class Atlas {
 public:
@@ -52,10 +54,16 @@ private:
         std::shared_ptr<const SpritePixels> pixels;
         Rect area;
     };
+    // A letter that has its place, but whose field is made with the others at the end of the frame.
+    struct Unmade {
+        font::LetterDrawing letter;
+        std::shared_ptr<SpritePixels> framed;
+    };
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 extent);
     static Made Frame(const SpritePixels& pixels, const Rect& area);
     std::optional<Entry> Add(const Made& made);
+    void MakeLetters();
 
     glm::ivec2 size;
     bool full = false;
@@ -65,6 +73,7 @@ private:
     std::map<PictureKey, std::optional<Entry>> pictures;
     std::unordered_map<char32_t, Made> madeLetters;
     std::map<PictureKey, Made> madePictures;
+    std::vector<Unmade> unmade;
 };
 
 }  // namespace engine

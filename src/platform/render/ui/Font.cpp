@@ -213,17 +213,21 @@ float Advance(char32_t character) {
     return static_cast<float>(MetricsOf(character).advance) / kOutlineEm;
 }
 
-LetterField MakeField(char32_t character) {
+LetterDrawing DrawLetter(char32_t character) {
     const Metrics& metrics = MetricsOf(character);
-    const SpritePixels drawing = Drawn(Letters(), TTF_RenderGlyph32_Blended(Letters(), character, kInk));
+    SpritePixels drawing = Drawn(Letters(), TTF_RenderGlyph32_Blended(Letters(), character, kInk));
     const int margin = static_cast<int>(std::ceil(kFieldReach * kOutlineEm));
     const glm::ivec2 ink{metrics.right - metrics.left, metrics.top - metrics.bottom};
     const glm::ivec2 size = (ink + 2 * margin) / kOversampling + 1;
 
     const Vec2 topLeft = Vec2(metrics.left - margin, metrics.top + margin) / static_cast<float>(kOutlineEm);
     const Vec2 extent = Vec2(size) / static_cast<float>(kFieldEm);
-    return {DistanceField(drawing, TopLeftOfInk(drawing) - margin, size),
-            {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}};
+    const glm::ivec2 corner = TopLeftOfInk(drawing) - margin;
+    return {std::move(drawing), corner, size, {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}};
+}
+
+SpritePixels FieldOf(const LetterDrawing& letter) {
+    return DistanceField(letter.drawing, letter.corner, letter.size);
 }
 
 SpritePixels DrawEmoji(std::string_view emoji) {

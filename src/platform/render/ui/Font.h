@@ -19,13 +19,17 @@ bool HasLetter(char32_t character);
 bool HasEmoji(char32_t character);
 float Advance(char32_t character);
 
-// A letter as a distance field, good for any size and outline: alpha is 0.5 on its edge, and falls to 0 at
-// kFieldReach outside it.
-struct LetterField {
-    SpritePixels pixels;
-    Rect area;  // what the pixels cover, from the pen's place on the baseline
+// A letter is shown from a distance field, good for any size and outline: alpha is 0.5 on its edge, and falls to 0
+// at kFieldReach outside it. It is made in two steps, so that many letters can be made at once: the letter is drawn
+// on the thread that draws the UI, and the field is made from that drawing on any thread.
+struct LetterDrawing {
+    SpritePixels drawing;
+    glm::ivec2 corner;  // of the field, in the drawing
+    glm::ivec2 size;    // of the field, in pixels
+    Rect area;          // what the field covers, from the pen's place on the baseline
 };
-LetterField MakeField(char32_t character);
+LetterDrawing DrawLetter(char32_t character);
+SpritePixels FieldOf(const LetterDrawing& letter);
 
 SpritePixels DrawEmoji(std::string_view emoji);
 
