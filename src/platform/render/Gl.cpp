@@ -286,10 +286,6 @@ void Target::CopyColorTo(const Target& other) const {
     CopyColor(*this, other.Id(), other.size);
 }
 
-void Target::CopyColorToWindow(glm::ivec2 windowSize) const {
-    CopyColor(*this, 0, windowSize);
-}
-
 std::vector<std::uint8_t> Target::ReadPixels() const {
     const std::ptrdiff_t rowBytes = size.x * 4;
     std::vector<std::uint8_t> pixels(rowBytes * size.y);

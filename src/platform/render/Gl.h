@@ -126,7 +126,6 @@ public:
 
     void Bind() const;  // also sets the viewport
     void CopyColorTo(const Target& other) const;
-    void CopyColorToWindow(glm::ivec2 windowSize) const;
     std::vector<std::uint8_t> ReadPixels() const;   // RGBA, top row first
     const Texture& Image() const { return image; }  // none when multisampled
     glm::ivec2 Size() const { return size; }

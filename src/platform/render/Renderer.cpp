@@ -48,8 +48,24 @@ struct Renderer::Passes {
         if (!isFullSize) resolved.CopyColorTo(frame);
     }
 
+    // Drawn rather than copied: a software renderer builds the code of a copy between the frame's format and the
+    // window's anew in every run, which would hold up the first frame by tens of milliseconds.
+    void Present(glm::ivec2 windowPixels) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowPixels.x, windowPixels.y);
+        for (const GLenum setting : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_DITHER})
+            glDisable(setting);
+        if (!presenting) presenting = gl::Program("present");
+        presenting.Use();
+        frame.Image().Bind();
+        presenting.Set("picture", 0);
+        presenting.Set("windowSize", Vec2(windowPixels));
+        gl::DrawOverTarget();
+    }
+
     const bool isSoftware = gl::IsSoftwareRenderer();
     gl::Program smoothing;
+    gl::Program presenting;
     WorldPass world;
     UiPass ui;
     gl::Target samples;
@@ -75,7 +91,7 @@ void Renderer::Draw(Layers layers) {
 }
 
 void Renderer::Present(glm::ivec2 windowPixels) const {
-    passes->frame.CopyColorToWindow(windowPixels);
+    passes->Present(windowPixels);
 }
 
 void Renderer::Finish() const {

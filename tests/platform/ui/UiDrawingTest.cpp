@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "UiFixture.h"
 #include "platform/host/GlWindow.h"
 #include "platform/render/Renderer.h"
@@ -86,6 +88,34 @@ TEST_F(UiDrawing, LettersAndSpritesShareOneDrawCallAndASpriteIsPaintedOnce) {
     EXPECT_EQ(At(-80, 0), 0);
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
     EXPECT_EQ(timesPainted, 1);
+}
+
+// The test's window is 16 pixels square: at the frame's size it shows the frame's lower left corner, texel for texel;
+// at its own size, the whole frame.
+TEST_F(UiDrawing, TheWindowShowsTheFrameAtEitherSize) {
+    Add<Image>(canvas, {1080, 1920}, BoxStyle{.fill = kGreen});
+    RectOf(Add<Image>(canvas, {10, 6}, BoxStyle{.fill = kRed})).offset = {-540 + 5, -960 + 3};
+    Draw();
+    const auto window = [] {
+        std::vector<uint8_t> rgba(16 * 16 * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    const auto rgb = [](const uint8_t* pixel) { return pixel[0] << 16 | pixel[1] << 8 | pixel[2]; };
+
+    renderer.Present(Screen::Size());
+    const std::vector<uint8_t> corner = window();
+    ASSERT_EQ(At(-540 + 2, -960 + 1), 0xFF0000);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const int frame = At(-540 + x, -960 + y);
+            ASSERT_EQ(rgb(&corner[(y * 16 + x) * 4]), frame) << x << ", " << y;
+        }
+    }
+
+    renderer.Present({16, 16});
+    EXPECT_EQ(rgb(&window()[(8 * 16 + 8) * 4]), 0x00FF00);
 }
 
 // Letters new in a frame are made together, in batches: the last here comes in the second.
