@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array kSizeSteps{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
 constexpr int kLargestPicturesAcross = 4;
-// A drawing waiting for its field takes a few hundred kilobytes: a frame of many new letters makes them in batches.
+// A drawing waiting for its field takes up to two hundred kilobytes: a frame of many new letters makes them in batches.
 constexpr std::size_t kMostUnmadeLetters = 64;
 constexpr unsigned kMostThreads = 8;
 
@@ -25,17 +25,21 @@ int SizeStep(float pixels) {
     return step == kSizeSteps.end() ? kSizeSteps.back() : *step;
 }
 
-// Runs each of `count` jobs once, on this thread and a few others.
-void EachAtOnce(std::size_t count, const std::function<void(std::size_t)>& job) {
-    const std::size_t threads =
-        std::min<std::size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
+std::size_t ThreadsFor(std::size_t jobs) {
+    return std::min<std::size_t>({jobs, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
+}
+
+// Runs each of `count` jobs once, on this thread and others to make `threads`; each job is told which it runs on.
+void EachAtOnce(std::size_t count, std::size_t threads, const std::function<void(std::size_t, std::size_t)>& job) {
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) job(i);
+    const auto work = [&](std::size_t thread) {
+        for (std::size_t i = next++; i < count; i = next++) job(i, thread);
     };
     std::vector<std::future<void>> helpers;
-    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, work));
-    work();
+    for (std::size_t thread = 1; thread < threads; ++thread) {
+        helpers.push_back(std::async(std::launch::async, work, thread));
+    }
+    work(0);
     for (std::future<void>& helper : helpers) helper.get();
 }
 
@@ -121,8 +125,22 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 extent) {
     return best;
 }
 
+// Everything is allotted here, on the thread that draws the UI: a room for each thread, and each letter's picture.
 void Atlas::MakeLetters() {
-    EachAtOnce(unmade.size(), [this](std::size_t i) { *unmade[i].framed = Framed(font::FieldOf(unmade[i].letter)); });
+    glm::ivec2 largest{0};
+    for (Unmade& letter : unmade) {
+        largest = glm::max(largest, letter.letter.size);
+        SpritePixels& framed = *letter.framed;
+        framed.rgba.assign(static_cast<std::size_t>(framed.width * framed.height) * 4, 0);
+        framed.premultiplied = true;
+    }
+    const std::size_t threads = ThreadsFor(unmade.size());
+    std::vector<font::FieldRoom> rooms;
+    rooms.reserve(threads);
+    for (std::size_t thread = 0; thread < threads; ++thread) rooms.emplace_back(largest);
+    EachAtOnce(unmade.size(), threads, [&](std::size_t i, std::size_t thread) {
+        font::MakeField(unmade[i].letter, rooms[thread], *unmade[i].framed, {1, 1});
+    });
     unmade.clear();
 }
 

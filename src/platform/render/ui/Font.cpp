@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "platform/host/StartupError.h"
@@ -96,10 +97,26 @@ const Metrics& MetricsOf(char32_t character) {
     return m;
 }
 
-// A grid that ends up holding each cell's squared distance to the nearest marked one.
+size_t CellsOf(glm::ivec2 size) {
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+}
+
+// The room that one row of a grid takes while it is spread.
+size_t HullRoom(glm::ivec2 size) {
+    return 3 * static_cast<size_t>(size.x);
+}
+
+// A grid that ends up holding each cell's squared distance to the nearest marked one. It works in room given to it.
 class DistanceGrid {
 public:
-    explicit DistanceGrid(glm::ivec2 size) : size(size), cells(static_cast<size_t>(size.x * size.y), kFar) {}
+    DistanceGrid(glm::ivec2 size, std::span<float> cells, std::span<float> hull)
+        : size(size),
+          cells(cells),
+          hullX(hull.data()),
+          hullHeight(hullX + size.x),
+          hullLowestFrom(hullHeight + size.x) {
+        std::ranges::fill(cells, kFar);
+    }
 
     void Mark(int x, int y) { cells[y * size.x + x] = 0; }
     float Distance(int x, int y) const { return std::sqrt(cells[y * size.x + x]); }
@@ -112,10 +129,6 @@ public:
 private:
     static constexpr float kFar = 1000;
 
-    struct Parabola {
-        float x, height, lowestFrom;
-    };
-
     void SpreadAlongColumns() {
         const auto row = static_cast<size_t>(size.x);
         for (size_t i = row; i < cells.size(); ++i) cells[i] = std::min(cells[i], cells[i - row] + 1);
@@ -123,31 +136,40 @@ private:
         for (float& cell : cells) cell *= cell;
     }
 
-    // Each cell is the tip of a parabola; the lowest of them at a place is the distance there.
+    // Each cell is the tip of a parabola; the lowest of them at a place is the distance there. The hull holds the
+    // parabolas that are the lowest somewhere: each one's tip, and from where on it is the lowest.
     void SpreadAlongRow(float* row) {
-        hull.assign({{0, row[0], -std::numeric_limits<float>::infinity()}});
+        hullX[0] = 0;
+        hullHeight[0] = row[0];
+        hullLowestFrom[0] = -std::numeric_limits<float>::infinity();
+        size_t parabolas = 1;
         for (int i = 1; i < size.x; ++i) {
             // Of a run of marked cells only the ends can be the nearest to another, and an empty column never is.
             const bool isInsideRun = i + 1 < size.x && row[i - 1] + row[i] + row[i + 1] == 0;
             if (isInsideRun || row[i] >= kFar * kFar) continue;
             const float x = static_cast<float>(i);
-            const auto crossing = [&](const Parabola& p) {
-                return (row[i] + x * x - p.height - p.x * p.x) / (2 * (x - p.x));
+            const auto crossing = [&](size_t p) {
+                return (row[i] + x * x - hullHeight[p] - hullX[p] * hullX[p]) / (2 * (x - hullX[p]));
             };
-            while (crossing(hull.back()) <= hull.back().lowestFrom) hull.pop_back();
-            hull.push_back({x, row[i], crossing(hull.back())});
+            while (crossing(parabolas - 1) <= hullLowestFrom[parabolas - 1]) --parabolas;
+            hullLowestFrom[parabolas] = crossing(parabolas - 1);
+            hullX[parabolas] = x;
+            hullHeight[parabolas] = row[i];
+            ++parabolas;
         }
         size_t lowest = 0;
         for (int x = 0; x < size.x; ++x) {
             if (row[x] == 0) continue;
-            while (lowest + 1 < hull.size() && hull[lowest + 1].lowestFrom < x) ++lowest;
-            row[x] = (x - hull[lowest].x) * (x - hull[lowest].x) + hull[lowest].height;
+            while (lowest + 1 < parabolas && hullLowestFrom[lowest + 1] < x) ++lowest;
+            row[x] = (x - hullX[lowest]) * (x - hullX[lowest]) + hullHeight[lowest];
         }
     }
 
     glm::ivec2 size;
-    std::vector<float> cells;
-    std::vector<Parabola> hull;
+    std::span<float> cells;
+    float* hullX;
+    float* hullHeight;
+    float* hullLowestFrom;
 };
 
 uint8_t AlphaAt(const SpritePixels& picture, glm::ivec2 at) {
@@ -165,19 +187,34 @@ glm::ivec2 TopLeftOfInk(const SpritePixels& picture) {
     return corner;
 }
 
-// The field over `size` cells, the first of which lies at `corner` in the drawing.
-SpritePixels DistanceField(const SpritePixels& drawing, glm::ivec2 corner, glm::ivec2 size) {
+size_t GridRoom(glm::ivec2 size) {
+    return CellsOf(size * kOversampling);
+}
+
+}  // namespace
+
+// Not cleared: each part is filled before it is read.
+FieldRoom::FieldRoom(glm::ivec2 largest)
+    : count(2 * GridRoom(largest) + CellsOf(largest) + HullRoom(largest * kOversampling)),
+      cells(std::make_unique_for_overwrite<float[]>(count)) {}
+
+// The field over the letter's `size` cells, the first of which lies at its `corner` in the drawing.
+void MakeField(const LetterDrawing& letter, const FieldRoom& room, SpritePixels& picture, glm::ivec2 corner) {
+    const glm::ivec2 size = letter.size;
     const glm::ivec2 fine = size * kOversampling;
-    DistanceGrid toInk(fine);
-    DistanceGrid toPaper(fine);
+    const std::span<float> cells = room.Cells();
+    const std::span<float> hull = cells.subspan(2 * GridRoom(size) + CellsOf(size), HullRoom(fine));
+    DistanceGrid toInk(fine, cells.first(GridRoom(size)), hull);
+    DistanceGrid toPaper(fine, cells.subspan(GridRoom(size), GridRoom(size)), hull);
     for (int y = 0; y < fine.y; ++y) {
         for (int x = 0; x < fine.x; ++x)
-            (AlphaAt(drawing, corner + glm::ivec2(x, y)) > 127 ? toInk : toPaper).Mark(x, y);
+            (AlphaAt(letter.drawing, letter.corner + glm::ivec2(x, y)) > 127 ? toInk : toPaper).Mark(x, y);
     }
     toInk.Spread();
     toPaper.Spread();
 
-    std::vector<float> depths(static_cast<size_t>(size.x * size.y));
+    const std::span<float> depths = cells.subspan(2 * GridRoom(size), CellsOf(size));
+    std::ranges::fill(depths, 0.0f);
     for (int y = 0; y < fine.y; ++y) {
         for (int x = 0; x < fine.x; ++x) {
             const float depth = toPaper.Distance(x, y) - toInk.Distance(x, y);
@@ -185,16 +222,15 @@ SpritePixels DistanceField(const SpritePixels& drawing, glm::ivec2 corner, glm::
         }
     }
 
-    SpritePixels field{size.x, size.y, {}, true};
-    for (const float sum : depths) {
-        const float ems = sum / (kOversampling * kOversampling * kOutlineEm);
-        const float level = std::clamp(0.5f + 0.5f * ems / kFieldReach, 0.0f, 1.0f);
-        field.rgba.insert(field.rgba.end(), 4, static_cast<uint8_t>(std::lround(level * 255)));
+    for (int y = 0; y < size.y; ++y) {
+        auto pixel = picture.rgba.begin() + ((corner.y + y) * picture.width + corner.x) * 4;
+        for (int x = 0; x < size.x; ++x) {
+            const float ems = depths[y * size.x + x] / (kOversampling * kOversampling * kOutlineEm);
+            const float level = std::clamp(0.5f + 0.5f * ems / kFieldReach, 0.0f, 1.0f);
+            pixel = std::fill_n(pixel, 4, static_cast<uint8_t>(std::lround(level * 255)));
+        }
     }
-    return field;
 }
-
-}  // namespace
 
 void Load() {
     Letters();
@@ -224,10 +260,6 @@ LetterDrawing DrawLetter(char32_t character) {
     const Vec2 extent = Vec2(size) / static_cast<float>(kFieldEm);
     const glm::ivec2 corner = TopLeftOfInk(drawing) - margin;
     return {std::move(drawing), corner, size, {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}};
-}
-
-SpritePixels FieldOf(const LetterDrawing& letter) {
-    return DistanceField(letter.drawing, letter.corner, letter.size);
 }
 
 SpritePixels DrawEmoji(std::string_view emoji) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/ui/Rect.h"
@@ -29,7 +31,21 @@ struct LetterDrawing {
     Rect area;          // what the field covers, from the pen's place on the baseline
 };
 LetterDrawing DrawLetter(char32_t character);
-SpritePixels FieldOf(const LetterDrawing& letter);
+
+// The memory that making a field of up to this size takes besides the field itself. It is allotted on the thread that
+// draws the UI, and so is the picture the field goes into: the thread that makes fields then allocates nothing, and so
+// holds on to no memory of its own after.
+class FieldRoom {
+public:
+    explicit FieldRoom(glm::ivec2 largest);
+    std::span<float> Cells() const { return {cells.get(), count}; }
+
+private:
+    std::size_t count;
+    std::unique_ptr<float[]> cells;
+};
+// Writes the field into `picture`, of premultiplied pixels, with its top left corner at `corner`.
+void MakeField(const LetterDrawing& letter, const FieldRoom& room, SpritePixels& picture, glm::ivec2 corner);
 
 SpritePixels DrawEmoji(std::string_view emoji);
 
