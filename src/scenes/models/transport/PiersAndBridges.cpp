@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
 #include "platform/render/MeshRenderer.h"
 #include "scenes/models/RideModel.h"
 #include "scenes/models/Transport.h"
@@ -101,17 +106,21 @@ void Register(const char* skinUid, std::function<MeshPtr()> build) {
     });
 }
 
+// The islands are laid out from the design data, which is still being read as the game starts: a bridge asks how far
+// it reaches when it is first built.
+float LengthOf(const Joinery& bridge) {
+    for (const park::IslandLayout& island : park::Islands()) {
+        if (island.bridge && std::string_view(bridge.skinUid).starts_with(island.bridge->uid))
+            return glm::distance(island.bridge->from, island.bridge->to);
+    }
+    throw std::logic_error(fmt::format("No island has the bridge {}", bridge.skinUid));
+}
+
 }  // namespace
 
 void RegisterPiersAndBridges() {
     for (const Joinery& style : kPiers) Register(style.skinUid, [&style] { return Pier(style); });
-    for (const park::IslandLayout& island : park::Islands()) {
-        for (const Joinery& style : kBridges) {
-            if (!island.bridge || !std::string_view(style.skinUid).starts_with(island.bridge->uid)) continue;
-            const float length = glm::distance(island.bridge->from, island.bridge->to);
-            Register(style.skinUid, [&style, length] { return Bridge(style, length); });
-        }
-    }
+    for (const Joinery& style : kBridges) Register(style.skinUid, [&style] { return Bridge(style, LengthOf(style)); });
 }
 
 }  // namespace velmora
