@@ -173,24 +173,9 @@ TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
 
 // A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.
 TEST(EveryDialog, KeepsItsMainButtonInViewWhileItsBodyScrolls) {
-    // Somebody who has been through the event's tutorial, so that the event's button opens the event.
-    const auto seenTheEvent = [](PlayerData& save) { save.isSeenEventTutorial = true; };
-    Player player = Player::From("mid-game", {.size = {1280, 720}, .liveOps = true, .editSave = seenTheEvent});
-    player.Step(2s);
-    const std::vector<std::pair<std::vector<std::string>, std::string>> windows{
-        {{"btnIAP", "IAPPanel/SP0205/btnInfo"}, "/IAPInfoPanel/"},
-        {{"btnIAP", "IAPPanel/SP0605/btnInfo"}, "/LootBoxInfoPanel/"},
-        {{"btnEvent", "Event_Panel/btnInfo"}, "/Event_Tutorial_Panel/"},
-        {{"btnSetting", "btnAcheivement"}, "/ServiceDialog/"},
-    };
-    for (const auto& [route, window] : windows) {
-        UI_Panel::HideAll();
-        for (const std::string& path : route) {
-            player.RevealAndTap(path);
-            player.Step(1s);
-        }
+    // The last button of the window's own, below the tile and the lines that it shows.
+    const auto expectMainButtonWhole = [](Player& player, const std::string& window) {
         const std::vector<Driver::Widget> shown = player.Drive().Buttons();
-        // The last button of the window's own, below the tile and the lines that it shows.
         const auto found = std::ranges::find_if(shown | std::views::reverse, [&](const auto& each) {
             return each.path.find(window) != std::string::npos && !each.path.ends_with("closeButton") &&
                    !each.path.ends_with("btnClose");
@@ -198,7 +183,33 @@ TEST(EveryDialog, KeepsItsMainButtonInViewWhileItsBodyScrolls) {
         ASSERT_NE(found, shown.rend()) << window;
         const engine::Vec2 whole = player.Drive().Find(found->path).Get<engine::UiRect>()->ScreenRect().Size();
         EXPECT_GE(found->rect.w, whole.y - 1) << found->path << " is cut off";
+    };
+
+    {
+        // Somebody who has been through the event's tutorial, so that the event's button opens the event.
+        const auto seenTheEvent = [](PlayerData& save) { save.isSeenEventTutorial = true; };
+        Player player = Player::From("mid-game", {.size = {1280, 720}, .liveOps = true, .editSave = seenTheEvent});
+        player.Step(2s);
+        const std::vector<std::pair<std::vector<std::string>, std::string>> windows{
+            {{"btnIAP", "IAPPanel/SP0205/btnInfo"}, "/IAPInfoPanel/"},
+            {{"btnIAP", "IAPPanel/SP0605/btnInfo"}, "/LootBoxInfoPanel/"},
+            {{"btnEvent", "Event_Panel/btnInfo"}, "/Event_Tutorial_Panel/"},
+            {{"btnSetting", "btnAcheivement"}, "/ServiceDialog/"},
+        };
+        for (const auto& [route, window] : windows) {
+            UI_Panel::HideAll();
+            for (const std::string& path : route) {
+                player.RevealAndTap(path);
+                player.Step(1s);
+            }
+            expectMainButtonWhole(player, window);
+        }
     }
+
+    // A returning player is greeted by the news, whose way on into the park stays in view as well.
+    Player greeted = Player::From("mid-game", {.size = {1280, 720}, .isGreeted = true});
+    greeted.Step(2s);
+    expectMainButtonWhole(greeted, "/Whats_New_Panel/");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, testing::Values("en", "es"));

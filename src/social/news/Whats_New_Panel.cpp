@@ -49,6 +49,7 @@ void Whats_New_Panel::OnShowPanel() {
     isAtOtherGames = false;
     objWhatNewsPanel->SetActive(true);
     objPatchNotesPanel->SetActive(false);
+    btnWhatsNewsClose->GetObject().SetActive(true);
     RefreshBadge();
     uiPanel->Show();
     onWhatsNewsPanelShow(*uiPanel);
@@ -65,6 +66,7 @@ void Whats_New_Panel::OnPatchNotesButtonTap() {
     txtPatchNotesNote->SetText(engine::Term("txt_panel_patch_note_00"));
     objWhatNewsPanel->SetActive(false);
     objPatchNotesPanel->SetActive(true);
+    btnWhatsNewsClose->GetObject().SetActive(false);
 }
 
 void Whats_New_Panel::LeaveBy(const engine::Event<>& event) {

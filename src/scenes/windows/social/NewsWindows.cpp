@@ -28,7 +28,7 @@ void AddBanner(const Widget& parent) {
     banner.Caption("line", "txt_news_body", TextStyle::Tag);
 }
 
-void BuildNewsView(const Widget& view, Whats_New_Panel& news) {
+void BuildNewsView(const Widget& view, const Widget& foot, Whats_New_Panel& news) {
     AddBanner(view);
 
     const Widget invite = view.Well("invite").AsRow(16).Pad({20, 16});
@@ -47,7 +47,8 @@ void BuildNewsView(const Widget& view, Whats_New_Panel& news) {
     news.objInstagramReward =
         pages.photos.Icon("gem", 76).Named("objInstagramReward").Anchor(engine::anchor::kTopRight, {6, 18}).Pulse();
 
-    news.btnWhatsNewsClose = view.PrimaryButton("btnWhatsNewsClose", "txt_news_play");
+    // Below the body, so that it stays in view where a short screen scrolls the body.
+    news.btnWhatsNewsClose = foot.PrimaryButton("btnWhatsNewsClose", "txt_news_play");
 }
 
 void BuildPatchNotesView(const Widget& view, Whats_New_Panel& news) {
@@ -73,7 +74,7 @@ void BuildNewsWindow(Screen& screen) {
     const Widget notesView = body.Column("objPatchNotesPanel").Hidden();
     news.objWhatNewsPanel = newsView;
     news.objPatchNotesPanel = notesView;
-    BuildNewsView(newsView, news);
+    BuildNewsView(newsView, window.Foot(), news);
     BuildPatchNotesView(notesView, news);
 }
 
