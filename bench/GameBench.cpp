@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <string>
 
 #include "app/drive/Driver.h"
 #include "core/Data.h"
@@ -48,6 +49,16 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+// What the game itself holds, without the pages of code and read-only data that are mapped from files.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        double kilobytes = 0;
+        if (key == "RssAnon:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    return 0;
+}
+
 double ProcessorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -70,8 +81,10 @@ void AnHourWithoutDrawing(benchmark::State& state) {
     park->Step(10 * kSecondsToFillThePark);
     park->Draw(1);
     state.counters["megabytesBefore"] = ResidentMegabytes();
+    state.counters["anonymousMegabytesBefore"] = AnonymousMegabytes();
     for ([[maybe_unused]] auto iteration : state) park->Step(kHour);
     state.counters["megabytesAfter"] = ResidentMegabytes();
+    state.counters["anonymousMegabytesAfter"] = AnonymousMegabytes();
     state.counters["timesRealTime"] = benchmark::Counter(kHour, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(AnHourWithoutDrawing)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
