@@ -17,9 +17,10 @@ constexpr int kSmallAtlas = 2048;
 constexpr int kLargeAtlas = 4096;
 // Beyond this the pictures of a few windows would fill the small atlas.
 constexpr float kLargestScaleForSmallAtlas = 0.7f;
-// An atlas starts this much of its width high, and doubles in height before it widens: each texel costs four bytes
-// whether anything lies on it or not.
+// An atlas starts a quarter of its width high, and grows an eighth of its width at a time until it is square, and only
+// then wider: each texel costs four bytes whether anything lies on it or not.
 constexpr int kFirstRowsPerWidth = 4;
+constexpr int kGrowthRowsPerWidth = 8;
 
 int LargeAtlasSide() {
     GLint largest = 0;
@@ -34,7 +35,7 @@ glm::ivec2 FirstAtlasSize() {
 
 // Taller up to square, then wider; none once it is the largest square the GPU takes.
 std::optional<glm::ivec2> GrownAtlasSize(glm::ivec2 size) {
-    if (size.y < size.x) return glm::ivec2(size.x, std::min(size.y * 2, size.x));
+    if (size.y < size.x) return glm::ivec2(size.x, std::min(size.y + size.x / kGrowthRowsPerWidth, size.x));
     if (const int largest = LargeAtlasSide(); size.x < largest) return glm::ivec2(largest, size.y);
     return std::nullopt;
 }
