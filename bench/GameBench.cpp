@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
+#include "ui/panels/UI_Panel.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +29,7 @@ public:
         const auto save = engine::Files::BakedPath().parent_path() / "fixtures/saves/full-park.json";
         game.emplace(Options{.dataDir = folder, .save = save});
         game->Boot();
+        PassTheGreetings();
     }
     ~FullPark() {
         game.reset();
@@ -37,6 +40,20 @@ public:
     Driver* operator->() { return &*game; }
 
 private:
+    // The save is a returning player's, greeted by windows over the park; what is measured is the park.
+    void PassTheGreetings() {
+        for (int round = 0; round < 4 && !game->Windows().empty(); ++round) {
+            for (const std::string& window : game->Windows()) {
+                try {
+                    game->Tap(window + "/closeButton");
+                } catch (const std::exception&) {
+                    UI_Panel::HideAll();
+                }
+                game->Step(0.5);
+            }
+        }
+    }
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
     std::optional<Driver> game;
