@@ -100,7 +100,11 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         const std::string seen = output.substr(output.rfind("\"windows\""));
         EXPECT_THAT(seen, HasSubstr("SaveFailedPanel"));
         EXPECT_THAT(seen, HasSubstr(told));
-        EXPECT_THAT(drive.Errors(), HasSubstr(logged));
+        // Logged once, however often the game has tried again since.
+        const std::string errors = drive.Errors();
+        long times = 0;
+        for (auto at = errors.find(logged); at != std::string::npos; at = errors.find(logged, at + 1)) ++times;
+        EXPECT_EQ(times, 1) << errors;
         EXPECT_NE(inPlay["inventorySaveStructures"], before["inventorySaveStructures"]);
         EXPECT_EQ(StoredSave()["inventorySaveStructures"], before["inventorySaveStructures"]);
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "platform/host/StartupError.h"
@@ -22,6 +23,8 @@ namespace {
 fs::path dataFolder;
 fs::path assetFolder;
 std::optional<Files::Failure> lastFailure;
+// Each file's failure as last logged: a write that goes on failing in the same way is logged once, not at every try.
+std::map<fs::path, std::error_code> loggedFailures;
 
 const fs::path& InstallFolder() {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -124,9 +127,14 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
     } else {
         SyncFolder(file.parent_path());
         lastFailure.reset();
+        loggedFailures.erase(file);
         return true;
     }
-    Log::Error("Cannot write {}: {}.", failure.file.string(), failure.error.message());
+    if (const auto logged = loggedFailures.find(file);
+        logged == loggedFailures.end() || logged->second != failure.error) {
+        Log::Error("Cannot write {}: {}.", failure.file.string(), failure.error.message());
+        loggedFailures[file] = failure.error;
+    }
     ::unlink(temporary.c_str());
     lastFailure = std::move(failure);
     return false;
