@@ -318,9 +318,11 @@ void DrawTriangles(int firstVertex, int vertexCount) {
     stats.triangles += vertexCount / 3;
 }
 
-void DrawIndexed(int firstIndex, int indexCount, int instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)),
-                            instances);
+void DrawIndexed(int firstIndex, int indexCount, int instances, IndexType type) {
+    const bool isShort = type == IndexType::U16;
+    const std::size_t size = isShort ? sizeof(GLushort) : sizeof(GLuint);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, isShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                            BufferOffset(firstIndex * size), instances);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instances;
 }

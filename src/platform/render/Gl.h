@@ -152,6 +152,8 @@ struct Stats {
 inline Stats stats;
 
 void DrawTriangles(int firstVertex, int vertexCount);
-void DrawIndexed(int firstIndex, int indexCount, int instances = 1);  // 32-bit indices
+// The width of the indices in the bound index buffer.
+enum class IndexType { U16, U32 };
+void DrawIndexed(int firstIndex, int indexCount, int instances = 1, IndexType type = IndexType::U32);
 
 }  // namespace engine::gl

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <limits>
+
 #include "platform/render/Gl.h"
 
 namespace engine {
@@ -36,7 +38,13 @@ struct Mesh::Buffers {
         using enum gl::Attribute::Type;
         constexpr std::size_t kColumn = sizeof(Vec4);
         vertices.Upload(meshVertices);
-        indices.Upload(meshIndices);
+        // Most meshes have fewer corners than 16 bits can count, and their indices take half the room.
+        if (meshVertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+            indexType = gl::IndexType::U16;
+            indices.Upload(std::vector<std::uint16_t>(meshIndices.begin(), meshIndices.end()));
+        } else {
+            indices.Upload(meshIndices);
+        }
         layout.Attach(vertices, sizeof(Vertex),
                       {{0, 3, Float, offsetof(Vertex, position)},
                        {1, 4, SignedByte, offsetof(Vertex, normal)},
@@ -55,6 +63,7 @@ struct Mesh::Buffers {
     gl::Buffer vertices{gl::Buffer::Use::Vertices};
     gl::Buffer indices{gl::Buffer::Use::Indices};
     gl::Buffer instances{gl::Buffer::Use::Vertices};
+    gl::IndexType indexType = gl::IndexType::U32;
 };
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
@@ -87,7 +96,7 @@ void Mesh::Draw(const std::vector<Instance>& instances, int triangles) const {
     if (!buffers || !buffers->layout) buffers = std::make_unique<Buffers>(vertices, indices);
     buffers->layout.Bind();
     buffers->instances.Upload(instances, true);
-    gl::DrawIndexed(0, 3 * triangles, static_cast<int>(instances.size()));
+    gl::DrawIndexed(0, 3 * triangles, static_cast<int>(instances.size()), buffers->indexType);
 }
 
 }  // namespace engine
