@@ -11,7 +11,7 @@ namespace velmora {
 // Asks before leaving the game. Its confirm button ends the app, which saves on the way out.
 class QuitGamePanel : public engine::Component {
 public:
-    engine::Ref<engine::Button> btnSkip;
+    engine::Wired<engine::Button> btnSkip{this, "btnSkip"};
 
     void OnConfirm();
 

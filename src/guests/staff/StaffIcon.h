@@ -15,7 +15,7 @@ struct StaffData;
 // Shows a staff member's picture from the first time it is enabled.
 class StaffIcon : public engine::Component {
 public:
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
     std::shared_ptr<StaffData> staffData;
 
 private:

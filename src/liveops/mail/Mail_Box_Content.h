@@ -15,8 +15,8 @@ class Mail_Box_Content : public engine::Component {
 public:
     static inline engine::Event<const MailInfo&> onMailClaim;
 
-    engine::Ref<engine::Button> btnClaim;
-    engine::Ref<engine::Label> txtTitle, txtDesc;
+    engine::Wired<engine::Button> btnClaim{this, "btnClaim"};
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtDesc{this, "txtDesc"};
     std::shared_ptr<MailInfo> mailInfo;
 
     void Initialize(std::shared_ptr<MailInfo> mail);

@@ -8,7 +8,7 @@ namespace velmora {
 // that three buttons of the game offer.
 class Mail_Controller : public engine::Component {
 public:
-    engine::Ref<MailService> mailService;
+    engine::Wired<MailService> mailService{this, "mailService"};
     std::string DatabaseName;
     std::string supportAddress;
 

@@ -15,8 +15,8 @@ struct QuestData;
 // Flashes the text of a quest as it is completed. The scene hides it again.
 class QuestCompletePanel : public engine::Component {
 public:
-    engine::Ref<engine::Label> progressText;
-    engine::Ref<engine::Object> showObj;
+    engine::Wired<engine::Label> progressText{this, "progressText"};
+    engine::Wired<engine::Object> showObj{this, "showObj"};
 
 private:
     void Awake() override;

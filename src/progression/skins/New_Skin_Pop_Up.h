@@ -20,10 +20,10 @@ class UI_Panel;
 // Several at once take turns.
 class New_Skin_Pop_Up : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtTitle, txtEffect;
-    engine::Ref<engine::Image> imgDynamic;
-    engine::Ref<engine::Object> objStuctures, objIsland;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtEffect{this, "txtEffect"};
+    engine::Wired<engine::Image> imgDynamic{this, "imgDynamic"};
+    engine::Wired<engine::Object> objStuctures{this, "objStuctures"}, objIsland{this, "objIsland"};
 
     void OnGotNewSkin(const std::string& uid);
 

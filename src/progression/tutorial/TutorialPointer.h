@@ -12,9 +12,9 @@ class TutorialPointer : public engine::Component {
 public:
     // Asked every frame, since some targets are made only as their window opens. It may answer null.
     std::function<engine::Object*()> findTarget;
-    engine::Ref<engine::Object> picture;  // hangs above this object, pointing down at it
-    float lift = 0;                       // of the tip above a target in the park, in world units
-    bool isBeside = false;                // points at a control from its left, not from above
+    engine::Wired<engine::Object> picture{this, "picture"};  // hangs above this object, pointing down at it
+    float lift = 0;                                          // of the tip above a target in the park, in world units
+    bool isBeside = false;                                   // points at a control from its left, not from above
 
     // Where to tap, in screen pixels; nothing unless the arrow is on its target.
     std::optional<engine::Vec2> Tip() const { return IsActiveAndEnabled() ? tip : std::nullopt; }

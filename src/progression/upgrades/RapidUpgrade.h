@@ -14,8 +14,8 @@ class UpgradeButton;
 // more after a while, until one is refused. The card must have `isRapidTap` set, or a tap would buy twice.
 class RapidUpgrade : public engine::Component {
 public:
-    engine::Ref<UpgradeButton> upgradeButton;
-    engine::Ref<engine::Button> btnUpgrade;  // clicked now and then during a hold, for its sound
+    engine::Wired<UpgradeButton> upgradeButton{this, "upgradeButton"};
+    engine::Wired<engine::Button> btnUpgrade{this, "btnUpgrade"};  // clicked now and then during a hold, for its sound
 
     void OnPointerDown();
     void OnPointerUp();

@@ -15,9 +15,9 @@ class StructuresData;
 // it; going away again is up to its root.
 class UpgradeBonusNotification : public engine::Component {
 public:
-    engine::Ref<engine::Object> root;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Label> title, description;
+    engine::Wired<engine::Object> root{this, "root"};
+    engine::Wired<engine::Image> icon{this, "icon"};
+    engine::Wired<engine::Label> title{this, "title"}, description{this, "description"};
 
     void OpenPage();
 

@@ -20,10 +20,10 @@ class DailyRewardPanel : public engine::Component {
 public:
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     RewardLine softCurrencyLine, hardCurrencyLine, heartCurrencyLine;
-    engine::Ref<engine::Label> txtDayBig;
-    engine::Ref<engine::Button> btnContinue, btnContinueXButton;
+    engine::Wired<engine::Label> txtDayBig{this, "txtDayBig"};
+    engine::Wired<engine::Button> btnContinue{this, "btnContinue"}, btnContinueXButton{this, "btnContinueXButton"};
 
     // Opens the window, even with nothing due.
     void Initialize();

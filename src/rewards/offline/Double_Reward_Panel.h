@@ -25,8 +25,8 @@ public:
 
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnCollect;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnCollect{this, "btnCollect"};
     RewardLine softCurrencyReward, hardCurrencyReward, heartCurrencyReward, prestigeCurrencyReward;
     RewardLine coinBoosterReward, speedBoosterReward;
 

@@ -25,11 +25,12 @@ public:
     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
     static inline bool isOfflinePanelTurnOn = false;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> earningText, timePassedText, maxMinText;
-    engine::Ref<engine::Image> maxMinFill;
-    engine::Ref<engine::Button> freeButton, watchAdsButton;
-    engine::Ref<engine::Object> objAdsNotAvailable;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> earningText{this, "earningText"}, timePassedText{this, "timePassedText"},
+        maxMinText{this, "maxMinText"};
+    engine::Wired<engine::Image> maxMinFill{this, "maxMinFill"};
+    engine::Wired<engine::Button> freeButton{this, "freeButton"}, watchAdsButton{this, "watchAdsButton"};
+    engine::Wired<engine::Object> objAdsNotAvailable{this, "objAdsNotAvailable"};
 
     void GetReward(bool isDouble);
 

@@ -20,9 +20,9 @@ public:
     // Once for each offer, however it was left.
     static inline engine::Event<> onInstagramClosed;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnConnect;
-    engine::Ref<engine::Label> txtReward;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnConnect{this, "btnConnect"};
+    engine::Wired<engine::Label> txtReward{this, "txtReward"};
 
 private:
     void Awake() override;

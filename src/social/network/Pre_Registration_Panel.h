@@ -18,10 +18,11 @@ class Pre_Registration_Panel : public engine::Component {
 public:
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtHardCurrencyReward;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtHardCurrencyReward{this, "txtHardCurrencyReward"};
     // Both collect.
-    engine::Ref<engine::Button> btnCollectContinue, btnCollectClose;
+    engine::Wired<engine::Button> btnCollectContinue{this, "btnCollectContinue"},
+        btnCollectClose{this, "btnCollectClose"};
 
 private:
     void Awake() override;

@@ -21,13 +21,18 @@ public:
     static inline engine::Event<> onInviteFriendsButtonTap, onPatchNotesButtonTap, onFacebookButtonTap,
         onInstagramButtonTap, onTwitterButtonTap, onOtherGamesButtonTap, onEmailUsButtonTap;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Object> objWhatNewsPanel, objPatchNotesPanel;
-    engine::Ref<engine::Button> btnWhatsNewsClose, btnInviteFriend, btnPatchNotes, btnFacebook, btnInstagram,
-        btnTwitter, btnOtherGames;
-    engine::Ref<engine::Object> objInstagramReward;
-    engine::Ref<engine::Button> btnPatchNotesClose, btnPatchNotesEmailUs;
-    engine::Ref<engine::Label> txtPatchNotesVersion, txtPatchNotesNote;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Object> objWhatNewsPanel{this, "objWhatNewsPanel"},
+        objPatchNotesPanel{this, "objPatchNotesPanel"};
+    engine::Wired<engine::Button> btnWhatsNewsClose{this, "btnWhatsNewsClose"},
+        btnInviteFriend{this, "btnInviteFriend"}, btnPatchNotes{this, "btnPatchNotes"},
+        btnFacebook{this, "btnFacebook"}, btnInstagram{this, "btnInstagram"}, btnTwitter{this, "btnTwitter"},
+        btnOtherGames{this, "btnOtherGames"};
+    engine::Wired<engine::Object> objInstagramReward{this, "objInstagramReward"};
+    engine::Wired<engine::Button> btnPatchNotesClose{this, "btnPatchNotesClose"},
+        btnPatchNotesEmailUs{this, "btnPatchNotesEmailUs"};
+    engine::Wired<engine::Label> txtPatchNotesVersion{this, "txtPatchNotesVersion"},
+        txtPatchNotesNote{this, "txtPatchNotesNote"};
 
 private:
     void Awake() override;

@@ -12,7 +12,7 @@ class RateUsDelay : public engine::Component {
 public:
     static inline engine::Event<> onShowRateUs;
 
-    engine::Ref<UI_Switch> uiSwitch;
+    engine::Wired<UI_Switch> uiSwitch{this, "uiSwitch"};
 
     void RateUsWithDelay(float timer);
 

@@ -16,9 +16,10 @@ class Rate_Us_Panel : public engine::Component {
 public:
     static inline engine::Event<> onFeedbackButtonTap;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnNotFiveStars, btnFiveStars, btnFeedback;
-    engine::Ref<engine::Object> objRate, objThanks;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnNotFiveStars{this, "btnNotFiveStars"}, btnFiveStars{this, "btnFiveStars"},
+        btnFeedback{this, "btnFeedback"};
+    engine::Wired<engine::Object> objRate{this, "objRate"}, objThanks{this, "objThanks"};
 
     void ShowRate(bool isManual);
 

@@ -17,9 +17,9 @@ public:
     static inline engine::Event<> onBtnTap;
 
     std::string currentLanguage;  // the language this row stands for, by its English name
-    engine::Ref<engine::Label> txtLanguage;
-    engine::Ref<engine::Button> btn;
-    engine::Ref<engine::Object> objTick;
+    engine::Wired<engine::Label> txtLanguage{this, "txtLanguage"};
+    engine::Wired<engine::Button> btn{this, "btn"};
+    engine::Wired<engine::Object> objTick{this, "objTick"};
 
     void OnBtnTap();
     void Refresh();

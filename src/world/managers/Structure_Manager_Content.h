@@ -15,9 +15,9 @@ class Structure_Manager_Content : public engine::Component {
 public:
     static inline engine::Event<UpgradeButton&> onUpgradeManagerContentTap;
 
-    engine::Ref<engine::Button> btnUpgradeManager;
-    engine::Ref<UpgradeButton> upgradeButton;
-    engine::Ref<engine::Object> objNotHired, objHired;
+    engine::Wired<engine::Button> btnUpgradeManager{this, "btnUpgradeManager"};
+    engine::Wired<UpgradeButton> upgradeButton{this, "upgradeButton"};
+    engine::Wired<engine::Object> objNotHired{this, "objNotHired"}, objHired{this, "objHired"};
 
     void Initialize();
 
