@@ -11,7 +11,7 @@ class No_Internet_Panel : public engine::Component {
 public:
     static inline engine::Ref<No_Internet_Panel> Instance;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
 
     void OnNoInternet();
 

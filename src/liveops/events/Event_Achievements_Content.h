@@ -23,11 +23,11 @@ public:
     static inline engine::Event<> onClaim;
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<engine::Label> txtTitle, txtProgress;
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtProgress{this, "txtProgress"};
     std::vector<engine::Ref<engine::Label>> txtsReward;
-    engine::Ref<engine::Image> imgProgress, imgAchievement;
+    engine::Wired<engine::Image> imgProgress{this, "imgProgress"}, imgAchievement{this, "imgAchievement"};
     std::vector<engine::Ref<engine::Object>> objsLv, objsNotComplete, objsComplete, objsClaimed;
-    engine::Ref<engine::Button> btnClaim;
+    engine::Wired<engine::Button> btnClaim{this, "btnClaim"};
 
     void ParseData(std::shared_ptr<Event_Achievements_Data::Data> row);
     void RemoveDelegate();

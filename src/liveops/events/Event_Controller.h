@@ -16,7 +16,7 @@ public:
     // The list is empty when the fetch failed.
     static inline engine::Event<const std::vector<ServerEventInfo>&> onEventInit;
 
-    engine::Ref<EventService> eventService;
+    engine::Wired<EventService> eventService{this, "eventService"};
     std::string gameCode = "zqt";
     std::optional<std::vector<ServerEventInfo>> serverEventInfo;  // nothing until the announcement
 

@@ -20,9 +20,9 @@ public:
     static inline engine::Event<> onEventEndPanelClose;
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtEventCurrency, txtSoftCurrency;
-    engine::Ref<engine::Button> btnContinue;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtEventCurrency{this, "txtEventCurrency"}, txtSoftCurrency{this, "txtSoftCurrency"};
+    engine::Wired<engine::Button> btnContinue{this, "btnContinue"};
 
 private:
     void Awake() override;

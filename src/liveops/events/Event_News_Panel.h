@@ -18,10 +18,11 @@ public:
     // The live form was closed with a play button.
     static inline engine::Event<> onEventNewsPanelClose;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtEventPeriod;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtEventPeriod{this, "txtEventPeriod"};
     std::vector<engine::Ref<engine::Button>> btnToTap;
-    engine::Ref<engine::Object> objsNotInEventTime, objsInEventTime;
+    engine::Wired<engine::Object> objsNotInEventTime{this, "objsNotInEventTime"},
+        objsInEventTime{this, "objsInEventTime"};
 
 private:
     void Awake() override;

@@ -37,18 +37,19 @@ public:
         engine::Ref<engine::Object> parent;
     };
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtTimeLeft, txtResetIn;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtTimeLeft{this, "txtTimeLeft"}, txtResetIn{this, "txtResetIn"};
     engine::Ref<engine::Button> btnEvtAchievements, btnEvtShop, btnInfo;
     std::vector<engine::Ref<engine::Object>> objsEvtAchievements, objsEvtShop;
-    engine::Ref<SmallNotification> shopNoti;
+    engine::Wired<SmallNotification> shopNoti{this, "shopNoti"};
 
     engine::Template contentEventAchievementsPrefab;
-    engine::Ref<engine::Object> contentEventAchievementsPrefabParentTo;
+    engine::Wired<engine::Object> contentEventAchievementsPrefabParentTo{this,
+                                                                         "contentEventAchievementsPrefabParentTo"};
 
     engine::Ref<IAPController> iapController;
     engine::Template contentEventShopRowPrefab, contentEventShopBigPrefab;
-    engine::Ref<engine::Object> contentEventShopPrefabParentTo;
+    engine::Wired<engine::Object> contentEventShopPrefabParentTo{this, "contentEventShopPrefabParentTo"};
     std::array<ShopSection, 4> shopSections;  // by Event_Shop_Data::Category
 
     static bool HasVipBundle();

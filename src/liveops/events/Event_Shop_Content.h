@@ -31,13 +31,16 @@ public:
 
     using Objects = std::vector<engine::Ref<engine::Object>>;
 
-    engine::Ref<engine::Label> txtTitle, txtLv, txtProgressFinish, txtCooldown, txtAdsAmount, txtMax;
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtLv{this, "txtLv"},
+        txtProgressFinish{this, "txtProgressFinish"}, txtCooldown{this, "txtCooldown"},
+        txtAdsAmount{this, "txtAdsAmount"}, txtMax{this, "txtMax"};
     std::vector<engine::Ref<engine::Label>> txtsReward;
     Objects objsAdditionalVIPGuest, objsBoost, objsEventToken, objsGem, objsBuff, objsSkin;
     std::vector<engine::Ref<engine::Image>> imgsDynamic;
-    engine::Ref<engine::Button> btnClaim;
+    engine::Wired<engine::Button> btnClaim{this, "btnClaim"};
     Objects objsClaimAble, objsCooldown, objsAds;
-    engine::Ref<engine::Object> objsMax, objCoinBooster, objSpeedBooster;
+    engine::Wired<engine::Object> objsMax{this, "objsMax"}, objCoinBooster{this, "objCoinBooster"},
+        objSpeedBooster{this, "objSpeedBooster"};
 
     void ParseData(std::shared_ptr<Event_Shop_Data::Data> item);
     void RemoveDelegate();

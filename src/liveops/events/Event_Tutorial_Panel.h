@@ -20,7 +20,7 @@ public:
 
     Event_Tutorial_Panel();
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     std::vector<engine::Ref<engine::Button>> btnToTap;
 
 private:

@@ -16,7 +16,7 @@ public:
     static inline engine::Event<const MailInfo&> onMailClaim;
 
     engine::Wired<engine::Button> btnClaim{this, "btnClaim"};
-    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtDesc{this, "txtDesc"};
+    engine::Ref<engine::Label> txtTitle, txtDesc;
     std::shared_ptr<MailInfo> mailInfo;
 
     void Initialize(std::shared_ptr<MailInfo> mail);

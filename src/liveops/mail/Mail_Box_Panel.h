@@ -24,12 +24,12 @@ public:
     static inline engine::Event<const std::string&> onGotIAP;
     static inline engine::Event<const std::string&> onGotSkin;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtMailCount;
-    engine::Ref<Mail_Controller> mail_Controller;
-    engine::Ref<engine::Object> objHadMail, objNotHadMail;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtMailCount{this, "txtMailCount"};
+    engine::Wired<Mail_Controller> mail_Controller{this, "mail_Controller"};
+    engine::Wired<engine::Object> objHadMail{this, "objHadMail"}, objNotHadMail{this, "objNotHadMail"};
     engine::Template contentPrefab;
-    engine::Ref<engine::Object> contentParent;
+    engine::Wired<engine::Object> contentParent{this, "contentParent"};
 
 private:
     void Awake() override;

@@ -92,8 +92,12 @@ public:
     Wired(Component* owner, const char* field) {
         owner->Require(field, [this] { return static_cast<bool>(*this); });
     }
-    Wired(const Wired&) = delete;
-    Wired& operator=(const Wired&) = delete;
+    // A copy is a plain reference, such as one in a list to go through: only the field itself is checked.
+    Wired(const Wired& other) : Ref<T>(other) {}
+    Wired& operator=(const Wired& other) {
+        Ref<T>::operator=(other);
+        return *this;
+    }
     Wired& operator=(Ref<T> target) {
         Ref<T>::operator=(std::move(target));
         return *this;

@@ -41,23 +41,23 @@ public:
     // At the end of every claim.
     static inline engine::Event<> onSuccess;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Object> mainObj;
-    engine::Ref<engine::Image> questImage;
-    engine::Ref<engine::Label> questDescription;
-    engine::Ref<engine::Image> progress;
-    engine::Ref<engine::Label> progressText;
-    engine::Ref<engine::Image> rewardImage;
-    engine::Ref<engine::Label> rewardText;
-    engine::Ref<engine::Button> claim;
-    engine::Ref<engine::Object> claimAvailableObj;
-    engine::Ref<engine::Object> claimNotAvailableObj;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Object> mainObj{this, "mainObj"};
+    engine::Wired<engine::Image> questImage{this, "questImage"};
+    engine::Wired<engine::Label> questDescription{this, "questDescription"};
+    engine::Wired<engine::Image> progress{this, "progress"};
+    engine::Wired<engine::Label> progressText{this, "progressText"};
+    engine::Wired<engine::Image> rewardImage{this, "rewardImage"};
+    engine::Wired<engine::Label> rewardText{this, "rewardText"};
+    engine::Wired<engine::Button> claim{this, "claim"};
+    engine::Wired<engine::Object> claimAvailableObj{this, "claimAvailableObj"};
+    engine::Wired<engine::Object> claimNotAvailableObj{this, "claimNotAvailableObj"};
     std::vector<engine::Ref<engine::Object>> objsMainQuest;
     std::vector<engine::Ref<engine::Object>> objsSideQuest;
-    engine::Ref<engine::Button> btnSkip;  // quests cannot be skipped: nothing answers it
-    engine::Ref<engine::Object> objSkipQuest;
-    engine::Ref<engine::Object> objSkipQuestUnavilable;
-    engine::Ref<engine::Label> txtSkipCooldown;
+    engine::Wired<engine::Button> btnSkip{this, "btnSkip"};  // quests cannot be skipped: nothing answers it
+    engine::Wired<engine::Object> objSkipQuest{this, "objSkipQuest"};
+    engine::Wired<engine::Object> objSkipQuestUnavilable{this, "objSkipQuestUnavilable"};
+    engine::Wired<engine::Label> txtSkipCooldown{this, "txtSkipCooldown"};
     // The picture of a quest that names no structure.
     std::function<std::string(QuestType)> pictureOf;
 

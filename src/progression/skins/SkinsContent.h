@@ -24,12 +24,15 @@ public:
 
     engine::Event<SkinsContent&> onUsed;
 
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Label> title, desc, descLocked, descEventLocked;
+    engine::Wired<engine::Image> icon{this, "icon"};
+    engine::Wired<engine::Label> title{this, "title"}, desc{this, "desc"}, descLocked{this, "descLocked"},
+        descEventLocked{this, "descEventLocked"};
     std::vector<engine::Ref<engine::Label>> price;
-    engine::Ref<engine::Object> inUseObj, readyToBuyObj, readyToBuyNotEnoughObj, readyToUseObj, lockedObj;
-    engine::Ref<engine::Object> iconLock, eventLock;
-    engine::Ref<engine::Button> buyButton, useButton;
+    engine::Wired<engine::Object> inUseObj{this, "inUseObj"}, readyToBuyObj{this, "readyToBuyObj"},
+        readyToBuyNotEnoughObj{this, "readyToBuyNotEnoughObj"}, readyToUseObj{this, "readyToUseObj"},
+        lockedObj{this, "lockedObj"};
+    engine::Wired<engine::Object> iconLock{this, "iconLock"}, eventLock{this, "eventLock"};
+    engine::Wired<engine::Button> buyButton{this, "buyButton"}, useButton{this, "useButton"};
 
     // An island skin has no `loader`.
     void Initialize(State initialState, std::shared_ptr<StructuresSkinsData> row, engine::Ref<Skins> loader);

@@ -30,19 +30,20 @@ public:
     static inline engine::Event<engine::Object*> onFocus;
     static inline engine::Event<> onIslandFocus;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Object> skinsSelectorMainPanel;  // the overlay around the selectors
-    engine::Ref<engine::UiRect> mainCanvasRt;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Object> skinsSelectorMainPanel{this,
+                                                         "skinsSelectorMainPanel"};  // the overlay around the selectors
+    engine::Wired<engine::UiRect> mainCanvasRt{this, "mainCanvasRt"};
     engine::Template skinsSelector;
-    engine::Ref<engine::Object> groupSkinsSelector;
-    engine::Ref<SkinsSelect> islandSkinsSelector;
-    engine::Ref<Island_Skin> island_Skin;
+    engine::Wired<engine::Object> groupSkinsSelector{this, "groupSkinsSelector"};
+    engine::Wired<SkinsSelect> islandSkinsSelector{this, "islandSkinsSelector"};
+    engine::Wired<Island_Skin> island_Skin{this, "island_Skin"};
 
-    engine::Ref<UI_Panel> skinsSelectorListPanel;
-    engine::Ref<engine::Label> structuresNameText;
+    engine::Wired<UI_Panel> skinsSelectorListPanel{this, "skinsSelectorListPanel"};
+    engine::Wired<engine::Label> structuresNameText{this, "structuresNameText"};
     engine::Template skinsSelectorContent;
-    engine::Ref<engine::Object> contentParentTo;
-    engine::Ref<engine::Button> backOnSkinsSelectorListButton;
+    engine::Wired<engine::Object> contentParentTo{this, "contentParentTo"};
+    engine::Wired<engine::Button> backOnSkinsSelectorListButton{this, "backOnSkinsSelectorListButton"};
     std::vector<engine::Ref<engine::Button>> closeButtons;
 
     static bool IsSkinsSelecting() { return isSkinSelecting; }

@@ -23,8 +23,9 @@ struct StructuresSkinsData;
 // a choice of skins, and tapping it marks them all as seen.
 class SkinsSelect : public engine::Component {
 public:
-    engine::Ref<engine::Object> lockObj, unlockObj, notificationObj;
-    engine::Ref<engine::Button> tapButton;
+    engine::Wired<engine::Object> lockObj{this, "lockObj"}, unlockObj{this, "unlockObj"},
+        notificationObj{this, "notificationObj"};
+    engine::Wired<engine::Button> tapButton{this, "tapButton"};
     engine::Ref<CanvasUIFollowObject> uiFollowObj;  // the islands' selector has none
 
     void Initialize(Structures& structure, engine::UiRect& canvas, std::function<void()> onTap);

@@ -25,11 +25,11 @@ public:
     static inline engine::Event<> onIAPShopChestTap;
     static inline AdsEvent onAdsPrompt;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
     std::vector<engine::Ref<engine::Object>> objsNeedStaffCards, objsNeedHearts;
-    engine::Ref<engine::Button> btnGoToIAP;
-    engine::Ref<IAPContent> iapContent;
+    engine::Wired<engine::Button> btnGoToIAP{this, "btnGoToIAP"};
+    engine::Wired<IAPContent> iapContent{this, "iapContent"};
 
     void OnShow(const std::shared_ptr<StaffData>& staff);
     void OnGoToIAPTap();

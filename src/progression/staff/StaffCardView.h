@@ -35,8 +35,8 @@ class StaffCardView : public engine::Component {
 public:
     std::shared_ptr<StaffData> staffData;
 
-    engine::Ref<engine::Image> imgIcon, imgExpFill;
-    engine::Ref<engine::Label> txtExp;
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"}, imgExpFill{this, "imgExpFill"};
+    engine::Wired<engine::Label> txtExp{this, "txtExp"};
     std::vector<engine::Ref<engine::Label>> txtsLv;
     std::vector<engine::Ref<engine::Object>> objsRarityCommon, objsRarityRare, objsRarityEpic;
 

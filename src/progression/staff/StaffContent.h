@@ -15,8 +15,8 @@ public:
     static inline engine::Event<const std::shared_ptr<StaffData>&, const std::shared_ptr<StaffInventory::Data>&>
         onStaffContentTap;
 
-    engine::Ref<engine::Label> txtTitle;
-    engine::Ref<engine::Button> btnUpgrade;
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"};
+    engine::Wired<engine::Button> btnUpgrade{this, "btnUpgrade"};
     std::vector<engine::Ref<engine::Object>> objsLevelUp, objsLocked;
 
     void Initialize(std::shared_ptr<StaffData> staff);

@@ -18,8 +18,8 @@ struct StaffData;
 // One level in the list below: its number, what the skill does there, and a tick once it is reached.
 class StaffInfomationContent : public engine::Component {
 public:
-    engine::Ref<engine::Label> txtLv, txtDescription;
-    engine::Ref<engine::Object> objTicked;
+    engine::Wired<engine::Label> txtLv{this, "txtLv"}, txtDescription{this, "txtDescription"};
+    engine::Wired<engine::Object> objTicked{this, "objTicked"};
 
     void Initialize(std::string_view lv, std::string_view description, bool isTick);
 };
@@ -27,10 +27,10 @@ public:
 // Lists every level of a staff member, from the detail window's information button.
 class StaffInformationPopupPanel : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Template objStaffInformationContent;
     engine::Ref<engine::Label> txtName;
-    engine::Ref<engine::Object> contentParentTo;
+    engine::Wired<engine::Object> contentParentTo{this, "contentParentTo"};
 
     void RefreshAllVisualize();
 

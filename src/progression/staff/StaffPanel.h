@@ -33,13 +33,14 @@ public:
     // With `targetToShowIAP`, the first time the window is ever opened.
     static inline engine::Event<const std::string&> onForceShowIAPOffer;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Object> objStaffGroup, parentActiveStaff, parentUndiscoveredStaff;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Object> objStaffGroup{this, "objStaffGroup"}, parentActiveStaff{this, "parentActiveStaff"},
+        parentUndiscoveredStaff{this, "parentUndiscoveredStaff"};
     engine::Template objStaffContentPrefab;
     std::vector<engine::Ref<engine::Object>> objsActiveStaff, objsUndiscoveredStaff, objsLocked;
-    engine::Ref<engine::Label> txtUnlockAtLv;
-    engine::Ref<SmallNotification> smallNotification;
-    engine::Ref<engine::Button> btnIAPChest;
+    engine::Wired<engine::Label> txtUnlockAtLv{this, "txtUnlockAtLv"};
+    engine::Wired<SmallNotification> smallNotification{this, "smallNotification"};
+    engine::Wired<engine::Button> btnIAPChest{this, "btnIAPChest"};
     std::string targetToShowIAP;
 
     // Every card when `uid` is empty.

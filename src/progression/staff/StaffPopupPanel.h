@@ -11,12 +11,12 @@ class UI_Panel;
 // Celebrates a level-up: the member as it was, then, with a flourish, as it is now.
 class StaffPopupPanel : public StaffCardView {
 public:
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Ref<engine::Label> txtName, txtBonusInfoBefore, txtBonusInfoAfter;
     std::vector<engine::Ref<engine::Object>> objsLocked, objsReadyToUpgrade;
-    engine::Ref<engine::Object> objBefore, objAfter;
-    engine::Ref<SceneEventTrigger> sceneEventTrigger;  // fired at the switch
-    float lerpTimer = 0;                               // seconds that the card bar takes to fill
+    engine::Wired<engine::Object> objBefore{this, "objBefore"}, objAfter{this, "objAfter"};
+    engine::Wired<SceneEventTrigger> sceneEventTrigger{this, "sceneEventTrigger"};  // fired at the switch
+    float lerpTimer = 0;  // seconds that the card bar takes to fill
     engine::Curve lerpCurve;
 
     void OnUpgradeButtonTap(const std::shared_ptr<StaffData>& staff);

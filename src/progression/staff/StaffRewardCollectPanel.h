@@ -23,13 +23,17 @@ class StaffRewardCollectPanel : public engine::Component {
 public:
     static inline engine::Event<const StaffData&> onSuccess;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
     engine::Ref<engine::Label> txtName;
     std::array<engine::Ref<engine::Object>, 5> rewardsCollect;  // coins, gems, hearts, coin booster, fireworks
-    engine::Ref<engine::Label> txtSoftCurrencyRewardCollect, txtHardCurrencyRewardCollect,
-        txtHeartCurrencyRewardCollect, txtCashBoosterTimerCollect, txtSpeedBoosterTimerCollect;
-    engine::Ref<engine::Button> continueCollectButton, xCollectButton;
+    engine::Wired<engine::Label> txtSoftCurrencyRewardCollect{this, "txtSoftCurrencyRewardCollect"},
+        txtHardCurrencyRewardCollect{this, "txtHardCurrencyRewardCollect"},
+        txtHeartCurrencyRewardCollect{this, "txtHeartCurrencyRewardCollect"},
+        txtCashBoosterTimerCollect{this, "txtCashBoosterTimerCollect"},
+        txtSpeedBoosterTimerCollect{this, "txtSpeedBoosterTimerCollect"};
+    engine::Wired<engine::Button> continueCollectButton{this, "continueCollectButton"},
+        xCollectButton{this, "xCollectButton"};
 
 private:
     void Awake() override;

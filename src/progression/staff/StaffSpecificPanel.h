@@ -21,13 +21,13 @@ public:
     static inline StaffEvent onNotEnoughCostTap;
     static inline StaffEvent onInfoButtonTap;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Ref<engine::Label> txtName, txtDescription, txtBonusInfo;
     std::vector<engine::Ref<engine::Label>> txtsUpgradeToLv, txtsUpgradeCost;
     std::vector<engine::Ref<engine::Image>> imgsUpgradeCostCurrency;
     std::vector<engine::Ref<engine::Object>> objsLocked, objsReadyToUpgrade, objsNotEnough;
     engine::Ref<engine::Button> btnUpgrade, btnInfo, btnUpgradeNotEnough;
-    engine::Ref<engine::Object> objButtonGroup, objMax;
+    engine::Wired<engine::Object> objButtonGroup{this, "objButtonGroup"}, objMax{this, "objMax"};
 
     int currentLv() const { return m_StaffInventoryData ? m_StaffInventoryData->lv : 0; }
     bool IsUnlocked() const { return m_StaffInventoryData != nullptr; }

@@ -85,18 +85,19 @@ public:
     // Starts without being asked, as soon as there is a park. Off in the game, whose start-up starts or skips it.
     bool TriggerOnStart = true;
     Objects turnOffDuringTutorial;
-    engine::Ref<engine::Object> upgradeButton, boosterButton;
+    engine::Wired<engine::Object> upgradeButton{this, "upgradeButton"}, boosterButton{this, "boosterButton"};
     engine::Ref<UI_Panel> hirePanel, boosterPanel;
-    engine::Ref<engine::Object> pierArrow, rideArrow, towerArrow, managerArrow;
-    engine::Ref<engine::Object> tutorialUI, managerArrowMask;
+    engine::Wired<engine::Object> pierArrow{this, "pierArrow"}, rideArrow{this, "rideArrow"},
+        towerArrow{this, "towerArrow"}, managerArrow{this, "managerArrow"};
+    engine::Wired<engine::Object> tutorialUI{this, "tutorialUI"}, managerArrowMask{this, "managerArrowMask"};
     Objects uiHolders;                                      // by Page; empty slots are allowed
     Objects texts;                                          // by Line
     std::vector<engine::Ref<engine::Button>> buttons;       // the first is the guide's OK
     std::vector<engine::Ref<engine::Label>> dialogueParam;  // the texts that name the tower
 
-    engine::Ref<engine::Camera> mainCam;
+    engine::Wired<engine::Camera> mainCam{this, "mainCam"};
     // What the player's own gestures move; the camera is handed back to it whenever the script lets go.
-    engine::Ref<engine::Object> cameraPivot;
+    engine::Wired<engine::Object> cameraPivot{this, "cameraPivot"};
     CameraInfos initCamView, focusIslandView, focusManagerCam, zoomOutCam, towerCamFocus;
 
     // Found when the world has spawned.

@@ -19,12 +19,13 @@ public:
     // The bought row; a listener checks it, as the event may be raised without one.
     static inline engine::Event<const StructureInvestmentData::Data*> onInvestUpgradeAnalytic;
 
-    engine::Ref<engine::Image> icon;
+    engine::Wired<engine::Image> icon{this, "icon"};
     std::vector<engine::Ref<engine::Object>> typeIcons;  // income, seats, queue
     engine::Ref<engine::Label> nameText, descText;
     std::vector<engine::Ref<engine::Label>> priceTexts;
-    engine::Ref<engine::Object> enoughButton, notEnoughButton, maxButton;
-    engine::Ref<engine::Button> purcahseButton;
+    engine::Wired<engine::Object> enoughButton{this, "enoughButton"}, notEnoughButton{this, "notEnoughButton"},
+        maxButton{this, "maxButton"};
+    engine::Wired<engine::Button> purcahseButton{this, "purcahseButton"};
 
     // With `max` the card shows that the tier is the last, in place of its price.
     void Initialize(std::shared_ptr<StructureInvestmentData::Data> investData, bool max = false);

@@ -35,11 +35,13 @@ public:
 
     // On every card.
     engine::Ref<engine::Label> nameText, rewardText;
-    engine::Ref<engine::Image> structuresImage;
+    engine::Wired<engine::Image> structuresImage{this, "structuresImage"};
     Labels upgradeCost;
     Objects objsSoftCurrencyIcon, objsHardCurrencyIcon;
-    engine::Ref<engine::Object> canUpgradeDisplay, cannotUpgradeDisplay;
-    engine::Ref<engine::Button> upgradeButton, upgradeButtonNotReady;
+    engine::Wired<engine::Object> canUpgradeDisplay{this, "canUpgradeDisplay"},
+        cannotUpgradeDisplay{this, "cannotUpgradeDisplay"};
+    engine::Wired<engine::Button> upgradeButton{this, "upgradeButton"},
+        upgradeButtonNotReady{this, "upgradeButtonNotReady"};
     bool isRapidTap = false;  // a RapidUpgrade answers `upgradeButton` instead
 
     // On the card of a structure that is not built.

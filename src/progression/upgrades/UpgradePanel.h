@@ -23,12 +23,14 @@ public:
     static inline engine::Event<> onUpgrade;  // a structure's level changed
     static inline engine::Event<> onPanelOpened, onUpgradeButtonCreated;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Template upgradeContent, upgradeContentLocked, investmentContent;
-    engine::Ref<engine::Object> parentCurrentAttractions, parentAttractions, parentInvestment;
-    engine::Ref<engine::Object> objCurrentAttractions, objAttractions, objNoInvestments;
-    engine::Ref<SmallNotification> investNotification;
-    engine::Ref<engine::ScrollList> investmentScroller;
+    engine::Wired<engine::Object> parentCurrentAttractions{this, "parentCurrentAttractions"},
+        parentAttractions{this, "parentAttractions"}, parentInvestment{this, "parentInvestment"};
+    engine::Wired<engine::Object> objCurrentAttractions{this, "objCurrentAttractions"},
+        objAttractions{this, "objAttractions"}, objNoInvestments{this, "objNoInvestments"};
+    engine::Wired<SmallNotification> investNotification{this, "investNotification"};
+    engine::Wired<engine::ScrollList> investmentScroller{this, "investmentScroller"};
     std::vector<engine::Ref<engine::Object>> pages;
     std::vector<engine::Ref<engine::Object>> tabs;  // two a page: selected, then unselected
 

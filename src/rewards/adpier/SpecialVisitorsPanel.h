@@ -24,12 +24,13 @@ public:
     static inline Delegates::StringArg onSkipAdPress;  // the no-ads pack's uid
     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
 
-    engine::Ref<UI_Panel> panel;
-    engine::Ref<engine::Label> descParam, numVisitors, addVisitors, xtraVisitors, timeleftText;
-    engine::Ref<engine::Image> visitorProgress;
+    engine::Wired<UI_Panel> panel{this, "panel"};
+    engine::Wired<engine::Label> descParam{this, "descParam"}, numVisitors{this, "numVisitors"},
+        addVisitors{this, "addVisitors"}, xtraVisitors{this, "xtraVisitors"}, timeleftText{this, "timeleftText"};
+    engine::Wired<engine::Image> visitorProgress{this, "visitorProgress"};
     std::vector<engine::Ref<engine::Object>> promptObj, succeedObj;
-    engine::Ref<engine::Object> enoughObj, maxedObj, noAdObj;
-    engine::Ref<engine::Button> promptBtn, skipAllAdBtn;
+    engine::Wired<engine::Object> enoughObj{this, "enoughObj"}, maxedObj{this, "maxedObj"}, noAdObj{this, "noAdObj"};
+    engine::Wired<engine::Button> promptBtn{this, "promptBtn"}, skipAllAdBtn{this, "skipAllAdBtn"};
 
 private:
     void Awake() override;

@@ -19,7 +19,7 @@ public:
     // A video ended, rewarded or not. Never with the no-ads pack.
     static inline engine::Event<> onWatchAdsClose;
 
-    engine::Ref<AppLovinController> appLovinController;
+    engine::Wired<AppLovinController> appLovinController{this, "appLovinController"};
 
     // Calls back once: true when the reward was earned. A request that is still pending is dropped unanswered.
     void ShowRewardedVideo(std::function<void(bool)> callback);

@@ -24,10 +24,10 @@ public:
     static inline engine::Event<bool> onFakeAdWatched;
     static inline bool isWatchingFakeAd = false;  // the countdown is running
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnClose;
-    engine::Ref<engine::Object> objCloseButton, objTimer;
-    engine::Ref<engine::Label> txtTimer;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnClose{this, "btnClose"};
+    engine::Wired<engine::Object> objCloseButton{this, "objCloseButton"}, objTimer{this, "objTimer"};
+    engine::Wired<engine::Label> txtTimer{this, "txtTimer"};
     std::vector<engine::Ref<engine::Image>> imgsFill;
 
     void ShowFakeRewardedVideo();

@@ -25,13 +25,15 @@ public:
     engine::Event<> onIAPShopBoosterTap;
 
     std::shared_ptr<BoosterContentData> data;
-    engine::Ref<engine::Object> freeObj, reallyFreeObj, shopObj;
-    engine::Ref<engine::Object> timerActiveObj, timerCooldownObj, stateActiveObj, stateAvailableObj;
+    engine::Wired<engine::Object> freeObj{this, "freeObj"}, reallyFreeObj{this, "reallyFreeObj"},
+        shopObj{this, "shopObj"};
+    engine::Wired<engine::Object> timerActiveObj{this, "timerActiveObj"}, timerCooldownObj{this, "timerCooldownObj"},
+        stateActiveObj{this, "stateActiveObj"}, stateAvailableObj{this, "stateAvailableObj"};
     std::vector<engine::Ref<engine::Object>> unavailableObjs;
-    engine::Ref<engine::Button> shopButton;
-    engine::Ref<engine::Label> multiplierText;
+    engine::Wired<engine::Button> shopButton{this, "shopButton"};
+    engine::Wired<engine::Label> multiplierText{this, "multiplierText"};
     std::vector<engine::Ref<engine::Label>> timerTexts;
-    engine::Ref<SmallNotification> smallNotification;
+    engine::Wired<SmallNotification> smallNotification{this, "smallNotification"};
 
     // Binds the card to another row. The multiplier shown is always the row's own.
     void Initialize(std::shared_ptr<BoosterContentData> row);

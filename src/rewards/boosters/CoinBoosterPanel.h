@@ -25,8 +25,10 @@ public:
     // The summed multiplier, whenever it may have changed.
     static inline engine::Event<float> onCoinBoosterMultiplierValueChange;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> currentMultipierText, currentMultipierTimerText, fullCurrentMultipierTimerText;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> currentMultipierText{this, "currentMultipierText"},
+        currentMultipierTimerText{this, "currentMultipierTimerText"},
+        fullCurrentMultipierTimerText{this, "fullCurrentMultipierTimerText"};
     std::vector<engine::Ref<CoinBoosterContent>> coinBoosterContents;  // the free booster's card first
 
     // All lengthen the duration by the staff's bonus.

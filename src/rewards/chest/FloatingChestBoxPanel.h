@@ -22,10 +22,11 @@ public:
     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     std::vector<engine::Ref<engine::Object>> promptObj, collectObj;
     std::vector<engine::Ref<engine::Button>> closeButtons;
-    engine::Ref<engine::Button> continueButton, freeButton, watchAdsButton;
+    engine::Wired<engine::Button> continueButton{this, "continueButton"}, freeButton{this, "freeButton"},
+        watchAdsButton{this, "watchAdsButton"};
 
     // Opens on the prompt page.
     void OnChestBoxShowConfirm(Floating_Chest_Box& chestBox);

@@ -15,7 +15,7 @@ public:
     static inline Delegates::FloatArg onBoosterGet;  // seconds of speed booster
 
     std::vector<engine::Ref<engine::Image>> icons;
-    engine::Ref<engine::Label> descLocPrompt, descLocCollect;
+    engine::Wired<engine::Label> descLocPrompt{this, "descLocPrompt"}, descLocCollect{this, "descLocCollect"};
 
 private:
     void Awake() override;

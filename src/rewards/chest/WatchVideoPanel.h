@@ -24,12 +24,14 @@ public:
     static inline engine::Event<Floating_Chest_Box&> onCollectReward;
     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Object> noAdObj;
-    engine::Ref<engine::Object> rideBoostObj;  // holds the multiplier and the timer
-    engine::Ref<engine::Button> noAdButton, watchButton, noThankButton;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Label> multiplierText, timerText, descLoc;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Object> noAdObj{this, "noAdObj"};
+    engine::Wired<engine::Object> rideBoostObj{this, "rideBoostObj"};  // holds the multiplier and the timer
+    engine::Wired<engine::Button> noAdButton{this, "noAdButton"}, watchButton{this, "watchButton"},
+        noThankButton{this, "noThankButton"};
+    engine::Wired<engine::Image> icon{this, "icon"};
+    engine::Wired<engine::Label> multiplierText{this, "multiplierText"}, timerText{this, "timerText"},
+        descLoc{this, "descLoc"};
 
 private:
     void Awake() override;

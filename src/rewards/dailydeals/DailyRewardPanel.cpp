@@ -35,8 +35,8 @@ void DailyRewardPanel::Awake() {
     IAPContent::onIAPInfoTap.Add(this, &DailyRewardPanel::OnIAPInfoTap);
     DebugPanel::onCheatIAPDailyRewardNextDay.Add(this, &DailyRewardPanel::ShowIfDue);
 
-    for (const engine::Ref<engine::Button>* button : {&btnContinue, &btnContinueXButton}) {
-        (*button)->onClick.Add(this, [this, button] { OnContinueTap((*button)->GetObject().Position()); });
+    for (const auto& button : {btnContinue, btnContinueXButton}) {
+        button->onClick.Add(this, [this, button] { OnContinueTap(button->GetObject().Position()); });
     }
 }
 

@@ -33,12 +33,14 @@ public:
     static inline engine::Event<> onVIPSuccess;
     static inline engine::Event<const std::string&> onImpression, onWatch, onRewarded;  // the kind's name
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     // Each page has an object and a text for every kind of reward, in the order of EmojiOrder::Reward.
     std::array<engine::Ref<engine::Object>, kKindCount> rewards, rewardsCollect;
     std::array<engine::Ref<engine::Label>, kKindCount> rewardTexts, rewardCollectTexts;
     std::vector<engine::Ref<engine::Object>> promptObj, collectObj;
-    engine::Ref<engine::Button> freeButton, watchAdsButton, noThanksButton, continueCollectButton, xCollectButton;
+    engine::Wired<engine::Button> freeButton{this, "freeButton"}, watchAdsButton{this, "watchAdsButton"},
+        noThanksButton{this, "noThanksButton"}, continueCollectButton{this, "continueCollectButton"},
+        xCollectButton{this, "xCollectButton"};
 
 private:
     void Awake() override;

@@ -8,9 +8,9 @@ namespace velmora {
 // A staff card that came out of a loot box. Its bar can count up from the cards held before the box to those held now.
 class LootBoxContent : public StaffCardView {
 public:
-    engine::Ref<engine::Label> txtTitle;
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"};
     engine::Ref<engine::Label> txtAmount, txtAmountMini;  // the reveal's and the summary's: a card has one of them
-    engine::Ref<engine::Object> objNewStaff, objBonusStaff;
+    engine::Wired<engine::Object> objNewStaff{this, "objNewStaff"}, objBonusStaff{this, "objBonusStaff"};
     std::vector<engine::Ref<engine::Object>> objsLevelUp;
     float lerpTimer = 0;  // seconds that the counting takes
     engine::Curve lerpCurve;

@@ -23,8 +23,8 @@ public:
     // Asks the shop to run the purchase of that catalogue uid.
     static inline engine::Event<const std::string&> onOpenLootBoxAgain;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
     engine::Ref<engine::Label> txtName, txtTotalHeartAmount, txtTotalMinEXPAmount, txtMinEXPCommonAmount,
         txtMinEXPRareAmount, txtMinEXPEpicAmount;
     engine::Ref<engine::Object> objTotalHeart, objTotalMinEXP, objMinEXPCommon, objMinEXPRare, objMinEXPEpic;
@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::Button> btnBuy, btnBuyNotEnough, btnWatchAds;
     std::vector<engine::Ref<engine::Label>> txtsPrice;
     std::vector<engine::Ref<engine::Object>> objsCurrencyIcon;
-    engine::Ref<engine::Label> txtWatchAdsAmount, txtWatchAdsCooldown;
+    engine::Wired<engine::Label> txtWatchAdsAmount{this, "txtWatchAdsAmount"},
+        txtWatchAdsCooldown{this, "txtWatchAdsCooldown"};
 
     void IAPContent_onLootBoxInfoTap(const IAPContentData& product, const std::string& price);
     void IAPAdditionalDescription_onLootBoxInfoTap(const IAPContentData& product, const std::string& price);

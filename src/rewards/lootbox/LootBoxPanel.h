@@ -35,28 +35,33 @@ public:
     // Both with a catalogue uid.
     static inline engine::Event<const std::string&> onOpenLootBoxAgain, onForceShowIAPOfferWhenOpenFirstLootBox;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
 
     // The reveal
-    engine::Ref<engine::Object> objRepeat;
-    engine::Ref<engine::Label> txtTotalCardsInLootBox;
-    engine::Ref<engine::Image> imgCurrentLootBoxClose, imgCurrentLootBoxOpen;
-    engine::Ref<engine::Button> btnSkipCurrentLootBox;
+    engine::Wired<engine::Object> objRepeat{this, "objRepeat"};
+    engine::Wired<engine::Label> txtTotalCardsInLootBox{this, "txtTotalCardsInLootBox"};
+    engine::Wired<engine::Image> imgCurrentLootBoxClose{this, "imgCurrentLootBoxClose"},
+        imgCurrentLootBoxOpen{this, "imgCurrentLootBoxOpen"};
+    engine::Wired<engine::Button> btnSkipCurrentLootBox{this, "btnSkipCurrentLootBox"};
     std::vector<engine::Ref<engine::Object>> objsItemsRemaining;
-    engine::Ref<LootBoxContent> lootBoxContent;
-    engine::Ref<LevelUpRewardSlot> objHeartReward;
-    engine::Ref<SceneEventTrigger> sceneEventTrigger;  // plays the page's next animation
+    engine::Wired<LootBoxContent> lootBoxContent{this, "lootBoxContent"};
+    engine::Wired<LevelUpRewardSlot> objHeartReward{this, "objHeartReward"};
+    engine::Wired<SceneEventTrigger> sceneEventTrigger{this, "sceneEventTrigger"};  // plays the page's next animation
 
     // The summary
-    engine::Ref<engine::Object> objFinalize, secondRow;
+    engine::Wired<engine::Object> objFinalize{this, "objFinalize"}, secondRow{this, "secondRow"};
     std::vector<engine::Ref<LootBoxContent>> lootBoxContentsFinalize;
-    engine::Ref<LevelUpRewardSlot> objHeartRewardFinalize;
+    engine::Wired<LevelUpRewardSlot> objHeartRewardFinalize{this, "objHeartRewardFinalize"};
     std::vector<engine::Ref<engine::Object>> imgsCurrencyIcon;
     std::vector<engine::Ref<engine::Label>> txtsCost;
-    engine::Ref<engine::Button> btnCollect, btnBuyAgain, btnWatchAdsAgain;
-    engine::Ref<engine::Object> objBuyAgainEnough, objBuyAgainNotEnough, objBuyAgainWatchAdsEnough,
-        objBuyAgainWatchAdsCooldown;
-    engine::Ref<engine::Label> txtCurrentIAPAmount, txtWatchAdsCooldown;
+    engine::Wired<engine::Button> btnCollect{this, "btnCollect"}, btnBuyAgain{this, "btnBuyAgain"},
+        btnWatchAdsAgain{this, "btnWatchAdsAgain"};
+    engine::Wired<engine::Object> objBuyAgainEnough{this, "objBuyAgainEnough"},
+        objBuyAgainNotEnough{this, "objBuyAgainNotEnough"},
+        objBuyAgainWatchAdsEnough{this, "objBuyAgainWatchAdsEnough"},
+        objBuyAgainWatchAdsCooldown{this, "objBuyAgainWatchAdsCooldown"};
+    engine::Wired<engine::Label> txtCurrentIAPAmount{this, "txtCurrentIAPAmount"},
+        txtWatchAdsCooldown{this, "txtWatchAdsCooldown"};
 
     bool isForceShowOfferWhenOpenFirstLootBox = false;
     std::string targetToShowIAP;

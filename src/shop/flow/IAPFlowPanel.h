@@ -32,12 +32,16 @@ public:
     static inline engine::Event<> onTriggerCoinBooster;
     static inline engine::Event<> onTriggerStaff, onCloseStaff;
 
-    engine::Ref<UI_Panel> uiPanel_IAP_Inprogress, uiPanel_IAP_Success, uiPanel_IAP_NewStaffOrStructures;
-    engine::Ref<UI_Panel> uiPanel_IAP_RestoreFound, uiPanel_IAP_RestoreNotFound;
+    engine::Wired<UI_Panel> uiPanel_IAP_Inprogress{this, "uiPanel_IAP_Inprogress"},
+        uiPanel_IAP_Success{this, "uiPanel_IAP_Success"},
+        uiPanel_IAP_NewStaffOrStructures{this, "uiPanel_IAP_NewStaffOrStructures"};
+    engine::Wired<UI_Panel> uiPanel_IAP_RestoreFound{this, "uiPanel_IAP_RestoreFound"},
+        uiPanel_IAP_RestoreNotFound{this, "uiPanel_IAP_RestoreNotFound"};
     engine::Ref<UI_Panel> lootBoxWindow, dailyDealWindow;  // a purchase that opens one waits until it closes
-    engine::Ref<engine::Button> btnRestore, btnCollect, btnXCollect;
+    engine::Wired<engine::Button> btnRestore{this, "btnRestore"}, btnCollect{this, "btnCollect"},
+        btnXCollect{this, "btnXCollect"};
     engine::Ref<engine::Label> txtProduct, txtTitle, txtDesc;
-    engine::Ref<engine::Image> imgProduct, imgIcon;
+    engine::Wired<engine::Image> imgProduct{this, "imgProduct"}, imgIcon{this, "imgIcon"};
     std::vector<engine::Ref<engine::Object>> objsStaff, objsStructures;
 
 private:

@@ -16,9 +16,10 @@ class UI_Panel;
 // and the standing offer. Any purchase closes it.
 class CannotBuyPanel : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtTitle, txtDescription;
-    engine::Ref<IAPContent> iapContentLeftSide, iapContentRightSide;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtTitle{this, "txtTitle"}, txtDescription{this, "txtDescription"};
+    engine::Wired<IAPContent> iapContentLeftSide{this, "iapContentLeftSide"},
+        iapContentRightSide{this, "iapContentRightSide"};
     engine::Ref<IAPController> iapController;
 
     // An empty text leaves the window's own.
@@ -31,8 +32,8 @@ private:
 // Offers the event pack to a player who is short of event tokens. Any purchase closes it.
 class Cannot_Buy_Event_Currency_Panel : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<IAPContent> fixedIAPContent;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<IAPContent> fixedIAPContent{this, "fixedIAPContent"};
     engine::Ref<IAPController> iapController;
 
     void OnShow();

@@ -47,19 +47,25 @@ public:
     std::string noAdsOffer_UID;
     std::vector<engine::Ref<UI_Panel>> uiPanelsShowNoAdsOfferWhenClosed;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Ref<engine::Button> btnShop, btnClose, btnStaffInfo;
     engine::Ref<engine::Label> txtHeader, txtRealPrice, expireCountdownTimer, txtCooldownTimer, txtTimesValue;
     engine::Ref<engine::Label> txtIAPDescription, txtCountdownTimer;
     // The price before a discount and the saving; nothing in the catalogue is marked down yet, so they stay put away.
-    engine::Ref<engine::Label> txtOriginalPrice, txtDiscountPercent;
+    engine::Wired<engine::Label> txtOriginalPrice{this, "txtOriginalPrice"},
+        txtDiscountPercent{this, "txtDiscountPercent"};
     std::vector<engine::Ref<engine::Object>> objsDiscount;
-    engine::Ref<engine::Image> imgIcon;
-    engine::Ref<engine::VideoPlayer> videoPlayer;  // plays instead of the icon when the row's art has a clip
-    engine::Ref<engine::Object> toParentIAPContent, objCurrencyIcon, objCountdown, objCooldown, objBuy, objPurchased;
-    engine::Ref<engine::Object> timesValueBadge, objNormalIAP, objEventIAP, objIAPDescription;
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
+    engine::Wired<engine::VideoPlayer> videoPlayer{
+        this, "videoPlayer"};  // plays instead of the icon when the row's art has a clip
+    engine::Wired<engine::Object> toParentIAPContent{this, "toParentIAPContent"},
+        objCurrencyIcon{this, "objCurrencyIcon"}, objCountdown{this, "objCountdown"}, objCooldown{this, "objCooldown"},
+        objBuy{this, "objBuy"}, objPurchased{this, "objPurchased"};
+    engine::Wired<engine::Object> timesValueBadge{this, "timesValueBadge"}, objNormalIAP{this, "objNormalIAP"},
+        objEventIAP{this, "objEventIAP"}, objIAPDescription{this, "objIAPDescription"};
     std::vector<engine::Ref<engine::Object>> objsAds;  // shown on the price of a row that a video pays for
-    engine::Ref<IAPContent> iapContentEvent;           // the event season's own tile, in place of the shop's copy
+    engine::Wired<IAPContent> iapContentEvent{
+        this, "iapContentEvent"};  // the event season's own tile, in place of the shop's copy
     // The tile copy's object and its one-time-deal badge, and the line that a staff member takes, which nothing moves.
     engine::Ref<engine::Object> objIAPContent, objOneTimeDeal, staffEntryObj;
     std::vector<engine::Ref<IAPAdditionalDescription>> iapAdditionalDescriptions;

@@ -19,10 +19,10 @@ public:
     static inline engine::Event<const std::string&> onForceShowIAPOfferWhenClosePiersBundle;
 
     std::string iapUID;
-    engine::Ref<SmallNotification> smallNotification;
-    engine::Ref<engine::Button> btnTap;
-    engine::Ref<engine::Label> txtTimer;
-    engine::Ref<engine::Object> objTimer;
+    engine::Wired<SmallNotification> smallNotification{this, "smallNotification"};
+    engine::Wired<engine::Button> btnTap{this, "btnTap"};
+    engine::Wired<engine::Label> txtTimer{this, "txtTimer"};
+    engine::Wired<engine::Object> objTimer{this, "objTimer"};
 
     void Refresh();
 

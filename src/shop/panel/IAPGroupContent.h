@@ -9,7 +9,7 @@ class IAPContentRow;
 // One section of the shop. It lays its small tiles out in rows of three, and is shown only while it holds a tile.
 class IAPGroupContent : public engine::Component {
 public:
-    engine::Ref<engine::Object> parentTo;
+    engine::Wired<engine::Object> parentTo{this, "parentTo"};
 
     void Clear();
     void ShowUnlessEmpty() { GetObject().SetActive(!isEmpty); }

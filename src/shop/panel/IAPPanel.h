@@ -45,15 +45,19 @@ public:
     static inline UidEvent onCoinBought, onCoinBoosterBought, onUserTry, onUserSuccess;
     static inline UidEvent onStarterPackUserImpression, onStarterPackUserTry, onStarterPackUserSuccess;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::ScrollList> scrollRect;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::ScrollList> scrollRect{this, "scrollRect"};
     engine::Template contentRow;
     engine::Template contentBigPopular, contentBigEventSeason, contentBigSpecialOffers, contentBigDailyDeals;
     engine::Template contentSmallGems, contentSmallCoins, contentSmallChests, contentBigChests;
     engine::Template contentSmallCoinBooster, contentBigCoinBooster, contentBigNoAds;
-    engine::Ref<IAPGroupContent> groupPopularContent, groupEventSeasonContent, groupSpecialOffersContent;
-    engine::Ref<IAPGroupContent> groupGemsContent, groupDailyDealsContent, groupBoosterContent;
-    engine::Ref<IAPGroupContent> groupCoinsContent, groupChestsContent, groupNoAdsContent;
+    engine::Wired<IAPGroupContent> groupPopularContent{this, "groupPopularContent"},
+        groupEventSeasonContent{this, "groupEventSeasonContent"},
+        groupSpecialOffersContent{this, "groupSpecialOffersContent"};
+    engine::Wired<IAPGroupContent> groupGemsContent{this, "groupGemsContent"},
+        groupDailyDealsContent{this, "groupDailyDealsContent"}, groupBoosterContent{this, "groupBoosterContent"};
+    engine::Wired<IAPGroupContent> groupCoinsContent{this, "groupCoinsContent"},
+        groupChestsContent{this, "groupChestsContent"}, groupNoAdsContent{this, "groupNoAdsContent"};
     engine::Ref<IAPController> iapController;
 
     // Builds the shop anew from the catalogue and the save.

@@ -22,10 +22,10 @@ public:
     static inline engine::Ref<Confirm_Purchase_Panel> Instance;
     static inline engine::Event<const std::string&> onCallToSpawnIAPContent;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnConfirm;
-    engine::Ref<engine::Image> imgProduct;
-    engine::Ref<engine::Label> txtProduct, txtPrice;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnConfirm{this, "btnConfirm"};
+    engine::Wired<engine::Image> imgProduct{this, "imgProduct"};
+    engine::Wired<engine::Label> txtProduct{this, "txtProduct"}, txtPrice{this, "txtPrice"};
 
     void ShowConfirm(const IAPContentData& row, std::function<void()> onConfirmed);
 

@@ -1,5 +1,7 @@
 #include "shop/tiles/IAPAdditionalDescription.h"
 
+#include <initializer_list>
+
 #include "core/assets/AssetLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -97,8 +99,9 @@ bool IAPAdditionalDescription::IsShow() const {
 
 void IAPAdditionalDescription::TurnOffAllSpecialObjs() {
     for (const auto& tier : objsCoinBoosterTier) ShowIf(tier, false);
-    for (const auto& mark : {objIconCurrencyType, objIconGemType, objIconStaffAndStructureType, objIconLootBoxType,
-                             objRewardAmount, objLootBoxInfo, objTotalDailyReward}) {
+    for (const engine::Ref<engine::Object>& mark : std::initializer_list<engine::Ref<engine::Object>>{
+             objIconCurrencyType, objIconGemType, objIconStaffAndStructureType, objIconLootBoxType, objRewardAmount,
+             objLootBoxInfo, objTotalDailyReward}) {
         ShowIf(mark, false);
     }
     if (btnStaffInfo) btnStaffInfo->GetObject().SetActive(false);

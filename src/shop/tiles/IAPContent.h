@@ -47,7 +47,8 @@ public:
     engine::Ref<engine::Label> txtName, txtDesc, txtNewPrice, txtAmountLeft, txtAmount, txtTimesValue;
     engine::Ref<engine::Label> txtCountdownTimer, txtCooldownTimer, txtBoosterMultiplier, txtBoosterDescription;
     engine::Ref<engine::Label> txtDailyRewardCooldown, txtDailyDealDayProgress, txtTotalDailyReward;
-    engine::Ref<engine::Label> txtOriginalPrice, txtDiscountPercent;
+    engine::Wired<engine::Label> txtOriginalPrice{this, "txtOriginalPrice"},
+        txtDiscountPercent{this, "txtDiscountPercent"};
     engine::Ref<engine::Object> discountObj, originalPriceObj, objDiscountSpacing, objMore, objTotalDailyReward;
     engine::Ref<engine::Object> objDescriptionWithoutRewards, objDescriptionWithRewards;
     engine::Ref<engine::Object> objDescription, objCurrencyIcon, objInfo, objBuy, objPurchased, objAmountLeft;
@@ -66,7 +67,7 @@ public:
     std::vector<std::function<void(engine::Label&)>> fonts;
 
     // The product's clip, on a layout that has a player: it plays in the icon's place once it has loaded.
-    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Wired<engine::VideoPlayer> videoPlayer{this, "videoPlayer"};
 
     // What the video events say of where the video was shown.
     std::string _adType, _adPlacement = "NONE";

@@ -22,12 +22,13 @@ public:
     // The recipients' ids, joined by ",".
     static inline engine::Event<const std::string&> onInviteFriends_Success;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtTimer;
-    engine::Ref<engine::Button> btnInviteFriends, btnSendCruise;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtTimer{this, "txtTimer"};
+    engine::Wired<engine::Button> btnInviteFriends{this, "btnInviteFriends"}, btnSendCruise{this, "btnSendCruise"};
     std::vector<engine::Ref<Invite_Friends_Content>> invite_Friends_Contents;
     std::vector<engine::Ref<engine::Object>> objCooldown;
-    engine::Ref<engine::Object> objSendCruiseAvailable, objSendCruiseNotAvailable;
+    engine::Wired<engine::Object> objSendCruiseAvailable{this, "objSendCruiseAvailable"},
+        objSendCruiseNotAvailable{this, "objSendCruiseNotAvailable"};
 
 private:
     void Awake() override;

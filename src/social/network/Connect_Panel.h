@@ -19,11 +19,11 @@ public:
     static inline engine::Event<> onFacebookLoginBtnTap;
     static inline RewardEvent onRewardSendPosition;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     std::vector<engine::Ref<engine::Object>> objConfirm, objCollect;
     std::vector<engine::Ref<engine::Label>> txtHardCurrencyReward;
     // Both log in on the offer, and collect after it.
-    engine::Ref<engine::Button> btnLogin, btnClose;
+    engine::Wired<engine::Button> btnLogin{this, "btnLogin"}, btnClose{this, "btnClose"};
 
 private:
     void Awake() override;

@@ -20,7 +20,7 @@ public:
 
     static inline engine::Event<> onOtherGamesPanelClosed, onOtherGamesPanelClosedFromSetting;
 
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     std::vector<Game> games;
 
 private:

@@ -23,12 +23,16 @@ public:
     static inline engine::Event<> onFacebookLoginBtnTap, onFollowFacebookBtnTap, onFollowInstagramBtnTap,
         onFollowTwitterBtnTap;
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Button> btnSfx, btnBgm, btnAcheivement, btnRestoreIAP, btnGPGSSignIn, btnLanguage, btnEmailUs,
-        btnMailBox, btnRateUs, btnOtherGames, btnKelvora, btnFacebookLogin, btnFollowFacebook, btnFollowInstagram,
-        btnFollowTwitter;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Button> btnSfx{this, "btnSfx"}, btnBgm{this, "btnBgm"},
+        btnAcheivement{this, "btnAcheivement"}, btnRestoreIAP{this, "btnRestoreIAP"},
+        btnGPGSSignIn{this, "btnGPGSSignIn"}, btnLanguage{this, "btnLanguage"}, btnEmailUs{this, "btnEmailUs"},
+        btnMailBox{this, "btnMailBox"}, btnRateUs{this, "btnRateUs"}, btnOtherGames{this, "btnOtherGames"},
+        btnKelvora{this, "btnKelvora"}, btnFacebookLogin{this, "btnFacebookLogin"},
+        btnFollowFacebook{this, "btnFollowFacebook"}, btnFollowInstagram{this, "btnFollowInstagram"},
+        btnFollowTwitter{this, "btnFollowTwitter"};
     Objects objSfxOn, objSfxOff, objBgmOn, objBgmOff;
-    engine::Ref<engine::Object> objGPGSSignIn;
+    engine::Wired<engine::Object> objGPGSSignIn{this, "objGPGSSignIn"};
     Objects objsFBConnected, objsFBNotConnected;
 
 private:

@@ -15,7 +15,7 @@ struct CurrencyData;
 // Shows a currency's icon, as its design row names it.
 class CurrencyIcon : public engine::Component {
 public:
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
     const CurrencyData* currencyData = nullptr;
 
 private:

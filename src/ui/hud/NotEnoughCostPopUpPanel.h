@@ -14,7 +14,7 @@ class UI_Panel;
 // Tells the player that a purchase failed for lack of coins, gems or event tokens.
 class NotEnoughCostPopUpPanel : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Ref<engine::Label> txtNotEnough;
     engine::Ref<engine::Image> imgCurrency;
 

@@ -23,7 +23,7 @@ public:
     bool ShowOnAwake = false;
     bool HideOnAwake = false;
     bool ExcludeFromListCount = false;
-    engine::Ref<engine::Object> panel;
+    engine::Wired<engine::Object> panel{this, "panel"};
     std::vector<engine::Ref<engine::Button>> closeButtons;
 
     void Show() { ShowHide(true); }

@@ -12,7 +12,7 @@ class UI_Panel;
 // The window, opened from the settings, in which the player picks a language.
 class LanguagePanel : public engine::Component {
 public:
-    engine::Ref<UI_Panel> uiPanel;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     std::vector<engine::Ref<LanguageContent>> objsLanguage;
 
     // On the very first run, takes the device's language if the game has it and English if not.

@@ -27,11 +27,13 @@ public:
 
     engine::Event<const StructuresData&> onOpen;  // for the portrait and the heading
 
-    engine::Ref<UI_Panel> uiPanel;
-    engine::Ref<engine::Label> txtManagerDesc, passiveDescComp, activeDescComp;
+    engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
+    engine::Wired<engine::Label> txtManagerDesc{this, "txtManagerDesc"}, passiveDescComp{this, "passiveDescComp"},
+        activeDescComp{this, "activeDescComp"};
     std::vector<engine::Ref<engine::Label>> txtCost;
-    engine::Ref<engine::Object> objNotEnough, objEnough, objHired;
-    engine::Ref<engine::Button> btnNotEnough, btnEnough;
+    engine::Wired<engine::Object> objNotEnough{this, "objNotEnough"}, objEnough{this, "objEnough"},
+        objHired{this, "objHired"};
+    engine::Wired<engine::Button> btnNotEnough{this, "btnNotEnough"}, btnEnough{this, "btnEnough"};
 
 private:
     void Awake() override;

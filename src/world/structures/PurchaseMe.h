@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Object> priceFreeObject, priceNotFreeObject;
     engine::Ref<engine::Object> priceEnoughObject, priceNotEnoughObject;
     engine::Ref<engine::Object> coinIcon, gemIcon;
-    engine::Ref<engine::Image> imgIcon;
+    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
 
     void SetPrice(const SuperBigFloat& newPrice, Payment newPayment, const std::string& icon);
     // The tag shows while its structure is on offer and the skin picker is closed.
