@@ -148,8 +148,7 @@ void WindowHost::HandleWindowEvent(int what) {
 }
 
 void WindowHost::Draw() {
-    renderer.Draw();
-    renderer.Present(window.SizeInPixels());
+    renderer.DrawIntoWindow(window.SizeInPixels());
     window.Present();
 }
 

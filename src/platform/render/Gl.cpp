@@ -112,6 +112,18 @@ void CopyColor(const Target& from, GLuint to, glm::ivec2 toSize) {
                       from.Size() == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
+std::vector<std::uint8_t> ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
+    const std::ptrdiff_t rowBytes = size.x * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size.y / 2; ++row) {
+        const auto top = pixels.begin() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Device::Device(std::filesystem::path shaderFolder) {
@@ -286,16 +298,21 @@ void Target::CopyColorTo(const Target& other) const {
     CopyColor(*this, other.Id(), other.size);
 }
 
+void Target::CopyColorToWindow(glm::ivec2 windowPixels) const {
+    CopyColor(*this, 0, windowPixels);
+}
+
 std::vector<std::uint8_t> Target::ReadPixels() const {
-    const std::ptrdiff_t rowBytes = size.x * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int row = 0; row < size.y / 2; ++row) {
-        const auto top = pixels.begin() + row * rowBytes;
-        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
-    }
-    return pixels;
+    return ReadFramebuffer(Id(), size);
+}
+
+void BindWindow(glm::ivec2 windowPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowPixels.x, windowPixels.y);
+}
+
+std::vector<std::uint8_t> ReadWindowPixels(glm::ivec2 windowPixels) {
+    return ReadFramebuffer(0, windowPixels);
 }
 
 bool IsSoftwareRenderer() {

@@ -126,6 +126,7 @@ public:
 
     void Bind() const;  // also sets the viewport
     void CopyColorTo(const Target& other) const;
+    void CopyColorToWindow(glm::ivec2 windowPixels) const;
     std::vector<std::uint8_t> ReadPixels() const;   // RGBA, top row first
     const Texture& Image() const { return image; }  // none when multisampled
     glm::ivec2 Size() const { return size; }
@@ -136,6 +137,10 @@ private:
     Handle colorSamples;
     Handle depth;
 };
+
+// The window's own picture, the one the next swap shows.
+void BindWindow(glm::ivec2 windowPixels);                             // also sets the viewport
+std::vector<std::uint8_t> ReadWindowPixels(glm::ivec2 windowPixels);  // RGBA, top row first
 
 // Whether the pictures are drawn by the processor, where every sample costs as much as a pixel.
 bool IsSoftwareRenderer();

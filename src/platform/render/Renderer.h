@@ -19,7 +19,10 @@ public:
 
     // Into a picture of the screen's size; the world within it is drawn at the screen's render size.
     void Draw(Layers layers = Layers::All);
-    // These three act on the frame drawn last.
+    // Straight into the window when it is the screen's size, sparing a picture of the screen and a copy of it; else
+    // drawn as above and presented.
+    void DrawIntoWindow(glm::ivec2 windowPixels);
+    // These three act on the frame drawn last, Present only on one drawn by Draw.
     void Present(glm::ivec2 windowPixels) const;
     void Finish() const;
     void SavePng(const std::filesystem::path& file) const;  // throws when it cannot be written

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/host/GlWindow.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -116,6 +117,34 @@ TEST_F(UiDrawing, TheWindowShowsTheFrameAtEitherSize) {
 
     renderer.Present({16, 16});
     EXPECT_EQ(rgb(&window()[(8 * 16 + 8) * 4]), 0x00FF00);
+}
+
+// At the window's own size the frame goes straight into it, and is read back from there.
+TEST_F(UiDrawing, AFrameOfTheWindowsSizeIsDrawnIntoIt) {
+    Screen::SetSize(window.SizeInPixels());
+    Add<Image>(canvas, {1080, 1920}, BoxStyle{.fill = kGreen});
+    Frames();
+    renderer.Draw();
+    const std::vector<uint8_t> drawn = renderer.ReadPixels();
+    ASSERT_EQ(drawn.size(), 16u * 16 * 4);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.DrawIntoWindow(window.SizeInPixels());
+    std::vector<uint8_t> shown(drawn.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    const std::vector<uint8_t> readBack = renderer.ReadPixels();
+    for (size_t i = 0; i < drawn.size(); i += 4) {
+        ASSERT_EQ(std::vector(shown.begin() + i, shown.begin() + i + 3),
+                  std::vector(drawn.begin() + i, drawn.begin() + i + 3))
+            << i / 4;
+        ASSERT_EQ(std::vector(readBack.begin() + i, readBack.begin() + i + 3),
+                  std::vector(drawn.begin() + i, drawn.begin() + i + 3))
+            << i / 4;
+    }
+    EXPECT_EQ(drawn[(8 * 16 + 8) * 4 + 1], 255);  // the green picture, not the blue underneath
 }
 
 // Letters new in a frame are made together, in batches: the last here comes in the second.
