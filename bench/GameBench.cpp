@@ -11,6 +11,7 @@
 #include "app/drive/Driver.h"
 #include "core/Data.h"
 #include "core/save/PlayerSave.h"
+#include "platform/host/Allocator.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
@@ -18,6 +19,9 @@
 
 namespace velmora {
 namespace {
+
+// As the game's own start does, before any thread.
+const bool kHeapKeptSmall = (engine::KeepHeapSmall(), true);
 
 constexpr double kSecondsToFillThePark = 60;
 constexpr std::array kRideInTheMiddleOfEachIsland{"ST01", "ST04", "ST09", "ST12"};
