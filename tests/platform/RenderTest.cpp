@@ -191,6 +191,29 @@ TEST_F(Drawing, ShadowsComeAndGoWithTheirCasters) {
     }
 }
 
+// The shadows are drawn only round what the camera sees; going away and coming back, by a jump or by steps that share
+// part of the way, shows them as they are then.
+TEST_F(Drawing, ShadowsFollowTheCameraFromPlaceToPlace) {
+    AddScenery(root, "ground", MeshBuilder().Disc(130, Rgb(0xC0C0C0)).Build());
+    Object& here = AddScenery(root, "here", tower, {});
+    AddScenery(root, "there", tower, {100, 0, 0});
+    const Vec3 beside(4, 0, 1.5f);
+    const Vec3 home = camera.GetObject().Position();
+    const auto lookFrom = [&](float x) { camera.GetObject().SetPosition(home + Vec3(x, 0, 0)); };
+    const int shade = ColorAt(beside).r;
+    ASSERT_LT(shade, 0xC0 - 40);
+
+    lookFrom(100);
+    EXPECT_EQ(ColorAt(beside + Vec3(100, 0, 0)).r, shade);
+    here.SetActive(false);
+    for (const float x : {75.0f, 50.0f, 25.0f, 0.0f}) lookFrom(x), renderer->Draw();
+    EXPECT_NEAR(ColorAt(beside).r, 0xC0, 12);
+    here.SetActive(true);
+    EXPECT_EQ(ColorAt(beside).r, shade);
+    for (const float x : {25.0f, 50.0f, 75.0f, 100.0f}) lookFrom(x), renderer->Draw();
+    EXPECT_EQ(ColorAt(beside + Vec3(100, 0, 0)).r, shade);
+}
+
 TEST_F(Drawing, TheSeaFoamsAtItsShoresAndShowsParticlesOverIt) {
     root.AddChild("sea").Add<Water>().shores = {outline::Ellipse({4, 4})};
     EXPECT_GT(ColorAt({0, 0, -4}).r, 220);

@@ -12,6 +12,8 @@ constexpr int kShadowUnit = 1;
 constexpr int kSoftShadowTaps = 3;
 constexpr float kLowest = -20, kHighest = 100;
 constexpr float kLowestGround = -2;
+// How much further than the farthest corner of the view a map reaches from the view's middle.
+constexpr float kRoomToTurn = 1.25f;
 
 const gl::Program& CasterProgram() {
     static gl::Program program;
@@ -60,20 +62,75 @@ bool Sunlight::Cover(const Bounds& space, float texelSize, float margin) {
     const glm::ivec2 size(glm::min(glm::ceil(Vec2(covered.Size()) / texelSize), Vec2(kLargestMap)));
     texel = Vec2(covered.Size()) / Vec2(size);
     overdrawn = {};
+    blank.clear();
     setAside = {};
     still = gl::Target(size, gl::Target::Layout::Depth);
     glClear(GL_DEPTH_BUFFER_BIT);
     return true;
 }
 
-void Sunlight::RedrawStill(const Bounds& changed, const DrawCasters& draw) {
-    const Patch patch = PatchUnder(changed);
-    if (patch.Empty()) return;
+void Sunlight::Follow(const Bounds& space, const Bounds& seen, float texelSize, float margin) {
+    const Bounds flatSpace = (space.Empty() ? Bounds{Vec3(0), Vec3(0)} : space).Transformed(Flatten());
+    const Bounds whole{flatSpace.min - margin, flatSpace.max + margin};
+    const Bounds flatSeen = seen.Transformed(Flatten());
+    const Vec2 from = glm::max(Vec2(whole.min), Vec2(flatSeen.min));
+    const Vec2 to = glm::max(glm::min(Vec2(whole.max), Vec2(flatSeen.max)), from);
+    const bool isOnGrid = texel == Vec2(texelSize);
+    if (still && isOnGrid &&
+        glm::all(glm::lessThanEqual(Vec2(covered.min), from) && glm::lessThanEqual(to, Vec2(covered.max))))
+        return;
+
+    // A square round the middle of the view, which turning the camera about it never leaves, on whole texels.
+    const Vec2 middle = (from + to) * 0.5f;
+    const float reach = std::max(glm::length(to - from) * 0.5f * kRoomToTurn, texelSize);
+    const Vec2 low = glm::floor(glm::max(middle - reach, Vec2(whole.min)) / texelSize);
+    const Vec2 high = glm::ceil(glm::min(middle + reach, Vec2(whole.max)) / texelSize);
+    const glm::ivec2 size = glm::clamp(glm::ivec2(high - low), 3, kLargestMap);
+
     PutBack();
-    DrawInto(still, patch, [&](const Frustum& frustum) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        draw(frustum);
-    });
+    const gl::Target old = std::exchange(still, gl::Target(size, gl::Target::Layout::Depth));
+    const Vec2 oldCorner(covered.min);
+    covered = {Vec3(low * texelSize, whole.min.z), Vec3((low + Vec2(size)) * texelSize, whole.max.z)};
+    texel = Vec2(texelSize);
+    setAside = {};
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (old && isOnGrid) return TakeOver(old, oldCorner);
+    blank = {{{1, 1}, size - 1}};
+}
+
+// Copies what the old map shares with this one, and leaves the rest to be drawn. Neither rim is copied: each stands for
+// everything beyond its map, so is always lit.
+void Sunlight::TakeOver(const gl::Target& old, Vec2 oldCorner) {
+    const glm::ivec2 size = still.Size();
+    const glm::ivec2 shift(glm::round((oldCorner - Vec2(covered.min)) / texel));
+    const glm::ivec2 from = glm::clamp(shift + 1, glm::ivec2(1), size - 1);
+    const glm::ivec2 to = glm::clamp(shift + old.Size() - 1, from, size - 1);
+    blank.clear();
+    const auto leave = [&](glm::ivec2 a, glm::ivec2 b) {
+        if (a.x < b.x && a.y < b.y) blank.push_back({a, b});
+    };
+    leave({1, 1}, {from.x, size.y - 1});
+    leave({to.x, 1}, size - 1);
+    leave({from.x, 1}, {to.x, from.y});
+    leave({from.x, to.y}, {to.x, size.y - 1});
+    if (from.x >= to.x || from.y >= to.y) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, old.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, still.Id());
+    glBlitFramebuffer(from.x - shift.x, from.y - shift.y, to.x - shift.x, to.y - shift.y, from.x, from.y, to.x, to.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Sunlight::RedrawStill(const Bounds& changed, const DrawCasters& draw) {
+    std::vector<Patch> patches = std::exchange(blank, {});
+    patches.push_back(PatchUnder(changed));
+    for (const Patch& patch : patches) {
+        if (patch.Empty()) continue;
+        PutBack();
+        DrawInto(still, patch, [&](const Frustum& frustum) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            draw(frustum);
+        });
+    }
 }
 
 void Sunlight::RedrawMoving(const Bounds& casters, const DrawCasters& draw) {

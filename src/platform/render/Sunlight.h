@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/render/Bounds.h"
 #include "platform/render/Gl.h"
@@ -18,6 +19,10 @@ public:
 
     // Makes room for the shadows of all that is in `space`. True when the maps are new, and so blank.
     bool Cover(const Bounds& space, float texelSize, float margin);
+    // The same, but only as far as the shadows of `space` fall within `seen`, with room round it for the camera to turn
+    // and zoom a little before the map moves on. Texels keep their places in the world, so a new map takes over what it
+    // shares with the old one, and the next RedrawStill draws the rest.
+    void Follow(const Bounds& space, const Bounds& seen, float texelSize, float margin);
     void RedrawStill(const Bounds& changed, const DrawCasters& draw);
     void RedrawMoving(const Bounds& casters, const DrawCasters& draw);
 
@@ -40,6 +45,7 @@ private:
     Patch PatchUnder(const Bounds& space) const;
     void DrawInto(const gl::Target& map, const Patch& patch, const DrawCasters& draw) const;
     void SetAside(const Patch& patch);
+    void TakeOver(const gl::Target& old, Vec2 oldCorner);
     void PutBack();
 
     Vec3 towardsSun;
@@ -48,6 +54,7 @@ private:
     gl::Target still;
     gl::Target setAside;  // what the moving casters of `overdrawn` cover, at its lower left corner
     Patch overdrawn;
+    std::vector<Patch> blank;  // of a new map, for RedrawStill
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace {
 constexpr Vec3 kTowardsSun{-0.55f, 0.85f, -0.24f};
 constexpr float kShadowTexel = 0.1f;
 constexpr float kShadowMargin = 24;  // for what moves beyond the scenery: boats, mostly
+constexpr float kLowestGround = -2;
 // Shadows need no blur while their texels are this small on screen, and all of it once they are this large.
 constexpr float kCrispTexelPixels = 2.4f, kCoarseTexelPixels = 3.4f;
 
@@ -22,6 +23,27 @@ float ShadowSoftness(const Camera& camera, int targetHeight) {
     const float viewHeight = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) * eye.Position().y / descent;
     return InverseLerp(kCrispTexelPixels, kCoarseTexelPixels,
                        kShadowTexel * static_cast<float>(targetHeight) / viewHeight);
+}
+
+// The space the camera shows, from the lowest ground to the top of `scenery`: all of `scenery` when it looks up to the
+// horizon or stands within it.
+Bounds SpaceInView(const Camera& camera, const Bounds& scenery) {
+    if (scenery.Empty()) return scenery;
+    const Mat4 toWorld = glm::inverse(camera.ViewProjection());
+    const auto at = [&](Vec2 corner, float depth) {
+        const Vec4 point = toWorld * Vec4(corner, depth, 1);
+        return Vec3(point) / point.w;
+    };
+    Bounds seen;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 near = at(corner, -1);
+        const Vec3 along = at(corner, 1) - near;
+        for (const float height : {kLowestGround, scenery.max.y}) {
+            if (along.y >= 0 || near.y <= height) return scenery;
+            seen.Add(near + along * std::min((height - near.y) / along.y, 1.0f));
+        }
+    }
+    return seen;
 }
 
 }  // namespace
@@ -38,7 +60,7 @@ WorldPass::WorldPass() : sunlight(kTowardsSun) {}
 void WorldPass::Draw(const Camera& camera, const gl::Target& target) {
     const SolidDrawing drawing;
     const DrawLists lists = Gather(camera);
-    UpdateShadows(lists);
+    UpdateShadows(camera, lists);
     sunlight.softness = ShadowSoftness(camera, target.Size().y);
 
     const Mat4 viewProjection = camera.ViewProjection();
@@ -82,9 +104,10 @@ WorldPass::DrawLists WorldPass::Gather(const Camera& camera) {
     return lists;
 }
 
-void WorldPass::UpdateShadows(const DrawLists& lists) {
-    Bounds changed = scenery.Commit();
-    if (sunlight.Cover(scenery.Extent(), kShadowTexel, kShadowMargin)) changed = scenery.Extent();
+// The still map covers only what is in view, and moves with the camera.
+void WorldPass::UpdateShadows(const Camera& camera, const DrawLists& lists) {
+    const Bounds changed = scenery.Commit();
+    sunlight.Follow(scenery.Extent(), SpaceInView(camera, scenery.Extent()), kShadowTexel, kShadowMargin);
     sunlight.RedrawStill(changed, [this](const Frustum& frustum) { scenery.DrawShadowCasters(frustum); });
     sunlight.RedrawMoving(lists.casterSpace, [&](const Frustum&) { lists.casters.Draw(); });
 }

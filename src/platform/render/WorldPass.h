@@ -18,7 +18,7 @@ private:
     struct DrawLists;
 
     DrawLists Gather(const Camera& camera);
-    void UpdateShadows(const DrawLists& lists);
+    void UpdateShadows(const Camera& camera, const DrawLists& lists);
 
     Scenery scenery;
     Sunlight sunlight;
