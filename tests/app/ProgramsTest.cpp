@@ -104,7 +104,7 @@ TEST_F(Programs, DamagedDesignDataStopsBothProgramsWithOneClearLine) {
     const std::string data = " --data-dir " + (folder.path / "data").string();
     // Under the leak checker, its summary of the window system's suppressed leak is no line of the game's.
     const std::string inAWindow =
-        "env ALSOFT_DRIVERS=null LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:print_suppressions=0\" "
+        "env SDL_AUDIODRIVER=dummy LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:print_suppressions=0\" "
         "xvfb-run -a -s '-nolisten tcp' ";
     const std::string commands[] = {
         inAWindow + (install / "bin/velmora").string() + data,

@@ -35,10 +35,10 @@ protected:
         ASSERT_TRUE(Eventually([&] { return display.Output().ends_with('\n'); })) << display.Errors();
         setenv("DISPLAY", (':' + std::to_string(std::stoi(display.Output()))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS"}) unsetenv(name);
+        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
     }
 
     static std::string OnTheWindow(const std::string& actions) {

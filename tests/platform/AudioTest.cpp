@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <numbers>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Stage.h"
@@ -16,6 +19,15 @@ const AudioClip& LateTone() {
                                     ++timesSynthesised;
                                     for (size_t i = samples.size() / 2; i < samples.size(); ++i)
                                         samples[i] = 0.5f * std::sin(0.1f * static_cast<float>(i));
+                                }});
+}
+
+// One second of a 400 Hz tone, a whole number of cycles, so that it loops without a seam.
+const AudioClip& Tone() {
+    return AudioClip::Register({"Tone", 1, [](std::span<float> samples) {
+                                    for (size_t i = 0; i < samples.size(); ++i)
+                                        samples[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 400 *
+                                                                     static_cast<float>(i) / AudioClip::kSampleRate);
                                 }});
 }
 
@@ -79,6 +91,52 @@ TEST_F(Sound, LastsTheSameFramesWithOrWithoutAnOutput) {
     EXPECT_EQ(framesPlayed(), 8);
     EXPECT_EQ(framesPlayed(), 8);
     EXPECT_EQ(timesSynthesised, 1);
+}
+
+TEST_F(Sound, PitchStepsThroughTheClipSmoothlyAndALoopPlaysOnPastItsEnd) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::Loopback));
+    source.clip = &Tone();
+    source.loop = true;
+    for (const float pitch : {0.25f, 1.0f, 1.5f, 2.0f}) {
+        source.SetPitch(pitch);
+        source.Play(0.5f);
+        const std::vector<float> heard = Audio::Capture(2);
+        int rises = 0;
+        float largestStep = 0;
+        for (size_t i = 1; i < heard.size(); ++i) {
+            rises += heard[i - 1] < 0 && heard[i] >= 0;
+            largestStep = std::max(largestStep, std::abs(heard[i] - heard[i - 1]));
+        }
+        EXPECT_NEAR(rises / 2.0f, 400 * pitch, 2) << pitch;
+        // A tone read between its samples changes no faster than the tone it plays; repeating samples would jump.
+        EXPECT_LT(largestStep, 1.1f * std::numbers::pi_v<float> * 400 * pitch / AudioClip::kSampleRate) << pitch;
+    }
+
+    source.SetPitch(1);
+    source.loop = false;
+    source.Play(0.5f);
+    EXPECT_GT(Loudness(0.4f), 0.45f);
+    Audio::Capture(0.1f);
+    EXPECT_LT(Loudness(), kSilence) << "the clip has ended";
+}
+
+// The speakers' own thread mixes while the game changes its voices; a machine without the driver plays silent.
+TEST_F(Sound, TheSpeakersOpenOnlyWhereTheMachineHasThem) {
+    const std::pair<const char*, bool> drivers[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const auto& [driver, opens] : drivers) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        EXPECT_EQ(Audio::Open(Audio::Output::Speakers), opens) << driver;
+        source.clip = &Tone();
+        for (int frame = 0; frame < 20; ++frame) {
+            source.SetPitch(1 + 0.1f * static_cast<float>(frame % 5));
+            if (frame % 7 == 0) source.Play(0.1f);
+            Audio::SetPaused(frame % 3 == 0);
+            Stage::RunFrame(0.01f);
+        }
+        EXPECT_TRUE(Audio::Capture(1).empty()) << "only the loopback output captures";
+        Audio::Close();
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

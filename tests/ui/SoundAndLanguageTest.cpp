@@ -43,6 +43,19 @@ TEST(Sound, TheMusicBeginsAgainWhenItEnds) {
     EXPECT_GT(Loudness(2), 0.05f);
 }
 
+TEST(Sound, TheParksMixIsHeardAndNeverClips) {
+    Player player = Player::From("full-park", {.beforeBoot = [] { Audio::Open(Audio::Output::Loopback); }});
+    float peak = 0;
+    for (int tenth = 0; tenth < 60; ++tenth) {
+        if (tenth % 20 == 10) player.Tap("btnSetting");  // a click and a window over the music and the coins
+        if (tenth % 20 == 15) player.Back();
+        player.Step(100ms);
+        for (float sample : Audio::Capture(0.1f)) peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, 0.99f) << "the loudest moments are cut off";
+}
+
 // The coin sound is also the emoji's, but nobody taps one here: every coin heard is a ticket.
 int TicketsHeardIn(Player& player, Player::Duration time) {
     int heard = 0;

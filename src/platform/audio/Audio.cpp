@@ -1,19 +1,17 @@
 #include "platform/audio/Audio.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <future>
 #include <limits>
 #include <map>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 #include "platform/audio/AudioClip.h"
@@ -23,22 +21,56 @@ namespace engine {
 namespace {
 
 constexpr float kSilentDecibels = -80;
+// About 16 ms at the clips' rate: short enough for a click to land with the tap that made it.
+constexpr Uint16 kFramesPerCallback = 512;
+constexpr float kInt16Scale = std::numeric_limits<std::int16_t>::max();
 
 using Samples = std::vector<std::int16_t>;
 
+// One voice as the mixer sees it. The game thread changes it only with the output locked.
+struct Channel {
+    const Samples* samples = nullptr;
+    double position = 0;  // in clip samples
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playing = false;
+    bool taken = false;
+};
+
 struct Device {
-    ALCdevice* handle = nullptr;
-    ALCcontext* context = nullptr;
+    bool isOpen = false;
     bool isLoopback = false;
     bool isAsleep = false;
-    std::map<const AudioClip*, ALuint> buffers;
+    SDL_AudioDeviceID handle = 0;  // none on the loopback output
+    SDL_AudioSpec spec{};
+    // A clip's samples stay where they are until the output closes: channels point at them.
+    std::map<const AudioClip*, Samples> clips;
     std::map<const AudioClip*, std::future<Samples>> preparing;
+    std::vector<Channel> channels;  // a voice's `source` is its index plus one
     std::array<float, 2> mixerDecibels{};
     bool paused = false;
 };
 
 Device device;
 std::vector<Voice*> voices;
+
+// Keeps the speakers' mixing thread out while the game thread changes what it reads. SDL's lock may be taken again
+// by the thread that holds it.
+class Locked {
+public:
+    Locked() : handle(device.handle) {
+        if (handle) SDL_LockAudioDevice(handle);
+    }
+    ~Locked() {
+        if (handle) SDL_UnlockAudioDevice(handle);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_AudioDeviceID handle;
+};
 
 float Gain(Mixer mixer) {
     const float decibels = Audio::Volume(mixer);
@@ -50,28 +82,106 @@ Samples Synthesise(const AudioClip& clip) {
     clip.synthesise(exact);
     Samples samples(exact.size());
     std::ranges::transform(exact, samples.begin(), [](float level) {
-        return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max());
+        return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * kInt16Scale);
     });
     return samples;
 }
 
-ALuint BufferOf(const AudioClip& clip) {
-    ALuint& buffer = device.buffers[&clip];
-    if (buffer) return buffer;
-
+const Samples& SamplesOf(const AudioClip& clip) {
+    if (const auto made = device.clips.find(&clip); made != device.clips.end()) return made->second;
     auto prepared = device.preparing.extract(&clip);
-    const Samples samples = prepared ? prepared.mapped().get() : Synthesise(clip);
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
-                 AudioClip::kSampleRate);
-    return buffer;
+    // Inserting leaves the other clips in place, so the mixing thread may go on reading them meanwhile.
+    return device.clips.emplace(&clip, prepared ? prepared.mapped().get() : Synthesise(clip)).first->second;
+}
+
+// Adds one channel to `out`, `step` clip samples an output sample, reading between two samples along a straight line.
+void MixChannel(Channel& channel, std::span<float> out, double step) {
+    const Samples& samples = *channel.samples;
+    const auto size = static_cast<double>(samples.size());
+    const float scale = channel.gain / kInt16Scale;
+    for (float& mixed : out) {
+        if (channel.position >= size) {
+            if (!channel.loop || samples.empty()) {
+                channel.playing = false;
+                return;
+            }
+            channel.position = std::fmod(channel.position, size);
+        }
+        const auto at = static_cast<size_t>(channel.position);
+        const size_t next = at + 1 < samples.size() ? at + 1 : 0;
+        const float after = (next > 0 || channel.loop) ? samples[next] : 0.0f;
+        const auto fraction = static_cast<float>(channel.position - static_cast<double>(at));
+        mixed += scale * (samples[at] + (after - samples[at]) * fraction);
+        channel.position += step;
+    }
+}
+
+// Mono samples at `rate`, within -1..1.
+void Mix(std::span<float> out, int rate) {
+    std::ranges::fill(out, 0.0f);
+    const double ratio = static_cast<double>(AudioClip::kSampleRate) / rate;
+    for (Channel& channel : device.channels) {
+        if (channel.playing) MixChannel(channel, out, channel.pitch * ratio);
+    }
+    for (float& mixed : out) mixed = std::clamp(mixed, -1.0f, 1.0f);
+}
+
+template <typename Sample>
+void Spread(std::span<const float> mono, Sample* out, int channels) {
+    // A mono sound goes to the front left and right alike; any further speakers stay silent.
+    const int heard = std::min(channels, 2);
+    for (const float level : mono) {
+        Sample value{};
+        if constexpr (std::is_same_v<Sample, float>)
+            value = level;
+        else
+            value = static_cast<Sample>(level * kInt16Scale);
+        for (int i = 0; i < channels; ++i) *out++ = i < heard ? value : Sample{};
+    }
+}
+
+// The speakers' mixing thread, with the output locked.
+void Fill(void* /*unused*/, Uint8* stream, int bytes) {
+    const SDL_AudioSpec& spec = device.spec;
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    std::array<float, kFramesPerCallback> mono{};
+    for (int frames = bytes / frameBytes; frames > 0;) {
+        const std::span chunk = std::span(mono).first(std::min<size_t>(frames, mono.size()));
+        Mix(chunk, spec.freq);
+        if (spec.format == AUDIO_F32SYS)
+            Spread(chunk, reinterpret_cast<float*>(stream), spec.channels);
+        else
+            Spread(chunk, reinterpret_cast<std::int16_t*>(stream), spec.channels);
+        stream += chunk.size() * frameBytes;
+        frames -= static_cast<int>(chunk.size());
+    }
+}
+
+// Takes the device as the machine gives it, where the mixer can write that; SDL converts anything else.
+SDL_AudioDeviceID OpenSpeakers() {
+    const SDL_AudioSpec wanted{.freq = AudioClip::kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 1,
+                               .silence = 0,
+                               .samples = kFramesPerCallback,
+                               .padding = 0,
+                               .size = 0,
+                               .callback = Fill,
+                               .userdata = nullptr};
+    for (const int changes :
+         {SDL_AUDIO_ALLOW_ANY_CHANGE, SDL_AUDIO_ALLOW_ANY_CHANGE & ~SDL_AUDIO_ALLOW_FORMAT_CHANGE}) {
+        const SDL_AudioDeviceID handle = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device.spec, changes);
+        if (!handle) return 0;
+        if (device.spec.format == AUDIO_F32SYS || device.spec.format == AUDIO_S16SYS) return handle;
+        SDL_CloseAudioDevice(handle);
+    }
+    return 0;
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-// Looking for a card that is not there makes OpenAL, and ALSA where it is in use, fill the terminal with complaints.
+// Looking for a card that is not there makes ALSA fill the terminal with complaints.
 void QuietenDrivers() {
-    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
         reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
@@ -79,40 +189,35 @@ void QuietenDrivers() {
 }
 
 void CloseOutput() {
-    if (device.context) {
-        for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(device.context);
+    if (device.handle) {
+        SDL_CloseAudioDevice(device.handle);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (device.handle) alcCloseDevice(device.handle);
-    device = {.buffers = {}, .preparing = {}, .mixerDecibels = device.mixerDecibels, .paused = device.paused};
+    Device closed;
+    closed.mixerDecibels = device.mixerDecibels;
+    closed.paused = device.paused;
+    device = std::move(closed);
 }
 
 }  // namespace
 
 bool Audio::Open(Output output) {
-    // The game sends nothing to effects such as reverb; leaving their sends out spares most of a megabyte.
-    constexpr ALCint kPlayback[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_MONO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY,
-                                          AudioClip::kSampleRate,
-                                          ALC_MAX_AUXILIARY_SENDS,
-                                          0,
-                                          0};
     for (Voice* voice : voices) voice->Release();
     CloseOutput();
 
-    QuietenDrivers();
     device.isLoopback = output == Output::Loopback;
-    device.handle = device.isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device.handle)
-        device.context = alcCreateContext(device.handle, device.isLoopback ? kLoopbackFormat : kPlayback);
-    if (device.context && alcMakeContextCurrent(device.context)) return true;
-    CloseOutput();
-    return false;
+    if (!device.isLoopback) {
+        QuietenDrivers();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        device.handle = OpenSpeakers();
+        if (!device.handle) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_PauseAudioDevice(device.handle, 0);
+    }
+    device.isOpen = true;
+    return true;
 }
 
 void Audio::Close() {
@@ -122,7 +227,7 @@ void Audio::Close() {
 }
 
 void Audio::Prepare(const AudioClip& clip) {
-    if (!device.context || device.buffers.contains(&clip) || device.preparing.contains(&clip)) return;
+    if (!device.isOpen || device.clips.contains(&clip) || device.preparing.contains(&clip)) return;
     device.preparing[&clip] = std::async(std::launch::async, Synthesise, clip);
 }
 
@@ -145,14 +250,14 @@ bool Audio::IsPaused() {
 }
 
 void Audio::SetAsleep(bool asleep) {
-    if (!device.context || device.isLoopback || std::exchange(device.isAsleep, asleep) == asleep) return;
-    asleep ? alcDevicePauseSOFT(device.handle) : alcDeviceResumeSOFT(device.handle);
+    if (!device.handle || std::exchange(device.isAsleep, asleep) == asleep) return;
+    SDL_PauseAudioDevice(device.handle, asleep ? 1 : 0);
 }
 
 std::vector<float> Audio::Capture(float seconds) {
     if (!device.isLoopback) return {};
     std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::kSampleRate));
-    alcRenderSamplesSOFT(device.handle, samples.data(), static_cast<ALCsizei>(samples.size()));
+    Mix(samples, AudioClip::kSampleRate);
     return samples;
 }
 
@@ -166,23 +271,30 @@ Voice::~Voice() {
 }
 
 void Voice::Start(const AudioClip& clip, float offsetSeconds, bool loop) {
-    if (!device.context) return;
-    if (!source) alGenSources(1, &source);
-    // The device has run out of channels; this one sound goes unheard.
-    if (!source) return;
-
-    alSourceRewind(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-    alSourcei(source, AL_LOOPING, loop);
-    alSourcef(source, AL_SEC_OFFSET, offsetSeconds);
-    ApplyTuning();
+    if (!device.isOpen) return;
+    const Samples& samples = SamplesOf(clip);
+    {
+        const Locked locked;
+        if (!source) {
+            const auto free = std::ranges::find(device.channels, false, &Channel::taken);
+            source = static_cast<unsigned>(free - device.channels.begin()) + 1;
+            if (free == device.channels.end()) device.channels.emplace_back();
+        }
+        device.channels[source - 1] = {.samples = &samples,
+                                       .position = std::max(offsetSeconds, 0.0f) * AudioClip::kSampleRate,
+                                       .loop = loop,
+                                       .taken = true};
+        ApplyTuning();
+    }
     waitsToPlay = true;
     ApplyPause();
 }
 
 void Voice::Stop() {
     waitsToPlay = false;
-    if (source) alSourceStop(source);
+    if (!source) return;
+    const Locked locked;
+    device.channels[source - 1].playing = false;
 }
 
 void Voice::Tune(Mixer newMixer, float newVolume, float newPitch) {
@@ -199,26 +311,32 @@ void Voice::Hold(bool held) {
 
 void Voice::ApplyTuning() {
     if (!source) return;
-    alSourcef(source, AL_GAIN, std::max(volume, 0.0f) * Gain(mixer));
-    alSourcef(source, AL_PITCH, pitch);
+    const Locked locked;
+    Channel& channel = device.channels[source - 1];
+    channel.gain = std::max(volume, 0.0f) * Gain(mixer);
+    channel.pitch = pitch;
 }
 
 void Voice::ApplyPause() {
     if (!source) return;
+    const Locked locked;
+    Channel& channel = device.channels[source - 1];
     if (isHeld || device.paused) {
-        ALint state = 0;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) return;
-        alSourcePause(source);
+        // What has finished, or is still waiting, stays as it is.
+        if (!channel.playing) return;
+        channel.playing = false;
         waitsToPlay = true;
     } else if (waitsToPlay) {
-        alSourcePlay(source);
+        channel.playing = true;
         waitsToPlay = false;
     }
 }
 
 void Voice::Release() {
-    if (source) alDeleteSources(1, &source);
+    if (source) {
+        const Locked locked;
+        device.channels[source - 1] = {};
+    }
     source = 0;
     waitsToPlay = false;
 }

@@ -29,7 +29,7 @@ public:
     // Holds every sound where it is, those started meanwhile too.
     static void SetPaused(bool paused);
     static bool IsPaused();
-    // Stops the speakers' mixing thread altogether, for as long as the game is in the background.
+    // Stops mixing for the speakers altogether, for as long as the game is in the background.
     static void SetAsleep(bool asleep);
 
     // Mixes the next stretch of mono samples on the loopback output, which stands still between calls.

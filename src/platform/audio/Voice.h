@@ -27,7 +27,7 @@ private:
     void ApplyPause();
     void Release();
 
-    unsigned source = 0;
+    unsigned source = 0;  // the mixer's channel plus one, or 0 for none yet
     Mixer mixer = Mixer::Effects;
     float volume = 1;
     float pitch = 1;
