@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libcurl)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libcurl libzstd)
 find_package(CLI11 REQUIRED)
 find_package(date REQUIRED)
 find_package(fmt REQUIRED)

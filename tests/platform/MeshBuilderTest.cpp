@@ -11,7 +11,7 @@ constexpr Color kBlue = Rgb(0x0000FF);
 // Three square units, anticlockwise, with a corner that lies on a straight edge.
 const Outline kEll{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 
-std::array<Vertex, 3> TriangleOf(const Mesh& mesh, int number) {
+std::array<Vertex, 3> TriangleOf(const Mesh::Corners& mesh, int number) {
     const auto corner = [&](int i) { return mesh.vertices[mesh.indices[3 * number + i]]; };
     return {corner(0), corner(1), corner(2)};
 }
@@ -23,8 +23,9 @@ Vec3 AreaOf(const std::array<Vertex, 3>& triangle) {
 // Measured from a point far outside, so that a hole or a face turned inwards shows.
 float VolumeOf(const Mesh& mesh) {
     float volume = 0;
+    const Mesh::Corners corners = mesh.Unpacked();
     for (int i = 0; i < mesh.TriangleCount(); ++i) {
-        const auto triangle = TriangleOf(mesh, i);
+        const auto triangle = TriangleOf(corners, i);
         volume += glm::dot(triangle[0].position - Vec3(17, 23, 31), AreaOf(triangle)) / 3;
     }
     return volume;
@@ -59,8 +60,9 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
     for (const auto& [name, shape, volume] : cases) {
         const MeshPtr mesh = shape.Build();
         EXPECT_NEAR(VolumeOf(*mesh), volume, volume * 0.015f) << name;
+        const Mesh::Corners corners = mesh->Unpacked();
         for (int i = 0; i < mesh->TriangleCount(); ++i) {
-            const auto triangle = TriangleOf(*mesh, i);
+            const auto triangle = TriangleOf(corners, i);
             ASSERT_GT(glm::dot(glm::normalize(AreaOf(triangle)), triangle[0].Normal()), 0.95f) << name;
         }
     }
@@ -77,7 +79,8 @@ TEST(MeshBuilder, GroundShapesFaceUp) {
     for (const auto& [shape, expected] : cases) {
         const MeshPtr mesh = shape.Build();
         float area = 0;
-        for (int i = 0; i < mesh->TriangleCount(); ++i) area += AreaOf(TriangleOf(*mesh, i)).y;
+        const Mesh::Corners corners = mesh->Unpacked();
+        for (int i = 0; i < mesh->TriangleCount(); ++i) area += AreaOf(TriangleOf(corners, i)).y;
         EXPECT_NEAR(area, expected, 0.02f);
     }
 }

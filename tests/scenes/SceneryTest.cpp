@@ -25,7 +25,7 @@ using namespace models;
 Points PropsBetween(float low, float high, const Terrain& terrain, Flavour flavour) {
     std::map<std::pair<int, int>, Vec3> squares;
     const MeshPtr props = Landscaper(terrain, flavour).Furnish();
-    for (const Vertex& vertex : props->vertices) {
+    for (const Vertex& vertex : props->Unpacked().vertices) {
         const Vec3 at = vertex.position;
         if (at.y > low && at.y < high) squares.try_emplace({at.x * 2, at.z * 2}, at);
     }
@@ -71,7 +71,7 @@ TEST(Scenery, LandmarksStandWhollyOnLandOrFloatClearOfIt) {
         for (const auto& [prop, offset, yaw, scale] : LandmarksOf(terrain.island.theme, Flavour::Plain)) {
             const Vec2 centre = OnMap(terrain.island.centre) + offset;
             const bool isAshore = terrain.Inland(centre) > 0;
-            const bool isMisplaced = std::ranges::any_of(prop.Built().vertices, [&](const Vertex& vertex) {
+            const bool isMisplaced = std::ranges::any_of(prop.Built().Unpacked().vertices, [&](const Vertex& vertex) {
                 const Vec2 foot = centre + OnMap(AngleAxis(yaw, kUp) * vertex.position * scale);
                 return vertex.position.y < 0.1f && (terrain.Inland(foot) > 0) != isAshore;
             });
@@ -84,10 +84,11 @@ TEST(Scenery, ALockedLotsCloudHidesAllOfItsBuildingSite) {
     for (const Vec2 halfSize : {Vec2{park::kRideRadius}, Vec2{7, 5.5f}, Vec2{3.4f}}) {
         const MeshPtr cloud = park::Mist(halfSize);
         const MeshPtr lot = park::LotSite(halfSize);
-        for (const Vertex& site : lot->vertices) {
+        const std::vector<Vertex> puffs = cloud->Unpacked().vertices;
+        for (const Vertex& site : lot->Unpacked().vertices) {
             // The cloud's underside lies low: what stands higher must have cloud above it.
             if (site.position.y < 1.5f) continue;
-            const bool isCovered = std::ranges::any_of(cloud->vertices, [&](const Vertex& puff) {
+            const bool isCovered = std::ranges::any_of(puffs, [&](const Vertex& puff) {
                 return glm::distance(OnMap(puff.position), OnMap(site.position)) < 1 &&
                        puff.position.y > site.position.y;
             });
@@ -119,12 +120,12 @@ TEST(Scenery, ALookPutOnAfterLoadingIsFurnishedAsIfItHadBeenThereFromTheStart) {
     std::vector<size_t> shown;
     for (const MeshRenderer* piece :
          Stage::Root().FindChild("IslandSkins")->FindChild("WD0000")->GetAllInChildren<MeshRenderer>()) {
-        if (piece->GetObject().name == "props") shown.push_back(piece->mesh->vertices.size());
+        if (piece->GetObject().name == "props") shown.push_back(piece->mesh->Unpacked().vertices.size());
     }
     ASSERT_EQ(shown.size(), park::Islands().size());
     std::vector<size_t> fresh;
     for (const Terrain& terrain : Terrains())
-        fresh.push_back(Landscaper(terrain, Flavour::Plain).Furnish()->vertices.size());
+        fresh.push_back(Landscaper(terrain, Flavour::Plain).Furnish()->Unpacked().vertices.size());
     EXPECT_EQ(shown, fresh);
 }
 

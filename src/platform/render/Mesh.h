@@ -23,9 +23,16 @@ struct Vertex {
 };
 
 // Coloured triangles, clockwise as seen from outside. Meshes come from a MeshBuilder and never change, so share them:
-// everything that shows the same mesh is drawn in one call. Nothing reaches the GPU until it is first drawn.
+// everything that shows the same mesh is drawn in one call. Nothing reaches the GPU until it is first drawn. Most are
+// only ever merged into the scenery, or wait unseen, so the corners are kept packed, at a third of their size or less,
+// and unpacked for whoever reads them.
 class Mesh {
 public:
+    struct Corners {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     // Goes to the GPU at once and keeps no copy, so it has no vertices or indices to read and cannot outlive the
     // present GL context. For meshes that a renderer makes for itself.
@@ -34,6 +41,8 @@ public:
     ~Mesh();
 
     int TriangleCount() const { return triangles; }
+    // Unpacked at each call, so take them once for a pass over the mesh.
+    Corners Unpacked() const;
 
     struct Instance {
         Mat4 toWorld{1};
@@ -43,15 +52,17 @@ public:
         bool Mirrors() const { return glm::determinant(glm::mat3(toWorld)) < 0; }
         bool operator==(const Instance&) const = default;
     };
-    std::vector<Vertex> PlacedVertices(const Instance& instance) const;
+    // The corners as the instance places them, tinted, lit or not as it says.
+    Corners Placed(const Instance& instance) const;
     void Draw(const std::vector<Instance>& instances, int triangles) const;
 
-    const std::vector<Vertex> vertices;
-    const std::vector<std::uint32_t> indices;
     const Bounds bounds;
 
 private:
     struct Buffers;
+    std::vector<std::byte> packed;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
     int triangles;
     mutable std::unique_ptr<Buffers> buffers;
 };

@@ -263,10 +263,10 @@ MeshBuilder& MeshBuilder::Ring(float innerRadius, float outerRadius, const Paint
 MeshBuilder& MeshBuilder::Add(const Mesh& mesh, Color tint) {
     const Mesh::Instance placed{TakePlacement(), Pack(tint)};
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const std::vector<Vertex> added = mesh.PlacedVertices(placed);
-    vertices.insert(vertices.end(), added.begin(), added.end());
-    for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
-    if (placed.Mirrors()) std::reverse(indices.end() - std::ssize(mesh.indices), indices.end());
+    const Mesh::Corners added = mesh.Placed(placed);
+    vertices.insert(vertices.end(), added.vertices.begin(), added.vertices.end());
+    for (const std::uint32_t index : added.indices) indices.push_back(first + index);
+    if (placed.Mirrors()) std::reverse(indices.end() - std::ssize(added.indices), indices.end());
     return *this;
 }
 

@@ -33,7 +33,8 @@ struct Sitter {
             (renderer->IsTransparent() ? transparent : solid).Add(*renderer->mesh, instance);
             space.Add(renderer->mesh->bounds.Transformed(pose));
             const Mat4 toView = view * pose;
-            for (const Vertex& vertex : renderer->mesh->vertices) seen.Add(Vec3(toView * Vec4(vertex.position, 1)));
+            for (const Vertex& vertex : renderer->mesh->Unpacked().vertices)
+                seen.Add(Vec3(toView * Vec4(vertex.position, 1)));
         }
         for (const ObjectPtr& child : object.Children()) {
             if (child->IsActiveSelf()) Gather(*child, pose * child->LocalMatrix());

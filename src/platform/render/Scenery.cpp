@@ -77,12 +77,12 @@ Scenery::CellKey Scenery::CellOf(const Bounds& face) {
 std::vector<Scenery::CellKey> Scenery::Cut(const Member& member, std::map<CellKey, Pieces>* pieces) {
     const auto& [mesh, instance, castsShadow] = member.look;
     std::vector<CellKey> keys;
-    const std::vector<Vertex> vertices = mesh->PlacedVertices(instance);
+    const auto [vertices, indices] = mesh->Placed(instance);
     const bool mirrored = instance.Mirrors();
 
     std::vector<std::pair<const Piece*, std::uint32_t>> copies(vertices.size());
-    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
-        std::array corners{mesh->indices[i], mesh->indices[i + 1], mesh->indices[i + 2]};
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        std::array corners{indices[i], indices[i + 1], indices[i + 2]};
         if (vertices[corners[0]].Normal().y < kUndersideNormalY) continue;
         if (mirrored) std::ranges::reverse(corners);
 

@@ -84,7 +84,7 @@ WorldPass::DrawLists WorldPass::Gather(const Camera& camera) {
     std::vector<std::pair<float, const MeshRenderer*>> transparent;
 
     MeshRenderer::all.ForEach([&](const MeshRenderer& renderer) {
-        if (!renderer.mesh || renderer.mesh->indices.empty()) return;
+        if (!renderer.mesh || renderer.mesh->TriangleCount() == 0) return;
         if (renderer.isStatic && !renderer.IsTransparent() && scenery.Offer(renderer)) return;
 
         const Bounds bounds = renderer.mesh->bounds.Transformed(renderer.GetObject().WorldMatrix());
