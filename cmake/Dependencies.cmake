@@ -1,5 +1,7 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libcurl libzstd)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libzstd)
+# libcurl is loaded when the first request goes out (see Http.cpp): only its header is needed here.
+pkg_check_modules(Curl REQUIRED libcurl)
 find_package(CLI11 REQUIRED)
 find_package(date REQUIRED)
 find_package(fmt REQUIRED)
@@ -10,7 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 
-set(PLATFORM_LIBRARIES PkgConfig::Media date::date fmt::fmt glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
+set(PLATFORM_LIBRARIES PkgConfig::Media ${CMAKE_DL_LIBS} date::date fmt::fmt glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
 set(GAME_LIBRARIES ${CSV_LIBRARY} ${SQLITECPP_LIBRARY} SQLite::SQLite3)
 
 set(PRECOMPILED_HEADERS

@@ -1,11 +1,14 @@
 #include "platform/services/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <optional>
 #include <ranges>
+#include <type_traits>
 
 #include "platform/host/Device.h"
 #include "platform/scene/Component.h"
@@ -21,12 +24,67 @@ HttpReply Failure(HttpReply::State state, std::string why) {
     return {.state = state, .status = 0, .error = std::move(why)};
 }
 
+// libcurl, and the score of libraries that it needs, is loaded at the first request that really goes out: the game's
+// own services answer from within, so a game that never goes online does not carry them.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+};
+
+// Null where the machine has no libcurl.
+const Curl* LoadedCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Curl found{};
+        bool isWhole = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            isWhole = isWhole && function;
+        };
+        find(found.globalInit, "curl_global_init");
+        find(found.multiInit, "curl_multi_init");
+        find(found.multiCleanup, "curl_multi_cleanup");
+        find(found.multiAddHandle, "curl_multi_add_handle");
+        find(found.multiRemoveHandle, "curl_multi_remove_handle");
+        find(found.multiPerform, "curl_multi_perform");
+        find(found.multiInfoRead, "curl_multi_info_read");
+        find(found.multiPoll, "curl_multi_poll");
+        find(found.easyInit, "curl_easy_init");
+        find(found.easySetopt, "curl_easy_setopt");
+        find(found.easyGetinfo, "curl_easy_getinfo");
+        find(found.easyCleanup, "curl_easy_cleanup");
+        find(found.easyStrerror, "curl_easy_strerror");
+        find(found.slistAppend, "curl_slist_append");
+        find(found.slistFreeAll, "curl_slist_free_all");
+        if (!isWhole) return std::nullopt;
+        found.globalInit(CURL_GLOBAL_DEFAULT);
+        return found;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
+// Only once a request has found it loaded.
+const Curl& Lib() {
+    return *LoadedCurl();
+}
+
 // libcurl's multi handle, made at the first request that really goes out.
 CURLM* Multi() {
-    static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return decltype(multi)(curl_multi_init(), &curl_multi_cleanup);
-    }();
+    static const std::unique_ptr<CURLM, decltype(Curl::multiCleanup)> multi(Lib().multiInit(), Lib().multiCleanup);
     return multi.get();
 }
 
@@ -49,15 +107,15 @@ public:
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
             Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
-        for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+        for (const std::string& header : request.headers) headers = Lib().slistAppend(headers, header.c_str());
         Set(CURLOPT_HTTPHEADER, headers);
-        curl_multi_add_handle(multi, easy);
+        Lib().multiAddHandle(multi, easy);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Lib().multiRemoveHandle(multi, easy);
+        Lib().easyCleanup(easy);
+        Lib().slistFreeAll(headers);
     }
 
     Transfer(const Transfer&) = delete;
@@ -66,10 +124,10 @@ public:
     // Moves every transfer along, and gives those that have ended their reply.
     static void AdvanceAll() {
         int count = 0;
-        curl_multi_perform(Multi(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+        Lib().multiPerform(Multi(), &count);
+        while (const CURLMsg* message = Lib().multiInfoRead(Multi(), &count)) {
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Lib().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->reply = transfer->ReplyFor(message->data.result);
         }
     }
@@ -79,7 +137,7 @@ public:
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(easy, option, value);
+        Lib().easySetopt(easy, option, value);
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -94,18 +152,18 @@ private:
         if (result == CURLE_WRITE_ERROR) return Failure(Error, "The reply is too large");
         if (result == CURLE_OPERATION_TIMEDOUT) {
             long sentBytes = 0;
-            curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &sentBytes);
-            return Failure(sentBytes > 0 ? TimedOut : ConnectionTimedOut, curl_easy_strerror(result));
+            Lib().easyGetinfo(easy, CURLINFO_REQUEST_SIZE, &sentBytes);
+            return Failure(sentBytes > 0 ? TimedOut : ConnectionTimedOut, Lib().easyStrerror(result));
         }
-        if (result != CURLE_OK) return Failure(Error, curl_easy_strerror(result));
+        if (result != CURLE_OK) return Failure(Error, Lib().easyStrerror(result));
 
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Lib().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         return {.status = static_cast<int>(status), .body = std::move(body)};
     }
 
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = Lib().easyInit();
     curl_slist* headers = nullptr;
     std::size_t maxBytes;
     std::string body;
@@ -150,6 +208,8 @@ void Http::Send(const HttpRequest& request, Callback done) {
             entry.reply = Failure(HttpReply::State::TimedOut, "Timeout was reached");
             entry.secondsLeft = request.timeout;
         }
+    } else if (!LoadedCurl()) {
+        entry.reply = Failure(HttpReply::State::Error, "This machine has no libcurl to send it with");
     } else {
         entry.transfer = std::make_unique<Transfer>(request);
     }
@@ -164,9 +224,10 @@ void Http::Send(Component* owner, const HttpRequest& request, Callback done) {
 
 HttpReply Http::Fetch(const HttpRequest& request) {
     constexpr int kWaitMilliseconds = 100;
+    if (!LoadedCurl()) return Failure(HttpReply::State::Error, "This machine has no libcurl to send it with");
     Transfer transfer(request);
     for (Transfer::AdvanceAll(); !transfer.reply; Transfer::AdvanceAll()) {
-        curl_multi_poll(Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
+        Lib().multiPoll(Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
     }
     return std::move(*transfer.reply);
 }
@@ -187,7 +248,7 @@ void Http::Poll(float realSeconds) {
 }
 
 void Http::WaitForNetwork(float seconds) {
-    if (IsAnyOnTheWire()) curl_multi_poll(Multi(), nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+    if (IsAnyOnTheWire()) Lib().multiPoll(Multi(), nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
 }
 
 void Http::Shutdown() {
