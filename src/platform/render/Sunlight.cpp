@@ -72,7 +72,7 @@ bool Sunlight::Cover(const Bounds& space, float texelSize, float margin) {
 void Sunlight::Follow(const Bounds& space, const Bounds& seen, float texelSize, float margin) {
     const Bounds flatSpace = (space.Empty() ? Bounds{Vec3(0), Vec3(0)} : space).Transformed(Flatten());
     const Bounds whole{flatSpace.min - margin, flatSpace.max + margin};
-    const Bounds flatSeen = seen.Transformed(Flatten());
+    const Bounds flatSeen = seen.Empty() ? whole : seen.Transformed(Flatten());
     const Vec2 from = glm::max(Vec2(whole.min), Vec2(flatSeen.min));
     const Vec2 to = glm::max(glm::min(Vec2(whole.max), Vec2(flatSeen.max)), from);
     const bool isOnGrid = texel == Vec2(texelSize);
