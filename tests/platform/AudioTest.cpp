@@ -31,6 +31,22 @@ const AudioClip& Tone() {
                                 }});
 }
 
+// A second that rises steadily from 0, made as it plays: sample `i` is i / 100,000.
+const AudioClip& StreamedRamp() {
+    class Ramp final : public ClipStream {
+    public:
+        explicit Ramp(size_t first) : at(first) {}
+        void Next(std::span<float> samples) override {
+            for (float& sample : samples) sample += static_cast<float>(at++ % AudioClip::kSampleRate) / 100'000;
+        }
+
+    private:
+        size_t at;
+    };
+    return AudioClip::Register({"StreamedRamp", 1, [](std::span<float>) { ++timesSynthesised; },
+                                [](size_t first) { return std::make_unique<Ramp>(first); }});
+}
+
 class Sound : public testing::Test {
 protected:
     Sound() { source.clip = &LateTone(); }
@@ -118,6 +134,30 @@ TEST_F(Sound, PitchStepsThroughTheClipSmoothlyAndALoopPlaysOnPastItsEnd) {
     EXPECT_GT(Loudness(0.4f), 0.45f);
     Audio::Capture(0.1f);
     EXPECT_LT(Loudness(), kSilence) << "the clip has ended";
+}
+
+TEST_F(Sound, AStreamedClipIsNeverMadeWholeAndEachVoiceHasAStreamOfItsOwn) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::Loopback));
+    timesSynthesised = 0;
+    Audio::Prepare(StreamedRamp());
+    AudioSource& other = Stage::Root().AddChild("other speaker").Add<AudioSource>();
+    const std::pair<AudioSource*, float> starts[] = {{&source, 0.25f}, {&other, 0.75f}};
+    for (auto [speaker, start] : starts) {
+        speaker->clip = &StreamedRamp();
+        speaker->loop = true;
+        speaker->Play(start);
+    }
+
+    const std::vector<float> heard = Audio::Capture(1);
+    for (size_t i = 0; i < heard.size(); i += 997) {
+        const auto rampAt = [i](float start) {
+            return static_cast<float>((static_cast<size_t>(start * AudioClip::kSampleRate) + i) %
+                                      AudioClip::kSampleRate) /
+                   100'000;
+        };
+        EXPECT_NEAR(heard[i], rampAt(0.25f) + rampAt(0.75f), 1e-6f) << i;
+    }
+    EXPECT_EQ(timesSynthesised, 0);
 }
 
 // The speakers' own thread mixes while the game changes its voices; a machine without the driver plays silent.

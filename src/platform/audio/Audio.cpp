@@ -10,6 +10,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -27,10 +28,38 @@ constexpr float kInt16Scale = std::numeric_limits<std::int16_t>::max();
 
 using Samples = std::vector<std::int16_t>;
 
+// The few samples of a streamed clip that a channel reads between, made a short block ahead as it moves on.
+class Streamed {
+public:
+    Streamed(std::unique_ptr<ClipStream> clipStream, size_t first) : stream(std::move(clipStream)), end(first) {}
+
+    // `at` goes back by a sample at the most.
+    float At(size_t at) {
+        while (at >= end) MakeMore();
+        return block[at + kBlock + 1 - end];
+    }
+
+private:
+    static constexpr size_t kBlock = 256;
+
+    void MakeMore() {
+        block.front() = block.back();
+        std::fill(block.begin() + 1, block.end(), 0.0f);
+        stream->Next(std::span(block).subspan(1));
+        end += kBlock;
+    }
+
+    std::unique_ptr<ClipStream> stream;
+    std::array<float, kBlock + 1> block{};  // from the sample `kBlock + 1` before `end`
+    size_t end;                             // the first sample still to be made
+};
+
 // One voice as the mixer sees it. The game thread changes it only with the output locked.
 struct Channel {
-    const Samples* samples = nullptr;
-    double position = 0;  // in clip samples
+    const Samples* samples = nullptr;  // the clip made whole,
+    std::unique_ptr<Streamed> stream;  // or made as it plays
+    size_t size = 0;                   // the clip's samples
+    double position = 0;               // in clip samples, counting each time round a loop
     float gain = 1;
     float pitch = 1;
     bool loop = false;
@@ -77,8 +106,12 @@ float Gain(Mixer mixer) {
     return decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
 }
 
+size_t SampleCount(const AudioClip& clip) {
+    return static_cast<size_t>(clip.length * AudioClip::kSampleRate);
+}
+
 Samples Synthesise(const AudioClip& clip) {
-    std::vector<float> exact(static_cast<size_t>(clip.length * AudioClip::kSampleRate));
+    std::vector<float> exact(SampleCount(clip));
     clip.synthesise(exact);
     Samples samples(exact.size());
     std::ranges::transform(exact, samples.begin(), [](float level) {
@@ -94,24 +127,25 @@ const Samples& SamplesOf(const AudioClip& clip) {
     return device.clips.emplace(&clip, prepared ? prepared.mapped().get() : Synthesise(clip)).first->second;
 }
 
-// Adds one channel to `out`, `step` clip samples an output sample, reading between two samples along a straight line.
+float SampleAt(Channel& channel, size_t at) {
+    if (channel.stream) return channel.stream->At(at);
+    return (*channel.samples)[at % channel.size] / kInt16Scale;
+}
+
+// Adds one channel to `out`, `step` clip samples an output sample, reading between two samples along a straight line:
+// in a loop, between the last and the first.
 void MixChannel(Channel& channel, std::span<float> out, double step) {
-    const Samples& samples = *channel.samples;
-    const auto size = static_cast<double>(samples.size());
-    const float scale = channel.gain / kInt16Scale;
+    const auto size = static_cast<double>(channel.size);
     for (float& mixed : out) {
-        if (channel.position >= size) {
-            if (!channel.loop || samples.empty()) {
-                channel.playing = false;
-                return;
-            }
-            channel.position = std::fmod(channel.position, size);
+        if (channel.size == 0 || (!channel.loop && channel.position >= size)) {
+            channel.playing = false;
+            return;
         }
         const auto at = static_cast<size_t>(channel.position);
-        const size_t next = at + 1 < samples.size() ? at + 1 : 0;
-        const float after = (next > 0 || channel.loop) ? samples[next] : 0.0f;
+        const float here = SampleAt(channel, at);
+        const float after = channel.loop || at + 1 < channel.size ? SampleAt(channel, at + 1) : 0.0f;
         const auto fraction = static_cast<float>(channel.position - static_cast<double>(at));
-        mixed += scale * (samples[at] + (after - samples[at]) * fraction);
+        mixed += channel.gain * (here + (after - here) * fraction);
         channel.position += step;
     }
 }
@@ -228,7 +262,11 @@ void Audio::Close() {
 
 void Audio::Prepare(const AudioClip& clip) {
     if (!device.isOpen || device.clips.contains(&clip) || device.preparing.contains(&clip)) return;
-    device.preparing[&clip] = std::async(std::launch::async, Synthesise, clip);
+    device.preparing[&clip] = std::async(std::launch::async, [clip] {
+        // A streamed clip is never made whole: what takes long is its first stream.
+        if (clip.stream) return (clip.stream(0), Samples{});
+        return Synthesise(clip);
+    });
 }
 
 void Audio::SetVolume(Mixer mixer, float decibels) {
@@ -254,10 +292,10 @@ void Audio::SetAsleep(bool asleep) {
     SDL_PauseAudioDevice(device.handle, asleep ? 1 : 0);
 }
 
-std::vector<float> Audio::Capture(float seconds) {
+std::vector<float> Audio::Capture(float seconds, int rate) {
     if (!device.isLoopback) return {};
-    std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::kSampleRate));
-    Mix(samples, AudioClip::kSampleRate);
+    std::vector<float> samples(static_cast<size_t>(seconds * static_cast<float>(rate)));
+    Mix(samples, rate);
     return samples;
 }
 
@@ -272,7 +310,15 @@ Voice::~Voice() {
 
 void Voice::Start(const AudioClip& clip, float offsetSeconds, bool loop) {
     if (!device.isOpen) return;
-    const Samples& samples = SamplesOf(clip);
+    Channel started{.position = std::max(offsetSeconds, 0.0f) * AudioClip::kSampleRate, .loop = loop, .taken = true};
+    if (clip.stream) {
+        const auto first = static_cast<size_t>(started.position);
+        started.stream = std::make_unique<Streamed>(clip.stream(first), first);
+        started.size = SampleCount(clip);
+    } else {
+        started.samples = &SamplesOf(clip);
+        started.size = started.samples->size();
+    }
     {
         const Locked locked;
         if (!source) {
@@ -280,10 +326,8 @@ void Voice::Start(const AudioClip& clip, float offsetSeconds, bool loop) {
             source = static_cast<unsigned>(free - device.channels.begin()) + 1;
             if (free == device.channels.end()) device.channels.emplace_back();
         }
-        device.channels[source - 1] = {.samples = &samples,
-                                       .position = std::max(offsetSeconds, 0.0f) * AudioClip::kSampleRate,
-                                       .loop = loop,
-                                       .taken = true};
+        // What the channel played before is let go of once the mixing thread may go on.
+        std::swap(device.channels[source - 1], started);
         ApplyTuning();
     }
     waitsToPlay = true;
@@ -334,8 +378,9 @@ void Voice::ApplyPause() {
 
 void Voice::Release() {
     if (source) {
+        Channel released;
         const Locked locked;
-        device.channels[source - 1] = {};
+        std::swap(device.channels[source - 1], released);
     }
     source = 0;
     waitsToPlay = false;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-namespace engine {
+#include "platform/audio/AudioClip.h"
 
-struct AudioClip;
+namespace engine {
 
 enum class Mixer { Effects, Music };
 
@@ -32,8 +32,9 @@ public:
     // Stops mixing for the speakers altogether, for as long as the game is in the background.
     static void SetAsleep(bool asleep);
 
-    // Mixes the next stretch of mono samples on the loopback output, which stands still between calls.
-    static std::vector<float> Capture(float seconds);
+    // Mixes the next stretch of mono samples on the loopback output, which stands still between calls, at `rate`
+    // samples a second, as a device that asked for that would hear them.
+    static std::vector<float> Capture(float seconds, int rate = AudioClip::kSampleRate);
 };
 
 }  // namespace engine

@@ -96,8 +96,7 @@ void PlayHarmony(Synth& synth, const Chord& chord, float start, bool isLast) {
     }
 }
 
-void PlayScore(std::span<float> samples) {
-    Synth synth(samples);
+void PlayScore(Synth& synth) {
     for (float start = 0; const Bar& bar : kScore) {
         PlayMelody(synth, bar, start);
         PlayHarmony(synth, bar.chord, start, &bar == std::end(kScore) - 1);
@@ -111,7 +110,7 @@ void PlayScore(std::span<float> samples) {
 
 const engine::AudioClip& ParkWaltz() {
     // One silent bar lets the last chord ring out and keeps the repeat on the beat.
-    return engine::AudioClip::Register({"ParkWaltz", (std::size(kScore) + 1) * kBar, PlayScore});
+    return engine::AudioClip::Register(StreamedClip("ParkWaltz", (std::size(kScore) + 1) * kBar, PlayScore));
 }
 
 }  // namespace velmora::sounds

@@ -3,7 +3,10 @@
 #include <array>
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/audio/AudioClip.h"
 
 namespace velmora::sounds {
 
@@ -35,10 +38,14 @@ constexpr int Pitch(std::string_view name) {
     return kSemitonesFromC[name.front() - 'A'] + (name[1] == '#') - (name[1] == 'b') + 12 * (name.back() - '0' + 1);
 }
 
+struct Score;
+
 // Adds notes, slides and noise to a clip's samples. Times are seconds; what runs past the clip's end is dropped.
 class Synth {
 public:
     explicit Synth(std::span<float> clipSamples) : samples(clipSamples) {}
+    // Writes nothing, but keeps the notes, the reverb and the master as a score for a stream to play.
+    explicit Synth(Score& toKeep) : score(&toKeep) {}
 
     void Note(const Instrument& instrument, int pitch, float start, float held, float level);
     // A sine that glides between two frequencies as it dies away: a pop, a thump or a whistle.
@@ -54,8 +61,14 @@ private:
     std::span<float> Stretch(float start, float length) const;
 
     std::span<float> samples;
+    Score* score = nullptr;
     // Not the game's random source: whether a clip is ever made must not change the game.
     std::minstd_rand hiss;
 };
+
+// A clip of notes, then a reverb and a master at the most, as `compose` writes them. It is played from streams that
+// make their samples as the mixer asks for them, so that it is never held whole. The first stream plays it through
+// once, unheard, to find the loudest sample that the master needs. `synthesise` still makes it whole.
+engine::AudioClip StreamedClip(std::string key, float length, void (*compose)(Synth&));
 
 }  // namespace velmora::sounds
