@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/BezierPath.h"
 #include "platform/motion/Easing.h"
@@ -43,6 +44,22 @@ void SynthesiseTheMusic(benchmark::State& state) {
     }
 }
 BENCHMARK(SynthesiseTheMusic)->Unit(benchmark::kMillisecond);
+
+// What the speakers' thread does, with the output locked, at each callback of 512 frames at 48 kHz while the music
+// plays: the music is made as it goes.
+void MixACallbackOfTheMusic(benchmark::State& state) {
+    Audio::Open(Audio::Output::Loopback);
+    auto& music = Stage::Root().AddChild("music").Add<AudioSource>();
+    music.clip = &velmora::sounds::ParkWaltz();
+    music.loop = true;
+    music.Play();
+    constexpr int kRate = 48000;
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(Audio::Capture(512.0f / kRate, kRate).data());
+    Stage::Shutdown();
+    Audio::Close();
+}
+BENCHMARK(MixACallbackOfTheMusic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
