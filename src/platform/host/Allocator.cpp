@@ -14,4 +14,8 @@ void KeepHeapSmall() {
     mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 }
 
+void GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

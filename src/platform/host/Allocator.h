@@ -7,5 +7,8 @@ namespace engine {
 // pictures the size of the screen, later ones are carved from the heap, whose holes then stay resident. Call it first,
 // before any thread starts.
 void KeepHeapSmall();
+// Gives the pages of freed blocks back to the system wherever they lie, not only at the top of the heap: for after a
+// large one-off release. It walks the whole heap, so not for every frame.
+void GiveBackFreedMemory();
 
 }  // namespace engine

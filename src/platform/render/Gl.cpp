@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
+
+#include "platform/storage/Files.h"
 
 namespace engine::gl {
 namespace {
@@ -20,6 +25,7 @@ constexpr std::string_view kPreamble =
 
 unsigned currentGeneration = 1;
 std::filesystem::path shaders;
+std::filesystem::path programStore;
 std::set<std::pair<Kind, GLuint>> alive;
 
 GLuint Create(Kind kind) {
@@ -63,8 +69,7 @@ std::string ReadShader(const std::string& name) {
     return source;
 }
 
-void AttachShader(GLuint program, GLenum stage, const std::string& name, const std::string& preamble) {
-    const std::string source = preamble + ReadShader(name);
+void AttachShader(GLuint program, GLenum stage, const std::string& name, const std::string& source) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -79,6 +84,67 @@ void AttachShader(GLuint program, GLenum stage, const std::string& name, const s
     glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
     throw std::runtime_error(fmt::format("The shader {} does not compile: {}", name, message.data()));
 }
+
+// A program as the driver linked it, kept in the data folder. Handing it back at the next launch spares the shader
+// compiler, which costs a tenth of a second and keeps 7 MB once it has run. A stored program is only ever taken by
+// the driver and the sources that made it, so an update of either links the program anew.
+class StoredProgram {
+public:
+    StoredProgram(std::string_view name, std::initializer_list<std::string_view> defines, std::string_view sources) {
+        if (programStore.empty()) return;
+        std::string fileName(name);
+        for (const std::string_view define : defines) fileName += fmt::format("-{}", define);
+        file = programStore / (fileName + ".program");
+        const auto text = [](GLenum which) { return reinterpret_cast<const char*>(glGetString(which)); };
+        fingerprint = Fingerprint(fmt::format("{}\n{}\n{}", text(GL_RENDERER), text(GL_VERSION), sources));
+    }
+
+    // False when there is none, or the driver no longer takes it; the program is then as it was made.
+    bool Load(GLuint program) const {
+        if (file.empty()) return false;
+        const std::optional<std::string> bytes = Files::Read(file, kMostBytes);
+        Header header{};
+        if (!bytes || bytes->size() <= sizeof header) return false;
+        std::memcpy(&header, bytes->data(), sizeof header);
+        if (header.fingerprint != fingerprint) return false;
+        const std::string_view binary = std::string_view(*bytes).substr(sizeof header);
+        glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        return linked == GL_TRUE;
+    }
+
+    void Save(GLuint program) const {
+        GLint length = 0;
+        if (!file.empty()) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (length <= 0 || static_cast<std::size_t>(length) > kMostBytes) return;
+        Header header{.fingerprint = fingerprint, .format = 0};
+        std::string bytes(sizeof header + length, '\0');
+        glGetProgramBinary(program, length, &length, &header.format, bytes.data() + sizeof header);
+        std::memcpy(bytes.data(), &header, sizeof header);
+        bytes.resize(sizeof header + length);
+        std::error_code ignored;
+        std::filesystem::create_directories(programStore, ignored);
+        Files::Write(file, bytes);
+    }
+
+private:
+    struct Header {
+        std::uint64_t fingerprint;
+        GLenum format;
+    };
+    static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
+
+    // FNV-1a: the same on every run, unlike std::hash.
+    static std::uint64_t Fingerprint(std::string_view text) {
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        return hash;
+    }
+
+    std::filesystem::path file;
+    std::uint64_t fingerprint = 0;
+};
 
 GLenum BindingOf(Buffer::Use use) {
     return use == Buffer::Use::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
@@ -126,8 +192,9 @@ std::vector<std::uint8_t> ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
 
 }  // namespace
 
-Device::Device(std::filesystem::path shaderFolder) {
+Device::Device(std::filesystem::path shaderFolder, std::filesystem::path store) {
     shaders = std::move(shaderFolder);
+    programStore = std::move(store);
 }
 
 Device::~Device() {
@@ -160,16 +227,30 @@ Handle::operator bool() const {
 Program::Program(std::string_view name, std::initializer_list<std::string_view> defines) : Handle(Kind::Program) {
     std::string preamble(kPreamble);
     for (const std::string_view define : defines) preamble += fmt::format("#define {}\n", define);
-    AttachShader(Id(), GL_VERTEX_SHADER, fmt::format("{}.vert", name), preamble);
-    AttachShader(Id(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), preamble);
-    glLinkProgram(Id());
+    const std::string vertex = preamble + ReadShader(fmt::format("{}.vert", name));
+    const std::string fragment = preamble + ReadShader(fmt::format("{}.frag", name));
+    const StoredProgram stored(name, defines, vertex + '\0' + fragment);
+    if (stored.Load(Id())) {
+        ++programs.stored;
+        return;
+    }
 
+    AttachShader(Id(), GL_VERTEX_SHADER, fmt::format("{}.vert", name), vertex);
+    AttachShader(Id(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), fragment);
+    glLinkProgram(Id());
     GLint linked = GL_FALSE;
     glGetProgramiv(Id(), GL_LINK_STATUS, &linked);
-    if (linked) return;
-    std::array<char, 1024> message{};
-    glGetProgramInfoLog(Id(), message.size(), nullptr, message.data());
-    throw std::runtime_error(fmt::format("The shader {} does not link: {}", name, message.data()));
+    if (!linked) {
+        std::array<char, 1024> message{};
+        glGetProgramInfoLog(Id(), message.size(), nullptr, message.data());
+        throw std::runtime_error(fmt::format("The shader {} does not link: {}", name, message.data()));
+    }
+    ++programs.compiled;
+    stored.Save(Id());
+}
+
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
 }
 
 void Program::Use() const {

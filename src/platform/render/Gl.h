@@ -12,10 +12,11 @@
 // so whatever outlives a context simply makes its objects anew: `if (!texture) texture = gl::Texture(...)`.
 namespace engine::gl {
 
-// The span during which GL may be used. It frees every object still alive when it ends.
+// The span during which GL may be used. It frees every object still alive when it ends. Programs linked in it are
+// kept in `programStore`, when one is given, and taken from there the next time.
 class Device {
 public:
-    explicit Device(std::filesystem::path shaderFolder);
+    explicit Device(std::filesystem::path shaderFolder, std::filesystem::path programStore = {});
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -155,6 +156,15 @@ struct Stats {
 
 // Counted by the two calls below, and reset by the renderer as a frame begins.
 inline Stats stats;
+
+// How the programs made so far came to be: from their sources, or handed back from the store.
+struct ProgramCounts {
+    int compiled = 0;
+    int stored = 0;
+};
+inline ProgramCounts programs;
+// Lets the driver free what it keeps for compiling; the next program to be compiled makes it again.
+void ReleaseCompiler();
 
 void DrawTriangles(int firstVertex, int vertexCount);
 // The width of the indices in the bound index buffer.

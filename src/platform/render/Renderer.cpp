@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <optional>
+#include <utility>
 
+#include "platform/host/Allocator.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshPass.h"
@@ -97,7 +99,10 @@ struct Renderer::Passes {
     std::optional<glm::ivec2> drawnIntoWindow;  // the window's size, when the last frame went straight into it
 };
 
-Renderer::Renderer() : device(Files::AssetPath("shaders")), passes(std::make_unique<Passes>()) {}
+Renderer::Renderer()
+    : device(Files::AssetPath("shaders"),
+             Files::DataPath().empty() ? std::filesystem::path() : Files::DataPath("programs")),
+      passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -105,7 +110,7 @@ void Renderer::Draw(Layers layers) {
     gl::stats = {};
     passes->drawnIntoWindow.reset();
     passes->Draw(layers, {&Sized(passes->frame, Screen::Size(), TargetLayout::Color), Screen::Size()});
-    stats = gl::stats;
+    EndFrame();
 }
 
 void Renderer::DrawIntoWindow(glm::ivec2 windowPixels) {
@@ -117,7 +122,16 @@ void Renderer::DrawIntoWindow(glm::ivec2 windowPixels) {
     passes->frame = {};
     passes->drawnIntoWindow = windowPixels;
     passes->Draw(Layers::All, {nullptr, windowPixels});
+    EndFrame();
+}
+
+void Renderer::EndFrame() {
     stats = gl::stats;
+    // The compiler keeps 7 MB of tables once it has run, and a later program is seldom compiled: most come from the
+    // store. Making the tables again takes 3 ms.
+    if (std::exchange(compiledWhenReleased, gl::programs.compiled) == gl::programs.compiled) return;
+    gl::ReleaseCompiler();
+    GiveBackFreedMemory();
 }
 
 void Renderer::Present(glm::ivec2 windowPixels) const {

@@ -31,11 +31,14 @@ public:
     gl::Stats Stats() const { return stats; }
 
 private:
+    void EndFrame();
+
     struct Passes;
 
     gl::Device device;
     std::unique_ptr<Passes> passes;
     gl::Stats stats;
+    int compiledWhenReleased = 0;
 };
 
 }  // namespace engine
