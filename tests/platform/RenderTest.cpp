@@ -14,9 +14,11 @@
 #include "platform/render/ui/SpriteSource.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -175,6 +177,36 @@ TEST_F(Drawing, SceneryIsMergedAndFollowsChanges) {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(IsRed({-6, 0, -6})) << frame;
     EXPECT_FALSE(IsRed({9, 0, 3}));
     EXPECT_EQ(Cost().drawCalls, 1);
+}
+
+// A program is compiled once for a data folder, then handed back at each launch, unless the stored one will not do.
+TEST_F(Drawing, ProgramsAreKeptOnceCompiledAndCompiledAnewWhenWhatIsKeptWillNotDo) {
+    const TempFolder folder;
+    const DataFolder data(folder.path);
+    AddPart(root, "tile", tile, {5, 0, 9});
+    const auto launch = [&] {
+        const gl::ProgramCounts before = gl::programs;
+        renderer.emplace();
+        EXPECT_TRUE(IsRed({5, 0, 9}));
+        return gl::ProgramCounts{gl::programs.compiled - before.compiled, gl::programs.stored - before.stored};
+    };
+    const gl::ProgramCounts first = launch();
+    EXPECT_GT(first.compiled, 0);
+    EXPECT_EQ(first.stored, 0);
+    const gl::ProgramCounts later = launch();
+    EXPECT_EQ(later.compiled, 0);
+    EXPECT_EQ(later.stored, first.compiled);
+
+    // The first bytes are what the program was made from, the last are the driver's own.
+    for (const bool atTheEnd : {false, true}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path / "programs")) {
+            std::string bytes = Files::Read(entry.path()).value();
+            bytes[atTheEnd ? bytes.size() - 1 : 0] ^= 0x5a;
+            ASSERT_TRUE(Files::Write(entry.path(), bytes));
+        }
+        EXPECT_EQ(launch().compiled, first.compiled) << atTheEnd;
+        EXPECT_EQ(launch().compiled, 0) << atTheEnd;
+    }
 }
 
 TEST_F(Drawing, ShadowsComeAndGoWithTheirCasters) {
