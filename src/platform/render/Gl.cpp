@@ -86,8 +86,8 @@ void AttachShader(GLuint program, GLenum stage, const std::string& name, const s
 }
 
 // A program as the driver linked it, kept in the data folder. Handing it back at the next launch spares the shader
-// compiler, which costs a tenth of a second and keeps 7 MB once it has run. A stored program is only ever taken by
-// the driver and the sources that made it, so an update of either links the program anew.
+// compiler, which keeps 7 MB of tables once it has run. A stored program is only ever taken by the driver and the
+// sources that made it, so an update of either links the program anew.
 class StoredProgram {
 public:
     StoredProgram(std::string_view name, std::initializer_list<std::string_view> defines, std::string_view sources) {
@@ -118,7 +118,7 @@ public:
         GLint length = 0;
         if (!file.empty()) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
         if (length <= 0 || static_cast<std::size_t>(length) > kMostBytes) return;
-        Header header{.fingerprint = fingerprint, .format = 0};
+        Header header{.fingerprint = fingerprint};
         std::string bytes(sizeof header + length, '\0');
         glGetProgramBinary(program, length, &length, &header.format, bytes.data() + sizeof header);
         std::memcpy(bytes.data(), &header, sizeof header);
@@ -130,8 +130,9 @@ public:
 
 private:
     struct Header {
-        std::uint64_t fingerprint;
-        GLenum format;
+        std::uint64_t fingerprint = 0;
+        GLenum format = 0;
+        std::uint32_t unused = 0;  // written as zeros, not as whatever padding held
     };
     static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
 
