@@ -264,7 +264,10 @@ void Audio::Prepare(const AudioClip& clip) {
     if (!device.isOpen || device.clips.contains(&clip) || device.preparing.contains(&clip)) return;
     device.preparing[&clip] = std::async(std::launch::async, [clip] {
         // A streamed clip is never made whole: what takes long is its first stream.
-        if (clip.stream) return (clip.stream(0), Samples{});
+        if (clip.stream) {
+            clip.stream(0);
+            return Samples{};
+        }
         return Synthesise(clip);
     });
 }
