@@ -290,16 +290,34 @@ TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
 }
 
-TEST(RatingPrompt, WaitsItsTurnBehindAPopUp) {
-    Player player = Player::From("mid-game");
-    TapAll(player, {"btnSetting", "btnMailBox"});
-    Structures::onPurchaseSuccess("ST04");
-    player.Step(3s);
-    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Mail_Box_Panel"));
-
-    player.Back();
+// Building the frost island's first ride brings the offer of its shop ride; the prompt comes over it on time, and the
+// offer is still there to be answered once the prompt has gone.
+TEST(RatingPrompt, ComesASecondAfterABuildOverTheOfferThatTheBuildBrought) {
+    const auto withFrostUnbuilt = [](PlayerData& save) {
+        auto& structures = save.inventorySaveStructures.data;
+        std::erase_if(structures,
+                      [](const auto& entry) { return entry.uniqueID == "ST14" || entry.uniqueID == "PR05"; });
+        for (auto& entry : structures) {
+            for (const char* unbuilt : {"ST11", "ST12", "ST13", "ST15"}) {
+                if (entry.uniqueID == unbuilt) entry.lv = 0;
+            }
+        }
+        save.iapBundleBoughtInventory = {};
+        save.unseenInventory.forceShowIAPInfoData = {};
+        save.rateUsInventory = {};
+    };
+    Player player = Player::From("full-park", {.editSave = withFrostUnbuilt});
+    player.RevealAndTap("ST15/PurchaseMe");
     player.Step(0.5s);
-    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Rate_Us_Panel"));
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel"));
+
+    player.Step(0.6s);
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel", "Rate_Us_Panel"));
+    EXPECT_EQ(Saved().rateUsInventory.showCount, 1);
+
+    TapAll(player, {"btnNotFiveStars", "Rate_Us_Panel/btnOk"});
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel"));
+    EXPECT_TRUE(player.CanTap("IAPInfoPanel/btnClose"));
 }
 
 TEST(RatingPrompt, IsRationedAfterFiveStars) {
