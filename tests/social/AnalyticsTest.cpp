@@ -3,6 +3,7 @@
 
 #include "app/drive/TutorialPlay.h"
 #include "core/design/Database.h"
+#include "core/design/GameData.h"
 #include "core/save/PlayerSave.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Http.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/Json.h"
 #include "progression/quests/QuestPanel.h"
 #include "progression/upgrades/InvestButton.h"
+#include "shop/catalogue/Products.h"
 #include "social/analytics/AppsFlyerController.h"
 #include "social/analytics/DDNAManager.h"
 #include "standins/EventJournal.h"
@@ -49,6 +51,10 @@ std::string ShapeOf(const Json& params) {
         shape += (value.is_string() ? " $" : value.is_number_integer() ? " #" : " %") + name;
     }
     return shape;
+}
+
+void TapAll(Player& player, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) player.Tap(path);
 }
 
 void WaitAndTap(Player& player, std::string_view path) {
@@ -118,6 +124,54 @@ TEST(Analytics, OnePlayThroughRecordsEveryKindOfEventInItsOwnShape) {
     EXPECT_THAT(Values("staffFunnel", "levelNum"), testing::IsSupersetOf({1, 3}));
     EXPECT_EQ(Values("call_iap", "fb_content_id", "social").size(), 2u);
     EXPECT_THAT(Values("purchase", "harbolio_sku", "social"), ElementsAre("velmora_gems_1"));
+}
+
+// The staff window's refusal and the loot box's summary each offer a chest for a video, beside the shop's own offer.
+TEST(Analytics, RecordsTheChestOffersOfTheStaffRefusalAndTheLootBoxSummary) {
+    const auto hireWithoutCards = [](PlayerData& save) {
+        save.isStaffPanelOpened = true;
+        save.staffInventory.Add("STF00", 0);
+        save.coinBoosterInventory = {};  // the tutorial's free boost has run out
+    };
+    Player player = Player::From("tutorial-done", {.editSave = hireWithoutCards, .beforeBoot = [] {
+                                                       Tuning().uidIAPOfferInCannotBuyPanels = products::kVideoChest;
+                                                   }});
+    const auto prompts = [] { return Values("adPrompt", "adPlacement"); };
+
+    TapAll(player, {"btnStaff", "StaffPanel/cardSTF00", "StaffSpecificPanel/btnUpgradeNotEnough"});
+    EXPECT_THAT(prompts(), ElementsAre("StaffPanel_LootBox"));
+
+    player.Tap("StaffCannotUpgradePanel/btnGoToIAP");
+    player.Step(1s);
+    EXPECT_THAT(prompts(), ElementsAre("StaffPanel_LootBox", "IAPPanel_LootBox"));
+
+    player.Tap("IAPPanel/SP0602/buy");
+    player.Step(31s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    for (int taps = 0; taps < 100 && !player.IsVisible("btnWatchAdsAgain"); ++taps) {
+        player.Tap("LootBoxPanel/btnSkipCurrentLootBox");
+        player.StepFrames(2);
+    }
+    EXPECT_THAT(prompts(), ElementsAre("StaffPanel_LootBox", "IAPPanel_LootBox", "IAPPanel_LootBox"));
+}
+
+// The event shop's video item is not among the offers that analytics records, and with the no-ads pack no video plays.
+TEST(Analytics, RecordsNoVideoForTheEventShopsItem) {
+    Player player = Player::From("mid-game", {.liveOps = true, .editSave = [](PlayerData& save) {
+                                                  save.isSeenEventTutorial = true;
+                                                  save.isNoAds = true;
+                                              }});
+    TapAll(player, {"btnEvent", "btnEvtShop"});
+    player.Step(0.5s);
+    player.RevealAndTap("Event_Panel/item100/btnClaim");
+    EXPECT_GT(Saved().eventCurrency, SuperBigFloat(0));
+
+    std::vector<std::string> videoEvents;
+    for (const Json& line : Journal("analytics")) {
+        if (line["params"].contains("adPlacement") && line["event"] != "adRequest")
+            videoEvents.push_back(line["event"]);
+    }
+    EXPECT_THAT(videoEvents, testing::IsEmpty());
 }
 
 // Just past the tutorial, with no step of either funnel recorded yet.

@@ -4,12 +4,19 @@
 #include "core/save/PlayerSave.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Device.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "shop/store/IAPController.h"
+#include "social/invites/Invite_Friends_Content.h"
 #include "social/network/FacebookController.h"
 #include "social/news/Whats_New_Panel.h"
 #include "social/rating/RateUsDelay.h"
+#include "standins/TestSocialNetwork.h"
 #include "support/Player.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/structures/Structures.h"
@@ -165,6 +172,63 @@ TEST(Invites, LeadThroughSignInToTheGemsAndThePierOnce) {
     }
 }
 
+// The test network, which knows where every friend's picture is.
+class PicturedNetwork : public TestSocialNetwork {
+public:
+    void Query(const std::string& graphPath, Callback done) override {
+        if (graphPath.find("/picture?") == std::string::npos)
+            return TestSocialNetwork::Query(graphPath, std::move(done));
+        done({R"({"data": {"url": "https://pictures.example/friend"}})"});
+    }
+};
+
+// A picture file of one red pixel, in another format than the saved one.
+std::string OneRedPixelBmp() {
+    std::string file = "BM";
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(58, 4), put(0, 4), put(54, 4);                        // size, reserved, where the pixels start
+    put(40, 4), put(1, 4), put(1, 4), put(1, 2), put(24, 2);  // header size, width, height, planes, bits a pixel
+    put(0, 4), put(4, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    put(0xFF0000, 3), put(0, 1);  // blue, green and red, and the padding of the row
+    return file;
+}
+
+// No window lists friends yet, so the test lays out the row that would show one.
+TEST(FriendPictures, AreSavedAsPngAndAReplyThatIsNoPictureIsAskedForAgain) {
+    struct Case {
+        std::string reply;
+        bool isPicture;
+    };
+    const Case cases[] = {{OneRedPixelBmp(), true}, {"<html><body>Nobody by that name</body></html>", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isPicture);
+        Player player = Player::From("mid-game");
+        engine::SocialNetwork::current = std::make_shared<PicturedNetwork>();
+        int downloads = 0;
+        engine::Http::Serve("https://pictures.example/", [&](const engine::HttpRequest&) {
+            ++downloads;
+            return engine::HttpReply{.status = 200, .body = c.reply};
+        });
+
+        engine::Object& rowObject = engine::AddRect(engine::Stage::Root(), "friendRow").GetObject();
+        auto& row = rowObject.Add<Invite_Friends_Content>();
+        row.imgProfilePicture = engine::AddRect(rowObject, "picture").GetObject().Add<engine::Image>();
+        row.txtName = engine::AddRect(rowObject, "name").GetObject().Add<engine::Label>();
+        for (int visit = 0; visit < 2; ++visit) {
+            row.ParseData("1001", 0);
+            player.Step(0.5s);
+        }
+
+        const std::string_view saved = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture("1001");
+        EXPECT_EQ(saved.starts_with("iVBORw0KGgo"), c.isPicture);  // the opening of every PNG file
+        EXPECT_EQ(saved.empty(), !c.isPicture);
+        EXPECT_EQ(static_cast<bool>(row.imgProfilePicture->sprite), c.isPicture);
+        EXPECT_EQ(downloads, c.isPicture ? 1 : 2);
+    }
+}
+
 TEST(SignIn, KeepsItsGemsForSomebodyWhoLeftWithoutThem) {
     Player player = Player::From("mid-game");
     const SuperBigFloat signedIn = player.Gems().Plus(Tuning().facebookLoginReward);
@@ -290,16 +354,34 @@ TEST(RatingPrompt, FollowsABuildUntilItGetsFiveStars) {
     EXPECT_FALSE(player.IsOpen("Rate_Us_Panel"));
 }
 
-TEST(RatingPrompt, WaitsItsTurnBehindAPopUp) {
-    Player player = Player::From("mid-game");
-    TapAll(player, {"btnSetting", "btnMailBox"});
-    Structures::onPurchaseSuccess("ST04");
-    player.Step(3s);
-    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Mail_Box_Panel"));
-
-    player.Back();
+// Building the frost island's first ride brings the offer of its shop ride; the prompt comes over it on time, and the
+// offer is still there to be answered once the prompt has gone.
+TEST(RatingPrompt, ComesASecondAfterABuildOverTheOfferThatTheBuildBrought) {
+    const auto withFrostUnbuilt = [](PlayerData& save) {
+        auto& structures = save.inventorySaveStructures.data;
+        std::erase_if(structures,
+                      [](const auto& entry) { return entry.uniqueID == "ST14" || entry.uniqueID == "PR05"; });
+        for (auto& entry : structures) {
+            for (const char* unbuilt : {"ST11", "ST12", "ST13", "ST15"}) {
+                if (entry.uniqueID == unbuilt) entry.lv = 0;
+            }
+        }
+        save.iapBundleBoughtInventory = {};
+        save.unseenInventory.forceShowIAPInfoData = {};
+        save.rateUsInventory = {};
+    };
+    Player player = Player::From("full-park", {.editSave = withFrostUnbuilt});
+    player.RevealAndTap("ST15/PurchaseMe");
     player.Step(0.5s);
-    EXPECT_THAT(player.Drive().Windows(), ElementsAre("Rate_Us_Panel"));
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel"));
+
+    player.Step(0.6s);
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel", "Rate_Us_Panel"));
+    EXPECT_EQ(Saved().rateUsInventory.showCount, 1);
+
+    TapAll(player, {"btnNotFiveStars", "Rate_Us_Panel/btnOk"});
+    EXPECT_THAT(player.Drive().Windows(), ElementsAre("IAPInfoPanel"));
+    EXPECT_TRUE(player.CanTap("IAPInfoPanel/btnClose"));
 }
 
 TEST(RatingPrompt, IsRationedAfterFiveStars) {

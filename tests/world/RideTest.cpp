@@ -370,8 +370,8 @@ TEST(Islands, FrostOffersItsBalloonsOnceWhenTheMonorailOpensIt) {
 
     player.RevealAndTap("ST15/PurchaseMe");
     player.Step(2s);
+    player.Tap("Rate_Us_Panel/closeButton");  // it came over the offer
     player.Tap("IAPInfoPanel/btnClose");
-    player.Tap("Rate_Us_Panel/closeButton");
     EXPECT_TRUE(offered());
 
     player.Step(3s);

@@ -23,19 +23,23 @@ std::string Decode(std::string_view text) {
     return bytes;
 }
 
-}  // namespace
-
-std::string TextureStore::WriteTexture(std::string_view imageFile) {
+std::string Encode(std::string_view bytes) {
     std::string text;
     unsigned pending = 0;
     int pendingBits = 0;
-    for (const unsigned char byte : imageFile) {
+    for (const unsigned char byte : bytes) {
         pending = pending << 8 | byte;
         for (pendingBits += 8; pendingBits >= 6;) text += kAlphabet[pending >> (pendingBits -= 6) & 63];
     }
     if (pendingBits > 0) text += kAlphabet[pending << (6 - pendingBits) & 63];
     text.resize((text.size() + 3) / 4 * 4, '=');
     return text;
+}
+
+}  // namespace
+
+std::string TextureStore::WriteTexture(const engine::SpritePixels& tex) {
+    return Encode(engine::EncodePng(tex));
 }
 
 engine::Sprite TextureStore::ReadTexture(std::string_view data) {

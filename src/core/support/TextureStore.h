@@ -7,10 +7,10 @@
 
 namespace velmora {
 
-// Turns a picture into Base64 text and back, so that friends' pictures can be kept in the save.
+// Turns a picture into the Base64 text of a PNG file and back, so that friends' pictures can be kept in the save.
 struct TextureStore {
-    // `imageFile` is the bytes of a picture file, as downloaded.
-    static std::string WriteTexture(std::string_view imageFile);
+    // Empty for a picture without pixels.
+    static std::string WriteTexture(const engine::SpritePixels& tex);
     // An empty sprite when the text is empty or holds no picture.
     static engine::Sprite ReadTexture(std::string_view data);
 };

@@ -46,4 +46,10 @@ Sprite RegisterSprite(std::string key, SpritePainter painter);
 // From the bytes of an image file; gives an empty sprite when they are not one.
 Sprite RegisterSpriteFromBytes(std::string key, std::string_view bytes);
 
+// The picture in the bytes of an image file of any kind that the game reads; empty when they hold none, as an error
+// page does.
+SpritePixels DecodePicture(std::string_view bytes);
+// The bytes of a PNG file of a picture with straight alpha; empty for a picture without pixels.
+std::string EncodePng(const SpritePixels& picture);
+
 }  // namespace engine

@@ -12,8 +12,7 @@ namespace velmora {
 using AdsEvent = Delegates::OnAdsEvent;
 
 // A window's offer of a reward for a video, the one way to play one. It raises the ad events that the window's class
-// has of the four, and each also as one of the onAny events; it ignores taps while a video is pending, and drops the
-// answer if the window is gone by then.
+// has of the four; it ignores taps while a video is pending, and drops the answer if the window is gone by then.
 //
 //     static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
 //     VideoOffer offer{*this, "TipJar"};
@@ -27,9 +26,6 @@ public:
         RewardMiddle,  // success, reward, close
         RewardFirst,   // reward, success, close; and accept only once the video has been asked for
     };
-
-    // Every offer's events, for whoever hears all videos.
-    static inline AdsEvent onAnyPrompt, onAnyAccept, onAnySuccess, onAnyClose;
 
     template <class Owner>
     VideoOffer(Owner& owner, std::string placement, Order order = Order::RewardLast)
@@ -47,7 +43,7 @@ public:
     static bool RequireInternet();
 
     // The offer is on screen.
-    void Prompt() const { Announce(events.prompt, onAnyPrompt); }
+    void Prompt() const { Announce(events.prompt); }
     // A video is playing or being fetched, so Play would do nothing.
     static bool IsBusy();
     // Runs one of the two, once. With the no-ads pack that is before it returns.
@@ -71,7 +67,7 @@ private:
     }
 
     void Finish(bool isSuccess, const std::function<void()>& outcome) const;
-    void Announce(const AdsEvent* event, const AdsEvent& any) const;
+    void Announce(const AdsEvent* event) const;
 
     engine::Component& owner;
     Order order = Order::RewardLast;

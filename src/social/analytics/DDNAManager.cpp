@@ -1,5 +1,7 @@
 #include "social/analytics/DDNAManager.h"
 
+#include <type_traits>
+
 #include "core/app/AppID.h"
 #include "core/design/Database.h"
 #include "core/design/EnumNames.h"
@@ -12,13 +14,20 @@
 #include "platform/storage/Settings.h"
 #include "progression/achievements/Achievements_Controller.h"
 #include "progression/quests/QuestPanel.h"
+#include "progression/staff/StaffCannotUpgradePanel.h"
 #include "progression/staff/StaffInventory.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/InvestButton.h"
+#include "rewards/adpier/SpecialVisitorsPanel.h"
 #include "rewards/ads/AppLovinController.h"
-#include "rewards/ads/VideoOffer.h"
+#include "rewards/boosters/CoinBoosterContent.h"
+#include "rewards/chest/FloatingChestBoxPanel.h"
+#include "rewards/lootbox/LootBoxPanel.h"
+#include "rewards/offline/OfflinePanel.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/panel/IAPPanel.h"
 #include "shop/store/IAPController.h"
+#include "shop/tiles/IAPContent.h"
 #include "world/managers/Structure_Manager.h"
 #include "world/structures/StructuresData.h"
 
@@ -90,7 +99,8 @@ void DDNAManager::ListenToVideos() {
         RecordEvent("adRequest", {{"adRewardType", type}, {"adPlacement", placement}});
     });
 
-    // Every video goes through a VideoOffer, so its events are all the recorder needs.
+    // The offers of these windows alone are recorded. The chest's prompt, the emoji panel, the offer pop-up and the
+    // event shop raise video events too, which nobody here hears.
     const auto record = [this](const char* name, AdsEvent& source) {
         source.Add(this, [=, this](const std::string& type, const std::string& placement, float amount, float time) {
             RecordEvent(
@@ -98,10 +108,22 @@ void DDNAManager::ListenToVideos() {
                 {{"adRewardType", type}, {"adPlacement", placement}, {"reward_amount", amount}, {"duration", time}});
         });
     };
-    record("adPrompt", VideoOffer::onAnyPrompt);
-    record("adShow", VideoOffer::onAnyAccept);
-    record("adImpression", VideoOffer::onAnySuccess);
-    record("adClosed", VideoOffer::onAnyClose);
+    const auto recordWhole = [&]<class Window>(std::type_identity<Window>) {
+        record("adPrompt", Window::onAdsPrompt);
+        record("adShow", Window::onAdsAccept);
+        record("adImpression", Window::onAdsSuccess);
+        record("adClosed", Window::onAdsClose);
+    };
+    recordWhole(std::type_identity<OfflinePanel>());
+    recordWhole(std::type_identity<CoinBoosterContent>());
+    recordWhole(std::type_identity<FloatingChestBoxPanel>());
+    recordWhole(std::type_identity<SpecialVisitorsPanel>());
+    record("adPrompt", IAPPanel::onAdsPrompt);
+    record("adShow", IAPContent::onAdsAccept);
+    record("adImpression", IAPContent::onAdsSuccess);
+    record("adClosed", IAPContent::onAdsClose);
+    record("adPrompt", StaffCannotUpgradePanel::onAdsPrompt);
+    record("adPrompt", LootBoxPanel::onAdsPrompt);
 }
 
 void DDNAManager::ListenToPurchases() {

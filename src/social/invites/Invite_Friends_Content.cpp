@@ -29,8 +29,11 @@ void Invite_Friends_Content::RefreshProfilePictureOnEnable() {
 void Invite_Friends_Content::VisualizeProfilePicture() {
     engine::Log::Info("Invite_Friends_Content >> VisualizeProfilePicture >> id: {}", id);
     if (ShowSavedPicture()) return;
-    const auto keep = [this, friendId = id](const std::string& image) {
-        Saved().inviteFriendsInventory.UpdateFriendsProfilePictureToSave(friendId, TextureStore::WriteTexture(image));
+    const auto keep = [this, friendId = id](const engine::SpritePixels& picture) {
+        // The first picture saved for a friend is the one shown, so an empty one would stand for good.
+        const std::string text = TextureStore::WriteTexture(picture);
+        if (text.empty()) return;
+        Saved().inviteFriendsInventory.UpdateFriendsProfilePictureToSave(friendId, text);
         ShowSavedPicture();
     };
     graph::Query(*this, fmt::format("/{}/picture?type=square&height=128&width=128&redirect=false", id),

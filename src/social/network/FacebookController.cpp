@@ -164,9 +164,10 @@ void FacebookController::GetFacebookProfilePicture() {
     Log::Info("FacebookController >> GetFacebookProfilePicture");
     graph::Query(*this, "/me/picture?redirect=false", "Get Facebook Profile Picture", [this](const std::string& raw) {
         const std::string url = facebookProfilePictureData.url = graph::Text(raw, "/data/url");
-        graph::DownloadPicture(*this, url, [this, url](const std::string& image) {
+        graph::DownloadPicture(*this, url, [this, url](const engine::SpritePixels& picture) {
             if (url != facebookProfilePictureData.url) return;
-            facebookProfilePictureData.profilePicture = engine::RegisterSpriteFromBytes("profile:" + url, image);
+            facebookProfilePictureData.profilePicture =
+                engine::RegisterSprite("profile:" + url, [picture](int) { return picture; });
         });
     });
 }

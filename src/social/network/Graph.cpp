@@ -34,13 +34,15 @@ void Query(engine::Component& owner, const std::string& path, std::string logPre
                                   });
 }
 
-void DownloadPicture(engine::Component& owner, const std::string& url, Callback done) {
+void DownloadPicture(engine::Component& owner, const std::string& url, PictureCallback done) {
     engine::Http::Send(&owner, {.url = url}, [done = std::move(done)](const engine::HttpReply& reply) {
         if (!reply.IsSuccess()) {
             return Log::Warning("Failed to download profile picture: {}",
                                 reply.IsFinished() ? std::to_string(reply.status) : reply.error);
         }
-        done(reply.body);
+        const engine::SpritePixels picture = engine::DecodePicture(reply.body);
+        if (picture.rgba.empty()) return Log::Warning("Failed to download profile picture: the reply is no picture");
+        done(picture);
         Log::Info("Success to download profile picture");
     });
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Sprite.h"
+
 namespace engine {
 class Component;
 }
@@ -13,10 +15,12 @@ class Component;
 namespace velmora::graph {
 
 using Callback = std::function<void(const std::string& bytes)>;
+using PictureCallback = std::function<void(const engine::SpritePixels& picture)>;
 
 // `logPrefix` starts the log line of the result or the error.
 void Query(engine::Component& owner, const std::string& path, std::string logPrefix, Callback done = {});
-void DownloadPicture(engine::Component& owner, const std::string& url, Callback done);
+// A reply that holds no picture, such as an error page, fails as a lost connection does.
+void DownloadPicture(engine::Component& owner, const std::string& url, PictureCallback done);
 
 // The text at a JSON pointer ("/data/url"); empty when there is none.
 std::string Text(const std::string& reply, const char* pointer);

@@ -1,10 +1,7 @@
 #include "social/rating/RateUsDelay.h"
 
 #include "core/design/Uids.h"
-#include "core/support/Lists.h"
 #include "platform/scene/Log.h"
-#include "ui/panels/UI_Panel.h"
-#include "ui/panels/UI_Switch.h"
 #include "world/structures/Structures.h"
 
 namespace velmora {
@@ -22,12 +19,6 @@ void RateUsDelay::Awake() {
     });
 }
 
-bool RateUsDelay::IsPopUpOpen() const {
-    return std::ranges::any_of(UI_Panel::allActivePanels, [this](const auto& open) {
-        return !open->ExcludeFromListCount && !Contains(uiSwitch->uiPanelsLayer1, open);
-    });
-}
-
 void RateUsDelay::RateUsWithDelay(float timer) {
     engine::Log::Info("RateUsDelay >> RateUsWithDelay >> timer: {}", timer);
     Restart(rateUsDelayCoroutine, RateUsDelayCoroutine(timer));
@@ -36,7 +27,6 @@ void RateUsDelay::RateUsWithDelay(float timer) {
 engine::Routine RateUsDelay::RateUsDelayCoroutine(float timer) {
     engine::Log::Info("RateUsDelay >> RateUsDelayCoroutine >> timer: {}", timer);
     co_await engine::Seconds(timer);
-    while (IsPopUpOpen()) co_await engine::NextFrame();
     engine::Log::Info("RateUsDelay >> onShowRateUs");
     onShowRateUs();
 }

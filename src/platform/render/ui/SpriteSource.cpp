@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/render/ui/Font.h"
@@ -69,10 +72,50 @@ Sprite RegisterSprite(std::string key, SpritePainter painter) {
 }
 
 Sprite RegisterSpriteFromBytes(std::string key, std::string_view bytes) {
-    if (bytes.empty()) return {};
-    SpritePixels picture = TakePixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SpritePixels picture = DecodePicture(bytes);
     if (picture.rgba.empty()) return {};
     return RegisterSprite(std::move(key), [picture = std::move(picture)](int) { return picture; });
+}
+
+SpritePixels DecodePicture(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    return TakePixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+std::string EncodePng(const SpritePixels& picture) {
+    const auto pixelCount = static_cast<std::size_t>(std::max(picture.width, 0)) * std::max(picture.height, 0);
+    if (picture.rgba.empty() || picture.rgba.size() != pixelCount * 4) return {};
+    std::vector<uint8_t> pixels = picture.rgba;  // the surface wants them writable
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32, picture.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) return {};
+
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return {};
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &png;
+    sink->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    // The writer only appends; it may ask where it is.
+    sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        if (offset != 0 || whence == RW_SEEK_SET) return -1;
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    const bool isWritten = IMG_SavePNG_RW(surface.get(), sink, 1) == 0;
+    return isWritten ? png : std::string();
 }
 
 SpritePixels PaintSprite(const Sprite& sprite, int pixels) {

@@ -3,12 +3,11 @@
 #include "social/rating/RateUsAppIDFetch.h"
 #include "social/rating/RateUsDelay.h"
 #include "social/rating/Rate_Us_Panel.h"
-#include "ui/panels/UI_Switch.h"
 
 namespace velmora {
 
 void AddRating(Screen& screen) {
-    screen.Add<RateUsDelay>("RateUsDelay").uiSwitch = screen.Switch();
+    screen.Add<RateUsDelay>("RateUsDelay");
     screen.Add<RateUsAppIDFetch>("RateUsAppIDFetch");
 
     auto window = screen.Window("Rate_Us_Panel", {.title = "txt_rate_title", .tone = Tone::Gold});
