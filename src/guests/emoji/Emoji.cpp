@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/ui/Image.h"
+#include "rewards/ads/AdManager.h"
 #include "rewards/emoji/EmojiPanel.h"
 #include "world/World.h"
 #include "world/taps/Tap.h"
@@ -68,7 +69,10 @@ void Emoji::SetActiveEmoji(bool isOn, bool isFacebook) {
     }
 }
 
+// A bubble from the pool starts afresh: a callback of its last offer must not pay again for a heart. One whose video
+// is still playing keeps it, for the guest may have gone home while the player watched.
 void Emoji::GiveTo(GuestEmojiController& controller, GuestEmojiManager& manager) {
+    if (!isWaitingForVideo) successCallback = nullptr;
     guestEmojiController = controller;
     guestEmojiManager = manager;
     controller.currentEmoji = this;
@@ -135,6 +139,26 @@ void Emoji::PayMood() {
 void Emoji::OnHeartTap() {
     guestEmojiController->SuccessHeart();
     End(true);
+    RunSuccessCallback();
+}
+
+void Emoji::OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback) {
+    successCallback = std::move(callback);
+    if (isFree) return RunSuccessCallback();
+    isWaitingForVideo = true;
+    AdManager::Instance->ShowRewardedVideo([bubble = engine::Ref(this)](bool isSuccess) {
+        if (bubble) bubble->OnRewardedVideoWatched(isSuccess);
+    });
+}
+
+void Emoji::OnRewardedVideoWatched(bool isSuccess) {
+    isWaitingForVideo = false;
+    if (isSuccess) RunSuccessCallback();
+}
+
+// By a copy, for what it sets going may hand this bubble to another guest.
+void Emoji::RunSuccessCallback() const {
+    if (const auto callback = successCallback) callback();
 }
 
 void Emoji::EmojiPanel_onSuccess() {
