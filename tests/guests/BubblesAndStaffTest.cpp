@@ -193,12 +193,25 @@ TEST_F(Bubbles, AVideoBubblePaysOnceForEachWatchedVideoAndEndsWithoutOne) {
     EXPECT_EQ(rewarded, 2);
     EXPECT_THAT(RecordedAds("Emoji"), testing::IsEmpty());
 
-    // The same bubble, back from the pool as a heart, does not end the offer again.
-    const float hearts = AsFloat(Saved().heartCurrency);
+    // The guest goes home during the video, and the bubble comes back from the pool as a heart: the video still pays
+    // once, and the heart does not pay for it again.
+    Saved().isNoAds = false;
+    offer();
+    player.Tap("EmojiPanel/watchAdsButton");
+    guest->ResetEmojiVariable();
     guest->AddHeart();
+    player.Step(30.1s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    player.Tap("EmojiPanel/continueCollectButton");
+    EXPECT_EQ(AsFloat(player.Gems()), gems + 17);
+    EXPECT_EQ(rewarded, 3);
+
+    const float hearts = AsFloat(Saved().heartCurrency);
     player.Tap("Visitor 0(Piers Prewarm)/Emoji");
     EXPECT_EQ(AsFloat(Saved().heartCurrency), hearts + 1);
-    EXPECT_EQ(Saved().emojiRewardOrder, 3);
+    EXPECT_EQ(rewarded, 3);
+    EXPECT_EQ(Saved().emojiRewardOrder, 1) << "round the sequence";
+    EXPECT_FALSE(Saved().isVideoEmojiCollectable);
     EXPECT_EQ(player.FindAll<Emoji>(true).size(), 1);
 }
 

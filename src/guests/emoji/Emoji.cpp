@@ -69,10 +69,9 @@ void Emoji::SetActiveEmoji(bool isOn, bool isFacebook) {
     }
 }
 
-// A bubble from the pool starts afresh: a callback of its last offer must not pay again for a heart. One whose video
-// is still playing keeps it, for the guest may have gone home while the player watched.
+// A bubble from the pool starts afresh: a callback of its last offer must not pay again for a heart.
 void Emoji::GiveTo(GuestEmojiController& controller, GuestEmojiManager& manager) {
-    if (!isWaitingForVideo) successCallback = nullptr;
+    successCallback = nullptr;
     guestEmojiController = controller;
     guestEmojiManager = manager;
     controller.currentEmoji = this;
@@ -145,14 +144,15 @@ void Emoji::OnHeartTap() {
 void Emoji::OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback) {
     successCallback = std::move(callback);
     if (isFree) return RunSuccessCallback();
-    isWaitingForVideo = true;
-    AdManager::Instance->ShowRewardedVideo([bubble = engine::Ref(this)](bool isSuccess) {
-        if (bubble) bubble->OnRewardedVideoWatched(isSuccess);
+    // The guest may go home while the player watches, and the bubble go to another guest without the callback: the
+    // video pays all the same.
+    AdManager::Instance->ShowRewardedVideo([bubble = engine::Ref(this), callback = successCallback](bool isSuccess) {
+        if (bubble && bubble->successCallback) return bubble->OnRewardedVideoWatched(isSuccess);
+        if (isSuccess) callback();
     });
 }
 
 void Emoji::OnRewardedVideoWatched(bool isSuccess) {
-    isWaitingForVideo = false;
     if (isSuccess) RunSuccessCallback();
 }
 

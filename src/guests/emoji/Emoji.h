@@ -67,7 +67,6 @@ private:
     Kind kind = Kind::none;
     float timer = 0;
     std::function<void()> successCallback;
-    bool isWaitingForVideo = false;
     engine::Ref<GuestEmojiManager> guestEmojiManager;
     engine::Ref<GuestEmojiController> guestEmojiController;
     engine::RoutineHandle lifeRoutine;
