@@ -2,6 +2,7 @@
 #include "core/GameDataController.h"
 #include "core/design/Database.h"
 #include "core/loading/LoadingController.h"
+#include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
 #include "devtools/cheats/DebugPanel.h"
 #include "guests/staff/Staff.h"
@@ -9,7 +10,9 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "progression/quests/QuestPanel.h"
 #include "progression/skins/SkinsPanel.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "rewards/ads/AdManager.h"
@@ -87,6 +90,25 @@ TEST_F(CheatPanel, EachButtonRaisesItsEventAndSomeCloseThePanel) {
         EXPECT_EQ(IsOpen(), !closes);
         EXPECT_EQ(player.IsVisible("btnUpgrade"), closes);
     }
+}
+
+// Its values stay marked through the refreshes that follow, the window's opening and the tickets of other rides among
+// them, until the next quest; the counter is full.
+TEST_F(CheatPanel, AQuestItCompletesStaysMarkedUntilItIsClaimed) {
+    const auto description = [this] { return player.Find<engine::Label>("QuestPanel/questDescription").Text(); };
+    const QuestData& quest = *QuestPanel::GetQuestData(Saved().questInventory.currentQuest.uid);
+    const std::string target = AmountText(QuestPanel::TargetOf(quest));
+
+    Press("completeCurrentQuestButton");
+    player.Step(3s);
+    player.Tap("btnQuest");
+    EXPECT_THAT(description(), testing::HasSubstr("<color=#FFE515>"));
+    EXPECT_THAT(description(), testing::Not(testing::HasSubstr("#FFC623")));
+    EXPECT_EQ(player.TextOf("QuestPanel/progressText"), target + "/" + target);
+
+    player.Tap("QuestPanel/claim");
+    EXPECT_NE(Saved().questInventory.currentQuest.uid, quest.uniqueID);
+    EXPECT_THAT(description(), testing::Not(testing::HasSubstr("#FFE515")));
 }
 
 TEST_F(CheatPanel, ChestsManagersStaffAndTheEarlyBirdGiftAppearAtATap) {

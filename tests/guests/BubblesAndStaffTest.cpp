@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/Data.h"
 #include "core/design/Database.h"
 #include "core/design/StaffData.h"
@@ -9,8 +12,13 @@
 #include "guests/paths/PathLogic.h"
 #include "guests/piers/Piers.h"
 #include "guests/staff/Staff.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "platform/ui/Image.h"
 #include "progression/staff/StaffRewardCollectPanel.h"
+#include "rewards/emoji/EmojiPanel.h"
+#include "standins/EventJournal.h"
+#include "support/Amounts.h"
 #include "support/ParkStages.h"
 #include "world/World.h"
 
@@ -129,6 +137,82 @@ TEST_F(Bubbles, ThoseLostByGoingHomeAreReported) {
 
     EXPECT_THAT(lost, testing::ElementsAre("heart", "vip"));
     EXPECT_TRUE(player.FindAll<Emoji>().empty());
+}
+
+// Every analytics event so far that names this ad placement.
+std::vector<std::string> RecordedAds(std::string_view placement) {
+    std::vector<std::string> recorded;
+    std::ifstream journal(engine::Files::DataPath(EventJournal::kFile));
+    for (std::string text; std::getline(journal, text);) {
+        const auto line = engine::Json::parse(text);
+        if (line["service"] == "analytics" && line["params"].value("adPlacement", "") == placement) {
+            recorded.push_back(line["event"]);
+        }
+    }
+    return recorded;
+}
+
+// The bubble plays the video itself and keeps what the panel will do once it has been watched. Analytics hears only the
+// windows' video offers, which this is not.
+TEST_F(Bubbles, AVideoBubblePaysOnceForEachWatchedVideoAndEndsWithoutOne) {
+    using enum EmojiOrder::Reward;
+    Design().data.emojiOrder.rewardOrder = {{hardCurrency, 5}, {hardCurrency, 7}, {hardCurrency, 9}};
+    int rewarded = 0;
+    EmojiPanel::onRewarded.Add(guest, [&](const std::string&) { ++rewarded; });
+    const float gems = AsFloat(player.Gems());
+    const auto offer = [&] {
+        guest->AddRewardedVideo();
+        player.Tap("Visitor 0(Piers Prewarm)/Emoji");
+        EXPECT_TRUE(player.IsVisible("EmojiPanel/watchAdsButton"));
+    };
+
+    offer();
+    player.Tap("EmojiPanel/watchAdsButton");
+    player.Step(30.1s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    EXPECT_EQ(rewarded, 1);
+    player.Tap("EmojiPanel/continueCollectButton");
+    EXPECT_EQ(AsFloat(player.Gems()), gems + 5);
+    EXPECT_FALSE(guest->isRewardedVideoEmojiShow);
+    EXPECT_FALSE(Bubble());
+    ASSERT_TRUE(player.IsOpen("NoAdsPanel")) << "after the first video";
+    player.Back();
+
+    Saved().isNoAds = true;
+    offer();
+    player.Tap("EmojiPanel/watchAdsButton");
+    player.Tap("EmojiPanel/continueCollectButton");
+    EXPECT_EQ(rewarded, 2);
+    EXPECT_EQ(AsFloat(player.Gems()), gems + 12);
+
+    offer();
+    player.Tap("EmojiPanel/noThanksButton");
+    EXPECT_FALSE(player.IsOpen("EmojiPanel"));
+    EXPECT_FALSE(Bubble());
+    EXPECT_EQ(Saved().emojiRewardOrder, 3);
+    EXPECT_EQ(rewarded, 2);
+    EXPECT_THAT(RecordedAds("Emoji"), testing::IsEmpty());
+
+    // The guest goes home during the video, and the bubble comes back from the pool as a heart: the video still pays
+    // once, and the heart does not pay for it again.
+    Saved().isNoAds = false;
+    offer();
+    player.Tap("EmojiPanel/watchAdsButton");
+    guest->ResetEmojiVariable();
+    guest->AddHeart();
+    player.Step(30.1s);
+    player.Tap("Fake_Ad_Panel/btnClose");
+    player.Tap("EmojiPanel/continueCollectButton");
+    EXPECT_EQ(AsFloat(player.Gems()), gems + 17);
+    EXPECT_EQ(rewarded, 3);
+
+    const float hearts = AsFloat(Saved().heartCurrency);
+    player.Tap("Visitor 0(Piers Prewarm)/Emoji");
+    EXPECT_EQ(AsFloat(Saved().heartCurrency), hearts + 1);
+    EXPECT_EQ(rewarded, 3);
+    EXPECT_EQ(Saved().emojiRewardOrder, 1) << "round the sequence";
+    EXPECT_FALSE(Saved().isVideoEmojiCollectable);
+    EXPECT_EQ(player.FindAll<Emoji>(true).size(), 1);
 }
 
 // Taps the guest's bubble where it is on the screen, as a player who is following it would.

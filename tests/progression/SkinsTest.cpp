@@ -156,6 +156,28 @@ TEST(Skins, AGiftForTheIslandsIsAnnouncedAndCanThenBePutOn) {
     EXPECT_TRUE(player.CanTap("cardWD0000/useButton"));
 }
 
+// The islands' button stays up under the islands' own list, and goes only while a ride's list is open.
+TEST(Skins, TheIslandsButtonGoesOnlyWithARidesList) {
+    Player player = Player::From("mid-game");
+    player.Reveal("ST00/tapArea");
+    player.Tap("btnSkin");
+    player.Tap("islandSkinsSelector");
+    EXPECT_TRUE(player.IsOpen("skinsSelectorListPanel"));
+    EXPECT_TRUE(player.IsVisible("islandSkinsSelector"));
+    EXPECT_FALSE(player.CanTap("islandSkinsSelector")) << "under the list";
+    player.Tap("backOnSkinsSelectorListButton");
+    EXPECT_TRUE(player.CanTap("islandSkinsSelector"));
+
+    player.Tap("selectorST00/tapButton");
+    player.Step(1s);
+    EXPECT_FALSE(player.IsVisible("islandSkinsSelector"));
+    player.Tap("backOnSkinsSelectorListButton");
+    EXPECT_TRUE(player.IsVisible("islandSkinsSelector"));
+    player.Step(1s);
+    player.Tap("islandSkinsSelector");
+    EXPECT_TRUE(player.Sees("Sunny Isles"));
+}
+
 TEST(Skins, TheListsCrossStandsBackWhileAGiftIsAnnouncedOverIt) {
     Player player = PlayerOf({});
     OpenSkinsOf(player, "ST00");

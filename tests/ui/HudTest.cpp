@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "app/drive/TutorialPlay.h"
 #include "core/Data.h"
 #include "core/numbers/AmountText.h"
@@ -199,7 +202,7 @@ TEST(Hud, TheStaffBadgeCallsWhenTheFreeChestIsReady) {
     }
 }
 
-TEST(RewardPopups, TicketsPaidInOneMomentStackAFewHighWithoutCoveringEachOther) {
+TEST(RewardPopups, TicketsPaidInOneMomentStackUpAndEachShowsForItsOwnTwoSeconds) {
     Player player = Player::From("full-park");
     auto& popups = player.Find<RewardPopup>();
     const engine::Vec3 spot{40, 0, 40};
@@ -215,8 +218,38 @@ TEST(RewardPopups, TicketsPaidInOneMomentStackAFewHighWithoutCoveringEachOther) 
     player.StepFrames(2);
 
     const std::vector<float> heights = showing();
-    EXPECT_EQ(heights.size(), popups.stackHeight);
+    EXPECT_EQ(heights.size(), 8);
     for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], popups.stackStep * 0.99f);
+
+    // A late one lifts them again but neither ends nor prolongs them.
+    player.Step(1s);
+    popups.ShowRewardPopup("25", spot);
+    player.Step(1.05s);
+    EXPECT_EQ(showing().size(), 1);
+    player.Step(1s);
+    EXPECT_THAT(showing(), testing::IsEmpty());
+}
+
+// A busy park: rides seat whole batches, so many tickets are shown over one another at once.
+TEST(RewardPopups, NoTicketInABusyParkIsCutShort) {
+    Player player = Player::From("full-park");
+    std::map<const Reward*, int> shownFrames;
+    std::set<const Reward*> shownBefore;
+    for (const Reward* reward : player.FindAll<Reward>()) shownBefore.insert(reward);
+    std::vector<int> lifetimes;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        player.StepFrames(1);
+        for (const Reward* reward : player.FindAll<Reward>(true)) {
+            if (reward->GetObject().IsActive()) {
+                ++shownFrames[reward];
+            } else if (const auto ended = shownFrames.extract(reward); ended && !shownBefore.erase(reward)) {
+                lifetimes.push_back(ended.mapped());
+            }
+        }
+    }
+    ASSERT_GT(lifetimes.size(), 100);
+    // One taken again in the frame that it ended in seems to last longer; none may last less.
+    EXPECT_GE(std::ranges::min(lifetimes), 2 * 60 - 1);
 }
 
 TEST(AnimatedShowing, AShowDuringAHideKeepsTheObjectAndEachEndIsReportedOnce) {

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/ui/Image.h"
+#include "rewards/ads/AdManager.h"
 #include "rewards/emoji/EmojiPanel.h"
 #include "world/World.h"
 #include "world/taps/Tap.h"
@@ -68,7 +69,9 @@ void Emoji::SetActiveEmoji(bool isOn, bool isFacebook) {
     }
 }
 
+// A bubble from the pool starts afresh: a callback of its last offer must not pay again for a heart.
 void Emoji::GiveTo(GuestEmojiController& controller, GuestEmojiManager& manager) {
+    successCallback = nullptr;
     guestEmojiController = controller;
     guestEmojiManager = manager;
     controller.currentEmoji = this;
@@ -135,6 +138,27 @@ void Emoji::PayMood() {
 void Emoji::OnHeartTap() {
     guestEmojiController->SuccessHeart();
     End(true);
+    RunSuccessCallback();
+}
+
+void Emoji::OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback) {
+    successCallback = std::move(callback);
+    if (isFree) return RunSuccessCallback();
+    // The guest may go home while the player watches, and the bubble go to another guest without the callback: the
+    // video pays all the same.
+    AdManager::Instance->ShowRewardedVideo([bubble = engine::Ref(this), callback = successCallback](bool isSuccess) {
+        if (bubble && bubble->successCallback) return bubble->OnRewardedVideoWatched(isSuccess);
+        if (isSuccess) callback();
+    });
+}
+
+void Emoji::OnRewardedVideoWatched(bool isSuccess) {
+    if (isSuccess) RunSuccessCallback();
+}
+
+// By a copy, for what it sets going may hand this bubble to another guest.
+void Emoji::RunSuccessCallback() const {
+    if (const auto callback = successCallback) callback();
 }
 
 void Emoji::EmojiPanel_onSuccess() {

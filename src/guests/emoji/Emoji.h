@@ -45,6 +45,9 @@ public:
 
     // For the emoji panel.
     void OnHeartTap();
+    // Keeps the callback and runs it at once when free, else once a rewarded video has been watched to the end.
+    void OnConfirmedWatchRewardedVideo(bool isFree, std::function<void()> callback);
+    void OnRewardedVideoWatched(bool isSuccess);
     glm::vec3 GetVisitorPosition() const;  // on the screen
     glm::vec3 GetEmojiPosition() const;    // in the world
 
@@ -59,9 +62,11 @@ private:
     void OnEmojiTap(engine::Object* tapped);
     void PayMood();
     void EmojiPanel_onSuccess();
+    void RunSuccessCallback() const;
 
     Kind kind = Kind::none;
     float timer = 0;
+    std::function<void()> successCallback;
     engine::Ref<GuestEmojiManager> guestEmojiManager;
     engine::Ref<GuestEmojiController> guestEmojiController;
     engine::RoutineHandle lifeRoutine;

@@ -152,6 +152,7 @@ void QuestPanel::Initialize() {
 }
 
 void QuestPanel::NewQuest() {
+    isCheated = false;
     Quests().NewQuest(ChooseNextQuest());
     Refresh();
     CompleteIfOutOfUpgrades();

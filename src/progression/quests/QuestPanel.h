@@ -91,6 +91,9 @@ private:
 
     engine::Ref<World> world;
     bool isComplete = false;
+    // The developer command completed the current quest: its values keep the command's colour through every refresh,
+    // the window's opening included, so that it can be told from one the player finished.
+    bool isCheated = false;
     engine::RoutineHandle skipQuestCoroutine;
 };
 

@@ -54,7 +54,7 @@ void QuestPanel::Refresh() {
     const SuperBigFloat& done = Saved().questInventory.currentQuest.progress;
     const auto structure = Design().GetStructuresData(quest->data.Parameter2);
     questImage->sprite = structure ? structure->icon : pictureOf(quest->data.Type);
-    questDescription->SetText(DescriptionOf(*quest));
+    questDescription->SetText(Describe(*quest, isCheated ? kCheatedValueColor : kValueColor));
     progress->fillAmount = SuperBigFloat::ToFloat(done.Divide(TargetOf(*quest)));
     progressText->SetText(fmt::format("{}/{}", AmountText(done), AmountText(TargetOf(*quest))));
     rewardImage->sprite = RewardIcon(quest->data);
@@ -96,6 +96,7 @@ void QuestPanel::ReportState() {
 void QuestPanel::OnCheatQuest() {
     const auto quest = CurrentQuest();
     if (!quest) return;
+    isCheated = true;
     questDescription->SetText(Describe(*quest, kCheatedValueColor));
     Complete(*quest);
     Refresh();

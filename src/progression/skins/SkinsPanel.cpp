@@ -142,6 +142,7 @@ void SkinsPanel::TapOnIslandSkinsSelector() {
         if (!skin->data.isUse) continue;
         AddCard(skin->uniqueID).Initialize(StateOf(*skin, Saved().currentIslandSkin), skin, nullptr);
     }
+    islandSkinsSelector->GetObject().SetActive(true);
 }
 
 void SkinsPanel::ShowList(const std::string& title) {
@@ -167,11 +168,13 @@ void SkinsPanel::OnUseSkins(SkinsContent& card) {
     if (card.Structure() && skinsSelectorListPanel->IsShown()) card.Structure()->OnFocusWhileSkinsSelected(true, false);
 }
 
-// The selectors come back when the camera reports that it has let go of the structure.
+// The islands' button is back at once; the other selectors come back when the camera reports that it has let go of
+// the structure.
 void SkinsPanel::TapBackFromSkinsSelectorPanel() {
     if (!IsSkinsSelecting()) return;
     onFocus(nullptr);
     if (lastTapStructures) lastTapStructures->OnFocusWhileSkinsSelected(false, false);
+    islandSkinsSelector->GetObject().SetActive(true);
 }
 
 }  // namespace velmora

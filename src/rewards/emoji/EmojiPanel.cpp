@@ -9,7 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "rewards/SpanTerm.h"
-#include "rewards/ads/VideoOffer.h"
+#include "rewards/ads/AdManager.h"
 #include "rewards/boosters/Boosters.h"
 #include "ui/panels/UI_Panel.h"
 #include "ui/widgets/Children.h"
@@ -37,9 +37,9 @@ void EmojiPanel::Awake() {
     Emoji::onHeartTap.Add(this, &EmojiPanel::OnHeartTap);
     Emoji::onVIPTap.Add(this, &EmojiPanel::OnVIPTap);
 
-    freeButton->onClick.Add(this, [this] { Collected(true); });
+    freeButton->onClick.Add(this, &EmojiPanel::OnFreeTap);
     watchAdsButton->onClick.Add(this, &EmojiPanel::OnWatchAdsTap);
-    noThanksButton->onClick.Add(this, &EmojiPanel::EndOffer);
+    noThanksButton->onClick.Add(this, &EmojiPanel::OnNoThanksTap);
     continueCollectButton->onClick.Add(this, [this] { GiveReward(continueCollectButton->GetObject().Position()); });
     xCollectButton->onClick.Add(this, [this] { uiPanel->Hide(); });
 }
@@ -119,12 +119,22 @@ void EmojiPanel::ShowPage(bool isCollectPage) {
     SetAllActive(collectObj, isCollectPage);
 }
 
-// Taking it
+// Taking it: the bubble runs the video and keeps what to do when it has been watched.
+
+void EmojiPanel::OnFreeTap() {
+    emoji->OnConfirmedWatchRewardedVideo(true, [this] { Collected(true); });
+}
 
 void EmojiPanel::OnWatchAdsTap() {
-    if (VideoOffer::IsBusy()) return;
+    if (AdManager::Instance->IsPending()) return;
     onWatch(KindName());
-    video.Play([this] { Collected(false); });
+    emoji->OnConfirmedWatchRewardedVideo(false, [panel = engine::Ref(this)] {
+        if (panel) panel->Collected(false);
+    });
+}
+
+void EmojiPanel::OnNoThanksTap() {
+    emoji->OnConfirmedWatchRewardedVideo(true, [this] { EndOffer(); });
 }
 
 void EmojiPanel::Collected(bool isFreeTap) {

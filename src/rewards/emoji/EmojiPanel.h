@@ -6,7 +6,6 @@
 
 #include "guests/emoji/EmojiOrder.h"
 #include "platform/scene/Component.h"
-#include "rewards/ads/VideoOffer.h"
 #include "ui/counters/RewardEvent.h"
 
 namespace engine {
@@ -54,7 +53,9 @@ private:
     std::string KindName() const;
     void ShowPage(bool isCollectPage);
 
+    void OnFreeTap();
     void OnWatchAdsTap();
+    void OnNoThanksTap();
     void EndOffer();
     void Collected(bool isFreeTap);
     void GiveReward(engine::Vec3 position);
@@ -63,7 +64,6 @@ private:
     engine::Ref<Emoji> emoji;
     EmojiOrder::Data offered;
     SuperBigFloat currentIdleEarning;
-    VideoOffer video{*this, "Emoji"};
 };
 
 }  // namespace velmora

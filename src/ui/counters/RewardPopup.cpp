@@ -17,16 +17,14 @@ constexpr float kSameSpot = 0.5f;
 
 void Reward::ShowPopup(RewardPopup& owner, std::string_view msg, float seconds) {
     spot = GetObject().Position();
-    pushes = 0;
     popupText->SetText(msg);
     timer = seconds;
     GetObject().SetActive(true);
     Restart(showing, Linger(owner));
 }
 
-void Reward::MakeRoomBelow(float height, int stackHeight) {
+void Reward::MakeRoomBelow(float height) {
     GetObject().SetPosition(GetObject().Position() + engine::kUp * height);
-    if (++pushes >= stackHeight) ForceEnd();
 }
 
 engine::Routine Reward::Linger(engine::Ref<RewardPopup> owner) {
@@ -63,7 +61,7 @@ void RewardPopup::ShowRewardPopup(std::string_view msg, engine::Vec3 position) {
     if (No_UI::isHide) return;
     const engine::Vec3 spot = position + engine::kUp * popupHeight;
     for (const auto& showing : rewardUsing) {
-        if (glm::distance(showing->Spot(), spot) <= kSameSpot) showing->MakeRoomBelow(stackStep, stackHeight);
+        if (glm::distance(showing->Spot(), spot) <= kSameSpot) showing->MakeRoomBelow(stackStep);
     }
     Reward& reward = TakeReward();
     reward.GetObject().SetPosition(spot);

@@ -19,15 +19,14 @@ public:
     void ForceEnd() { timer = 0; }
     // Where it was shown, before any newer pop-up at the same spot pushed it up.
     engine::Vec3 Spot() const { return spot; }
-    // Moves it up for a newer one below; one pushed too far up ends, so a stack stays short.
-    void MakeRoomBelow(float height, int stackHeight);
+    // Moves it up for a newer one below. Its time runs on as it was.
+    void MakeRoomBelow(float height);
 
 private:
     engine::Routine Linger(engine::Ref<RewardPopup> owner);
 
     float timer = 0;
     engine::Vec3 spot{};
-    int pushes = 0;
     engine::RoutineHandle showing;
 };
 
@@ -37,9 +36,8 @@ public:
     engine::Template rewardPopup;  // carries a Reward
     float popupHeight = 2;
     // A ride seats a whole batch in a moment: each newer pop-up at the same spot lifts those showing there by this
-    // much, so that the tickets stack up instead of covering each other, a few at a time.
+    // much, so that the tickets stack up instead of covering each other. Each still shows for its full time.
     float stackStep = 0;
-    int stackHeight = 4;
 
     void ShowRewardPopup(std::string_view msg, engine::Vec3 position);
     void ReturnToPool(Reward& reward);

@@ -22,6 +22,8 @@ constexpr float kListWidth = 1040;
 constexpr float kListPadding = 28;
 constexpr float kCardWidth = 474;
 constexpr float kCardHeight = 550;
+constexpr float kBarButtonWidth = 470;
+constexpr float kBarButtonHeight = 150;
 
 Widget AddDot(const Widget& parent) {
     const Widget dot = parent.Chip("notificationObj", Tone::Red).Pad(0).Size(56, 56).Anchor(anchor::kTopRight, {8, 10});
@@ -51,13 +53,14 @@ void BuildSelector(Widget root) {
 }
 
 SkinsSelect& AddIslandSelector(const Widget& parent) {
-    const Widget button = parent.Button("islandSkinsSelector", Tone::Teal).Size(470, 150);
+    const Widget button = parent.Button("islandSkinsSelector", Tone::Teal).Size(kBarButtonWidth, kBarButtonHeight);
     auto& selector = button.Add<SkinsSelect>();
     selector.tapButton = button;
     selector.unlockObj = button.Icon("model:WD0000", 104).Named("unlockObj");
     selector.lockObj = button.Icon("lock").Named("lockObj");
     button.Caption("caption", "txt_panel_skin_island_header_00");
     selector.notificationObj = AddDot(button);
+    button.PopIn();
     return selector;
 }
 
@@ -71,9 +74,18 @@ void AddOverlay(SkinsPanel& panel, const Widget& body) {
     texts.Caption("title", "txt_skin_picker_title", TextStyle::Title).Left();
     texts.Caption("hint", "txt_skin_picker_hint", TextStyle::Tag).FontSize(38).Left();
 
-    const Widget bar = overlay.Row("bar").Anchor(anchor::kBottom, {0, 48}).Gap(36).PopIn();
-    panel.islandSkinsSelector = AddIslandSelector(bar);
-    panel.closeButtons.push_back(bar.Button("closeButton", Tone::Green, "txt_skin_done").Size(470, 150));
+    // The islands' button stands beside Done but outside the overlay, for the picker shows and hides it by itself.
+    const auto addBar = [](const Widget& parent, std::string name) {
+        return parent.Row(std::move(name)).Anchor(anchor::kBottom, {0, 48}).Gap(36);
+    };
+    const Widget bar = addBar(overlay, "bar").PopIn();
+    bar.Child("islandsPlace").Size(kBarButtonWidth, kBarButtonHeight).Untouchable();
+    panel.closeButtons.push_back(
+        bar.Button("closeButton", Tone::Green, "txt_skin_done").Size(kBarButtonWidth, kBarButtonHeight));
+
+    const Widget islandBar = addBar(body, "islandBar");
+    panel.islandSkinsSelector = AddIslandSelector(islandBar);
+    islandBar.Child("donePlace").Size(kBarButtonWidth, kBarButtonHeight).Untouchable();
 }
 
 // The figure in it is a bright green, which needs a dark ground.
