@@ -1,8 +1,4 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <nlohmann/json.hpp>
-#include <thread>
 
 #include "devtools/bake/Bake.h"
 #include "devtools/import/GoogleDataSync.h"
@@ -12,6 +8,7 @@
 #include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
+#include "support/SheetHost.h"
 #include "world/structures/StructuresData.h"
 
 namespace velmora {
@@ -88,46 +85,6 @@ public:
     std::map<std::string, std::vector<FeedCell>> tabs;
 };
 
-// Publishes the CSV files on the loopback address as the spreadsheet "park".
-class SheetHost {
-public:
-    SheetHost() {
-        CsvFeedClient files(Folder());
-        nlohmann::json entries;
-        for (const auto& entry : files.QueryWorksheets("")) {
-            nlohmann::json cells;
-            for (const auto& [row, column, value] : files.QueryCells(entry)) {
-                cells.push_back({{"row", row}, {"column", column}, {"value", value}});
-            }
-            const std::string id = std::to_string(entries.size());
-            Publish("/feeds/cells/park/" + id + "/public/full", {{"cells", cells}});
-            entries.push_back({{"title", entry.title}, {"id", id}});
-        }
-        Publish("/feeds/worksheets/park/public/full", {{"entries", entries}});
-        Publish("/feeds/worksheets/unpublished/public/full", {{"entries", nlohmann::json::array()}});
-        Publish("/feeds/worksheets/garbled/public/full", "<html>");
-
-        server.set_tcp_nodelay(true);
-        server.set_keep_alive_max_count(1);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~SheetHost() { server.stop(); }
-
-    std::string address;
-
-private:
-    void Publish(const std::string& path, const nlohmann::json& feed) {
-        server.Get(path, [text = feed.dump()](const httplib::Request&, httplib::Response& reply) {
-            reply.set_content(text, "application/json");
-        });
-    }
-
-    httplib::Server server;
-    std::jthread serving;
-};
-
 class WorkbookImport : public testing::Test {
 protected:
     WorkbookImport() {
@@ -145,7 +102,8 @@ protected:
 };
 
 TEST_F(WorkbookImport, GivesTheGamesDataOverHttpAsFromCsv) {
-    const SheetHost host;
+    CsvFeedClient files(Folder());
+    const SheetHost host(files);
     HttpFeedClient web(host.address);
 
     const Baked baked = Bake(web, Folder() / "authored", "park");
