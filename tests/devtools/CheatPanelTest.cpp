@@ -5,10 +5,13 @@
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
 #include "devtools/cheats/DebugPanel.h"
+#include "devtools/sheets/CsvFeedClient.h"
 #include "guests/staff/Staff.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -18,6 +21,7 @@
 #include "rewards/ads/AdManager.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "support/Player.h"
+#include "support/SheetHost.h"
 #include "ui/camera/CameraFocus.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/managers/ManagerActor.h"
@@ -314,6 +318,54 @@ TEST_F(CheatPanel, TwentyResetsAndReloadsLeaveNothingBehind) {
     EXPECT_LE(last.objects, first.objects);
     EXPECT_LE(last.routines, first.routines);
     EXPECT_LE(last.handlers, first.handlers);
+}
+
+// The shipped workbook, published with rows added below the last of their tabs.
+class PublishedWorkbook : public Tessfin::Sheets::CsvFeedClient {
+public:
+    PublishedWorkbook() : CsvFeedClient(engine::Files::BakedPath("workbook")) {}
+
+    void Add(const std::string& tab, std::map<std::string, std::string> row) { added[tab].push_back(std::move(row)); }
+
+    std::vector<Tessfin::Sheets::FeedCell> QueryCells(const Tessfin::Sheets::WorksheetEntry& entry) override {
+        auto cells = CsvFeedClient::QueryCells(entry);
+        int last = std::ranges::max(cells, {}, &Tessfin::Sheets::FeedCell::row).row;
+        for (const auto& row : added[entry.title]) {
+            ++last;
+            for (const auto& [column, text] : row) {
+                const int index = std::ranges::find(cells, column, &Tessfin::Sheets::FeedCell::value)->column;
+                cells.push_back({last, index, text});
+            }
+        }
+        return cells;
+    }
+
+private:
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> added;
+};
+
+// A sync fills in the rows that the park holds: a ride or skin that only the sheet names stays out.
+TEST(CheatPanelSync, ARideOrSkinThatOnlyTheSheetNamesStaysOut) {
+    PublishedWorkbook workbook;
+    workbook.Add("StructureList", {{"UniqueID", "ST20"}, {"StructureName", "Spinning Kettles"}});
+    workbook.Add("StructureSkins", {{"UID", "ST0009"}, {"Skin_Name", "Gold Planes"}, {"Target_Structure", "ST00"}});
+    const SheetHost host(workbook);
+    Player player = Player::From(
+        "mid-game",
+        {.debug = true, .settings = fmt::format(R"({{"sheets": {{"host": "{}", "design": "park"}}}})", host.address)});
+    const auto rides = Design().data.structuresDatas.size();
+    const auto skins = Design().data.structuresSkinsDatas.size();
+    player.ExpectError("structureData with ID : ST20 is missing");
+
+    player.Tap("debugButton");
+    player.Step(0.3s);
+    player.RevealAndTap("DebugPanel/syncFromGoogleSheetButton");
+
+    EXPECT_TRUE(player.HasLogged("ParseStaffsDatabase"));
+    EXPECT_EQ(Design().data.structuresDatas.size(), rides);
+    EXPECT_EQ(Design().data.structuresSkinsDatas.size(), skins);
+    EXPECT_FALSE(player.HasLogged("ST0009"));
+    engine::Settings::Load();  // the host goes with this test
 }
 
 }  // namespace

@@ -1,8 +1,4 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <nlohmann/json.hpp>
-#include <thread>
 
 #include "devtools/bake/Bake.h"
 #include "devtools/import/GoogleDataSync.h"
@@ -12,6 +8,7 @@
 #include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
+#include "support/SheetHost.h"
 #include "world/structures/StructuresData.h"
 
 namespace velmora {
@@ -24,6 +21,13 @@ using testing::IsEmpty;
 
 std::filesystem::path Folder() {
     return engine::Files::BakedPath("workbook");
+}
+
+template <class T>
+std::vector<std::string> Uids(const Rows<T>& rows) {
+    std::vector<std::string> uids;
+    for (const auto& row : rows) uids.push_back(row->uniqueID);
+    return uids;
 }
 
 // The game's workbook, level tabs written out, held in memory for a test to spoil.
@@ -47,6 +51,30 @@ public:
         return std::ranges::find(tabs.at(tab), text, &FeedCell::value)->row;
     }
 
+    // Copies the row that holds `from` below the last row; a cell that equals a key of `renamed` reads its value.
+    void CopyRow(const std::string& tab, const std::string& from, const std::map<std::string, std::string>& renamed) {
+        auto& cells = tabs.at(tab);
+        const int source = RowOf(tab, from);
+        const int row = std::ranges::max(cells, {}, &FeedCell::row).row + 1;
+        std::vector<FeedCell> copies;
+        for (const FeedCell& cell : cells) {
+            if (cell.row != source) continue;
+            const auto name = renamed.find(cell.value);
+            copies.push_back({row, cell.column, name == renamed.end() ? cell.value : name->second});
+        }
+        std::ranges::move(copies, std::back_inserter(cells));
+    }
+
+    // Moves the row that holds the text below the last row.
+    void MoveToEnd(const std::string& tab, std::string_view text) {
+        auto& cells = tabs.at(tab);
+        const int source = RowOf(tab, text);
+        const int row = std::ranges::max(cells, {}, &FeedCell::row).row + 1;
+        for (FeedCell& cell : cells) {
+            if (cell.row == source) cell.row = row;
+        }
+    }
+
     std::vector<WorksheetEntry> QueryWorksheets(const std::string&) override {
         std::vector<WorksheetEntry> entries;
         for (const auto& title : tabs | std::views::keys) entries.push_back({.title = title});
@@ -55,46 +83,6 @@ public:
     std::vector<FeedCell> QueryCells(const WorksheetEntry& entry) override { return tabs.at(entry.title); }
 
     std::map<std::string, std::vector<FeedCell>> tabs;
-};
-
-// Publishes the CSV files on the loopback address as the spreadsheet "park".
-class SheetHost {
-public:
-    SheetHost() {
-        CsvFeedClient files(Folder());
-        nlohmann::json entries;
-        for (const auto& entry : files.QueryWorksheets("")) {
-            nlohmann::json cells;
-            for (const auto& [row, column, value] : files.QueryCells(entry)) {
-                cells.push_back({{"row", row}, {"column", column}, {"value", value}});
-            }
-            const std::string id = std::to_string(entries.size());
-            Publish("/feeds/cells/park/" + id + "/public/full", {{"cells", cells}});
-            entries.push_back({{"title", entry.title}, {"id", id}});
-        }
-        Publish("/feeds/worksheets/park/public/full", {{"entries", entries}});
-        Publish("/feeds/worksheets/unpublished/public/full", {{"entries", nlohmann::json::array()}});
-        Publish("/feeds/worksheets/garbled/public/full", "<html>");
-
-        server.set_tcp_nodelay(true);
-        server.set_keep_alive_max_count(1);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~SheetHost() { server.stop(); }
-
-    std::string address;
-
-private:
-    void Publish(const std::string& path, const nlohmann::json& feed) {
-        server.Get(path, [text = feed.dump()](const httplib::Request&, httplib::Response& reply) {
-            reply.set_content(text, "application/json");
-        });
-    }
-
-    httplib::Server server;
-    std::jthread serving;
 };
 
 class WorkbookImport : public testing::Test {
@@ -114,7 +102,8 @@ protected:
 };
 
 TEST_F(WorkbookImport, GivesTheGamesDataOverHttpAsFromCsv) {
-    const SheetHost host;
+    CsvFeedClient files(Folder());
+    const SheetHost host(files);
     HttpFeedClient web(host.address);
 
     const Baked baked = Bake(web, Folder() / "authored", "park");
@@ -198,6 +187,41 @@ TEST_F(WorkbookImport, AMissingLevelTabLeavesTheLevelsAsTheyWere) {
     EXPECT_THAT(log, testing::IsSupersetOf({"ST00: not found", "STF00: not found", "ParseStaffsDatabase"}));
 }
 
+// The import fills in the rows that the game holds, in their order, and adds none.
+TEST_F(WorkbookImport, AStructureThatHasNoRowIsLoggedAndAddsNothing) {
+    workbook.CopyRow("StructureList", "ST13", {{"ST13", "ST20"}});
+    workbook.MoveToEnd("StructureList", "ST00");
+    const auto before = Uids(live.database.data.structuresDatas);
+
+    EXPECT_TRUE(Sync());
+
+    EXPECT_THAT(log, Contains("structureData with ID : ST20 is missing"));
+    EXPECT_EQ(Uids(live.database.data.structuresDatas), before);
+    EXPECT_EQ(live.database.GetStructuresData("ST00")->displayName, "Plane Ride");
+}
+
+TEST_F(WorkbookImport, ASkinRowThatNoSkinHasIsDroppedWithoutAWord) {
+    workbook.CopyRow("StructureSkins", "ST0001", {{"ST0001", "ST0009"}});
+    const auto before = Uids(live.database.data.structuresSkinsDatas);
+
+    EXPECT_TRUE(Sync());
+
+    EXPECT_EQ(Uids(live.database.data.structuresSkinsDatas), before);
+    EXPECT_EQ(live.database.GetStructuresData("ST00")->skinsDatas.size(), 2u);
+    EXPECT_THAT(log, testing::Not(Contains(HasSubstr("ST0009"))));
+    EXPECT_THAT(import.complaints, IsEmpty());
+}
+
+TEST_F(WorkbookImport, LeavesEveryPictureAsItIs) {
+    const auto ride = live.database.GetStructuresData("ST09");
+    const auto skin = live.database.GetStructuresSkinData("ST0901");
+    for (std::string* icon : {&ride->icon, &ride->iconSquare, &skin->icon, &skin->iconSquare}) icon->clear();
+
+    EXPECT_TRUE(Sync());
+
+    EXPECT_THAT((std::array{ride->icon, ride->iconSquare, skin->icon, skin->iconSquare}), testing::Each(IsEmpty()));
+}
+
 TEST_F(WorkbookImport, MoneyThatIsNoNumberEndsItAndLaterTabsStayAsTheyWere) {
     workbook.Set("OtherData", workbook.RowOf("OtherData", "visitorSpeed"), "Value", "9");
     workbook.Set("OtherData", workbook.RowOf("OtherData", "startGameSoftCurrency"), "Value", "");
@@ -252,6 +276,33 @@ TEST_F(WorkbookImport, TheBakeGivesAStructureOrSkinWithNoAuthoredRowItsModelsPic
     std::vector<std::string> order;
     for (const auto& structure : database.data.structuresDatas) order.push_back(structure->uniqueID);
     EXPECT_EQ(order, database.structureOrder);
+}
+
+// As docs/adding.md promises: a new ride is its rows in the tabs, with nothing authored.
+TEST_F(WorkbookImport, TheBakeGivesANewRideAndItsSkinsTheirRows) {
+    const std::map<std::string, std::string> renamed{{"ST13", "ST20"}, {"ST1300", "ST2000"}, {"ST1301", "ST2001"}};
+    for (const auto& [tab, from] : {std::pair("StructureList", "ST13"),
+                                    {"LevelCurves", "ST13"},
+                                    {"ConditionData", "ST13"},
+                                    {"StructureManager", "ST13"},
+                                    {"StructureSkins", "ST1300"},
+                                    {"StructureSkins", "ST1301"}}) {
+        workbook.CopyRow(tab, from, renamed);
+    }
+
+    const Baked baked = Bake(workbook, Folder() / "authored");
+
+    ASSERT_THAT(baked.faults, IsEmpty());
+    const Database& database = baked.design.database;
+    const auto ride = database.GetStructuresData("ST20");
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->displayName, "Rockets");
+    EXPECT_EQ(ride->levels.size(), 200u);
+    EXPECT_EQ(ride->iconSquare, "model:ST20");
+    ASSERT_EQ(Uids(ride->skinsDatas), (std::vector<std::string>{"ST2000", "ST2001"}));
+    EXPECT_EQ(ride->skinsDatas[1]->displayName, "Flying Saucers");
+    EXPECT_EQ(ride->skinsDatas[1]->icon, "model:ST2001");
+    EXPECT_EQ(Uids(database.data.structuresDatas), database.structureOrder);
 }
 
 TEST_F(WorkbookImport, TheBakeRefusesTablesThatWouldBreakTheGame) {

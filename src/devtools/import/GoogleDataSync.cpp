@@ -83,25 +83,17 @@ void GoogleDataSync::ParseOwnTab(const SheetsByTitle& sheets, const std::string&
 }
 
 void GoogleDataSync::UpdateStructureDatas() {
-    std::vector<std::string> listed;
-    for (const StructuresDatabase& entry : structuresDatabases) {
-        if (const auto island = FindRow(database.data.islandDatas, &ObjectData::uniqueID, entry.uniqueID)) {
-            island->displayName = entry.structureName;
-        } else if (!entry.uniqueID.empty()) {
-            listed.push_back(entry.uniqueID);
-        }
-    }
-    for (const std::string& uid : FollowTab(database.data.structuresDatas, listed)) {
-        complaints.push_back(
-            fmt::format("structureData with ID : {} is authored, but the StructureList tab leaves it out", uid));
-        engine::Log::Error(complaints.back());
-    }
     for (StructuresDatabase& entry : structuresDatabases) {
-        const auto structure = database.GetStructuresData(entry.uniqueID);
-        if (!structure) continue;
-        structure->displayName = entry.structureName;
-        // A running park cannot do without levels, so a missing tab leaves the old ones.
-        if (!entry.levels.empty()) structure->levels = std::move(entry.levels);
+        if (const auto structure = database.GetStructuresData(entry.uniqueID)) {
+            structure->displayName = entry.structureName;
+            // A running park cannot do without levels, so a missing tab leaves the old ones.
+            if (!entry.levels.empty()) structure->levels = std::move(entry.levels);
+        } else if (const auto island = FindRow(database.data.islandDatas, &ObjectData::uniqueID, entry.uniqueID)) {
+            island->displayName = entry.structureName;
+        } else {
+            complaints.push_back(fmt::format("structureData with ID : {} is missing", entry.uniqueID));
+            engine::Log::Error(complaints.back());
+        }
     }
 }
 

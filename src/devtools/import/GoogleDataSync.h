@@ -9,9 +9,9 @@
 namespace velmora {
 
 // Imports the design workbook into the loaded tuning and tables, tab by tab; nothing is undone when a tab fails.
-// It fills in structures, islands, skins, staff and boosters. Those rows are authored beside it, but a structure or
-// skin needs none there unless it is more than its tab says: without one it is added, pictured by its model
-// ("model:<uid>").
+// It fills in the structures, islands, skins, staff and boosters that the tables already hold, and adds none: a uid
+// without a row is logged (structures) or passed over (skins), and pictures are left as they are. The bake gives a
+// new ride and its skins their rows before it runs (devtools/bake/ModelRows.h).
 class GoogleDataSync : public Tessfin::Sheets::Worksheet {
 public:
     GoogleDataSync(GameData::Data& gameData, Database& database) : gameData(gameData), database(database) {}
@@ -79,32 +79,6 @@ private:
         Rows<T> fresh;
         FillTable(fresh, sheet, key, columns);
         table = std::move(fresh);
-    }
-
-    // Puts the authored rows in the tab's order, adding a row for each uid that none has. A row that names no picture
-    // is pictured by its model.
-    // Returns the uids of the authored rows that the tab does not list; they are kept, last.
-    template <class T>
-    static std::vector<std::string> FollowTab(Rows<T>& authored, const std::vector<std::string>& listed) {
-        Rows<T> ordered;
-        for (const std::string& uid : listed) {
-            auto row = FindRow(authored, &ObjectData::uniqueID, uid);
-            if (!row) {
-                row = std::make_shared<T>();
-                row->uniqueID = uid;
-            }
-            if (row->icon.empty()) row->icon = "model:" + uid;
-            if (row->iconSquare.empty()) row->iconSquare = row->icon;
-            ordered.push_back(std::move(row));
-        }
-        std::vector<std::string> unlisted;
-        for (const auto& row : authored) {
-            if (std::ranges::find(ordered, row) != ordered.end()) continue;
-            unlisted.push_back(row->uniqueID);
-            ordered.push_back(row);
-        }
-        authored = std::move(ordered);
-        return unlisted;
     }
 
     GameData::Data& gameData;

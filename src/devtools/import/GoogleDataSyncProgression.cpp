@@ -41,10 +41,7 @@ void GoogleDataSync::ParseSkinsDatabase(const Sheet& sheet) {
         in("Price", row.data.Price);
     });
 
-    std::vector<std::string> listed;
-    std::ranges::transform(records, std::back_inserter(listed), &ObjectData::uniqueID);
-    // An authored skin that the tab leaves out keeps no name, and the bake's rules say so.
-    FollowTab(database.data.structuresSkinsDatas, listed);
+    // A record that no skin has is dropped; a skin that no record has keeps its values.
     for (const auto& skin : database.data.structuresSkinsDatas) {
         const auto record = FindRow(records, &ObjectData::uniqueID, skin->uniqueID);
         if (!record) continue;
