@@ -129,6 +129,19 @@ TEST(OfferPopUp, PricesAVideoRowWithItsCostByTheVideoMark) {
               engine::Term("txt_panel_coin_booster_content_watch_ads_00"));
 }
 
+// The big chest is big beside its neighbours in the shop; a pop-up shows it as a chest tile like the others.
+TEST(OfferPopUp, ShowsTheBigChestAsAChestTile) {
+    Player player = Shopper();
+    player.Find<IAPInfoPanel>().ManualShow(products::kBigChest);
+    player.Step(0.5s);
+    ASSERT_TRUE(player.IsOpen("IAPInfoPanel"));
+
+    const auto cardOf = [&](const std::string& path) { return player.Find<engine::Image>(path).box.fill; };
+    const auto copy = cardOf(std::string(kTileCopy) + "tile");
+    EXPECT_EQ(copy, cardOf("IAPPanel/SP0603"));
+    EXPECT_NE(copy, cardOf(std::string("IAPPanel/") + products::kBigChest));
+}
+
 TEST(OfferPopUp, TheBuyButtonOfItsTileCopyBuysThroughThePopUp) {
     Player player = Shopper();
     std::vector<std::string> bought;
