@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kPicture = "IAPInfoPanel/objNormalIAP/picture/";
 constexpr const char* kTileCopy = "IAPInfoPanel/toParentIAPContent/";
 constexpr const char* kBundleWithClock = "SP0202";
+constexpr const char* kStaffBundle = "SP0200";
 
 void OpenOffer(Player& player, const std::string& uid) {
     TapInShop(player, uid + "/btnInfo");
@@ -127,6 +128,38 @@ TEST(OfferPopUp, PricesAVideoRowWithItsCostByTheVideoMark) {
     EXPECT_FALSE(player.IsVisible("IAPInfoPanel/btnShop/objCurrencyIcon"));
     EXPECT_EQ(player.TextOf(std::string(kTileCopy) + "txtNewPrice"),
               engine::Term("txt_panel_coin_booster_content_watch_ads_00"));
+}
+
+// A line that showed a booster's tier keeps no trace of it once it shows another reward.
+TEST(OfferPopUp, ALineShowsNoBoosterFigureLeftFromTheOfferBefore) {
+    Player player = Shopper();
+    const auto figures = [&] {
+        std::vector<std::string> shown;
+        for (const Driver::Widget& text : player.Drive().Texts()) {
+            if (text.path.find("/IAPInfoPanel/") != std::string::npos &&
+                text.path.ends_with("/txtCoinBoosterMultiplier"))
+                shown.push_back(text.path);
+        }
+        return shown;
+    };
+    OpenOffer(player, products::kStarterPack);
+    EXPECT_THAT(figures(), testing::SizeIs(1)) << "its booster's";
+    player.Tap("IAPInfoPanel/btnClose");
+    OpenOffer(player, kStaffBundle);
+    EXPECT_THAT(figures(), testing::IsEmpty());
+}
+
+// The big chest is big beside its neighbours in the shop; a pop-up shows it as a chest tile like the others.
+TEST(OfferPopUp, ShowsTheBigChestAsAChestTile) {
+    Player player = Shopper();
+    player.Find<IAPInfoPanel>().ManualShow(products::kBigChest);
+    player.Step(0.5s);
+    ASSERT_TRUE(player.IsOpen("IAPInfoPanel"));
+
+    const auto cardOf = [&](const std::string& path) { return player.Find<engine::Image>(path).box.fill; };
+    const auto copy = cardOf(std::string(kTileCopy) + "tile");
+    EXPECT_EQ(copy, cardOf("IAPPanel/SP0603"));
+    EXPECT_NE(copy, cardOf(std::string("IAPPanel/") + products::kBigChest));
 }
 
 TEST(OfferPopUp, TheBuyButtonOfItsTileCopyBuysThroughThePopUp) {

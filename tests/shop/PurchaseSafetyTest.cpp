@@ -196,9 +196,6 @@ TEST(PurchaseSafety, RestoresPossessionsOnceAndOnlyOnApplesPlatform) {
     }
 
     Player player = Shopper({.platform = "iOS"});
-    findsNothing(player);
-    EXPECT_FALSE(Saved().isRestoreIAPSuccess);
-
     PayFor(player, "SP0200");
     player.Tap(kCollect);
     player.Tap("IAPFlowPanel/btnThirdPhase");
@@ -214,6 +211,22 @@ TEST(PurchaseSafety, RestoresPossessionsOnceAndOnlyOnApplesPlatform) {
 
     PayFor(player, "SP0000");
     EXPECT_EQ(CollectAll(player), 1) << "a later delivery is not taken for a restore";
+}
+
+// Only a refusal is a failure: a store that is reached but has nothing to give back says nothing more.
+TEST(PurchaseSafety, SaysThereIsNothingToRestoreOnlyWhenTheStoreRefuses) {
+    for (const bool isStoreReached : {true, false}) {
+        SCOPED_TRACE(isStoreReached ? "answers true with nothing" : "answers false");
+        Player player = Shopper({.platform = "iOS"});
+        player.SetOnline(isStoreReached);
+        Restore(player);
+        player.Step(1s);
+        EXPECT_TRUE(player.HasLogged(isStoreReached ? "RestorePurchases continuing: True"
+                                                    : "RestorePurchases continuing: False"));
+        EXPECT_EQ(player.IsVisible("IAPFlowPanel/btnNothingToRestore"), !isStoreReached);
+        EXPECT_FALSE(player.IsVisible("IAPFlowPanel/btnRestore"));
+        EXPECT_FALSE(Saved().isRestoreIAPSuccess);
+    }
 }
 
 TEST(PurchaseSafety, ARestoreDoesNotSwallowTheGemsOfAPackThatNeverArrived) {

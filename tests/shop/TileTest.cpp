@@ -100,6 +100,16 @@ TEST(Tile, ADailyDealShowsItsTotalWhateverItPays) {
     EXPECT_FALSE(player.IsVisible("IAPPanel/SP0202/objTotalDailyReward"));
 }
 
+// A bundle's short text is a line with no icon of its own, under the description.
+TEST(Tile, ABundleShowsItsShortText) {
+    Player player =
+        Shopper({.beforeBoot = [] { products::Find(kDailyDeal)->BundleType = products::BundleType::SpecialOffers; }});
+    const IAPContent& tile = TileInShop(player, kDailyDeal);
+    EXPECT_TRUE(player.IsVisible("IAPPanel/SP0400/objsAdditional"));
+    EXPECT_EQ(tile.objsAdditional.front()->txtDescription->Text(), "900 gems in all");
+    EXPECT_FALSE(player.IsVisible("IAPPanel/SP0400/objTotalDailyReward"));
+}
+
 // A row whose art has a clip plays it in the icon's place once it has loaded; one whose clip is not there, or that
 // has none, keeps its icon.
 TEST(Tile, PlaysItsRowsClipInPlaceOfTheIcon) {

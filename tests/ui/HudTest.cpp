@@ -135,6 +135,38 @@ TEST(Hud, APriceTagStepsOutFromUnderItAndStillTakesTheTap) {
     EXPECT_TRUE(player.IsOpen("NotEnoughCostPopUpPanel"));
 }
 
+// A new player's park opens with the next ride's tag in the corner between the wallets, the settings and the offers.
+// Wherever it steps to, none of its pill dips under a button as it bobs.
+TEST(Hud, APriceTagInACornerOfButtonsKeepsClearAsItBobs) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Player player = Player::From("tutorial-done", {.size = size});
+        const auto screenRect = [&](std::string_view path) {
+            return player.Drive().Find(path).Get<engine::UiRect>()->ScreenRect();
+        };
+        int looked = 0;
+        for (int look = 0; look < 30; ++look) {
+            player.StepFrames(5);
+            std::vector<std::string> hud, tags;
+            for (const Driver::Widget& button : player.Drive().Buttons()) {
+                if (button.path.find("/UI_MainMenu/") != std::string::npos) hud.push_back(button.path);
+            }
+            for (const Driver::Widget& text : player.Drive().Texts()) {
+                if (const auto plate = text.path.find("/PurchaseMe/sign/column/plate/"); plate != std::string::npos)
+                    tags.push_back(text.path.substr(0, plate) + "/PurchaseMe/sign/column");
+            }
+            for (const std::string& tag : tags) {
+                ++looked;
+                for (const std::string& piece : hud) {
+                    EXPECT_TRUE(screenRect(tag).Intersection(screenRect(piece)).IsEmpty())
+                        << tag << " under " << piece << " at look " << look;
+                }
+            }
+        }
+        EXPECT_GT(looked, 0);
+    }
+}
+
 TEST(Hud, APriceTagStepsOutFromUnderANotice) {
     Player player = Player::From("mid-game");
     player.Step(2s);

@@ -1,12 +1,13 @@
 #include "scenes/hud/WorldClearOfHud.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Survey.h"
 #include "scenes/theme/Toast.h"
+#include "scenes/theme/UiMotion.h"
 #include "world/structures/PurchaseMe.h"
 
 namespace velmora {
@@ -14,8 +15,6 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-
-constexpr int kMostSteps = 4;
 
 bool IsTag(const engine::Canvas& canvas) {
     const engine::Object* holder = canvas.GetObject().Parent();
@@ -44,20 +43,43 @@ const Rect* Covering(const Rect& rect, const std::vector<Rect>& hud) {
     return found == hud.end() ? nullptr : &*found;
 }
 
-// The shortest way out from under `piece`, staying on screen and out from under the other pieces where it can: a tag
-// between a notice and the wallets goes the way that is clear of both.
-Vec2 WayOut(const Rect& rect, const Rect& piece, const std::vector<Rect>& hud) {
-    const std::array<Vec2, 4> ways{Vec2(piece.min.x - rect.max.x, 0), Vec2(piece.max.x - rect.min.x, 0),
-                                   Vec2(0, piece.min.y - rect.max.y), Vec2(0, piece.max.y - rect.min.y)};
+// A tag bobs as it floats, and the whole of its swing must keep clear, or it dips under a button at every bob.
+Rect WithItsSwing(const Rect& drawn, const engine::Canvas& canvas) {
+    const engine::UiRect& own = *engine::UiRect::Of(canvas.GetObject());
+    if (own.Size().y <= 0) return drawn;
+    const Rect laidOut = own.ScreenRect();
+    const Vec2 swing(0, UiMotion::kBobHeight * (laidOut.max.y - laidOut.min.y) / own.Size().y);
+    return {glm::min(drawn.min, laidOut.min - swing), glm::max(drawn.max, laidOut.max + swing)};
+}
+
+// The shortest way out from under the pieces, staying on screen where it can. A tag that leaves one piece may land
+// under another (between a notice, the wallets and a column of buttons), so every way that sets one of its edges
+// against a piece's edge, across and up or down, is weighed at once.
+Vec2 WayOut(const Rect& rect, const std::vector<Rect>& hud) {
+    std::vector<float> across{0}, upOrDown{0};
+    for (const Rect& piece : hud) {
+        across.insert(across.end(), {piece.min.x - rect.max.x, piece.max.x - rect.min.x});
+        upOrDown.insert(upOrDown.end(), {piece.min.y - rect.max.y, piece.max.y - rect.min.y});
+    }
     const Rect screen{{0, 0}, Vec2(engine::Screen::Size())};
+    const float far = screen.Size().x + screen.Size().y;
     const auto cost = [&](Vec2 way) {
         const Rect moved = rect.Moved(way);
         const bool stays = glm::all(glm::greaterThanEqual(moved.min, screen.min)) &&
                            glm::all(glm::lessThanEqual(moved.max, screen.max));
-        const float far = screen.Size().x + screen.Size().y;
         return glm::length(way) + (stays ? 0 : far) + (Covering(moved, hud) ? far / 2 : 0);
     };
-    return *std::ranges::min_element(ways, {}, cost);
+    Vec2 best{0, 0};
+    float bestCost = cost(best);
+    for (const float x : across) {
+        for (const float y : upOrDown) {
+            const float each = cost({x, y});
+            if (each >= bestCost) continue;
+            best = {x, y};
+            bestCost = each;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -141,17 +163,12 @@ void WorldClearOfHud::StepAside(engine::Object& tag, const std::vector<Rect>& hu
     if (known != moved.end()) tag.SetLocalPosition(known->home);
 
     const engine::Camera* camera = engine::Camera::Main();
-    const auto sign = DrawnRect(*tag.GetInChildren<engine::Canvas>());
+    engine::Canvas& canvas = *tag.GetInChildren<engine::Canvas>();
+    const auto sign = DrawnRect(canvas);
     if (!camera || !sign) return;
-    Rect rect = *sign;
-    Vec2 push{0, 0};
-    for (int step = 0; step < kMostSteps; ++step) {
-        const Rect* piece = Covering(rect, hud);
-        if (!piece) break;
-        const Vec2 way = WayOut(rect, *piece, hud);
-        rect = rect.Moved(way);
-        push += way;
-    }
+    const Rect rect = WithItsSwing(*sign, canvas);
+    if (!Covering(rect, hud)) return;
+    const Vec2 push = WayOut(rect, hud);
     if (push == Vec2(0, 0)) return;
 
     // The camera's own right and up at the tag, as the screen sees them.

@@ -32,7 +32,7 @@ void UiMotion::Pose() {
         case Kind::SlideUp: object.Get<engine::UiRect>()->nudge.y = -220 * (1 - ease::OutCubic(entered)); break;
         case Kind::FadeIn: object.Get<engine::Group>()->alpha = glm::mix(0.3f, 1.0f, entered); break;
         case Kind::Pulse: object.SetLocalScale(1 + 0.045f * ease::Wave(age)); break;
-        case Kind::Bob: object.Get<engine::UiRect>()->nudge.y = 12 * ease::Wave(age * 0.8f); break;
+        case Kind::Bob: object.Get<engine::UiRect>()->nudge.y = kBobHeight * ease::Wave(age * 0.8f); break;
         case Kind::Spin: object.SetLocalRotation(engine::Euler(0, 0, -20 * age)); break;
     }
 }

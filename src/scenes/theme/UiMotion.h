@@ -16,6 +16,9 @@ public:
         Spin,
     };
 
+    // How far a bobbing element rises and sinks from where it is laid out, in canvas units.
+    static constexpr float kBobHeight = 12;
+
     explicit UiMotion(Kind kind) : kind(kind) {}
 
 private:

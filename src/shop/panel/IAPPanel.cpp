@@ -149,7 +149,10 @@ IAPGroupContent& IAPPanel::SectionFor(const IAPContentData& row) const {
 
 void IAPPanel::OnCallToSpawnIAPContent(const std::string& iap_uid) {
     const auto row = Design().data.iapData.GetIAPContentData(iap_uid);
-    if (row) onFoundIAPContentToSpawn(TemplateFor(*row), row->StoreType);
+    if (!row) return;
+    // The big chest is big only beside its neighbours in the shop: a pop-up shows it as the chest tile it is.
+    const bool isChest = row->StoreType == StoreType::Chest;
+    onFoundIAPContentToSpawn(isChest ? contentSmallChests : TemplateFor(*row), row->StoreType);
 }
 
 const engine::Template& IAPPanel::TemplateFor(const IAPContentData& row) const {

@@ -67,8 +67,10 @@ public:
     IAPContent* FindTile(std::string_view uid) const;
     // The rows of small tiles of the current build.
     const std::vector<engine::Ref<IAPContentRow>>& IAPContentRows() const { return iapContentRows; }
+    // The row's tile in the shop.
     const engine::Template& TemplateFor(const IAPContentData& row) const;
-    // A row that the catalogue lacks gets no answer.
+    // The row's tile in a pop-up, which is the shop's for every row but the big chest. A row that the catalogue lacks
+    // gets no answer.
     void OnCallToSpawnIAPContent(const std::string& iap_uid);
     void RefreshLayout();
 

@@ -157,7 +157,6 @@ void IAPController::ProcessPurchase(const engine::StorePurchase& purchase) {
     }
     Log::Info("ProcessPurchase: PASS. Product: '{}'", sku);
 
-    hasRestoreFoundAny = true;
     if (purchase.isRestored && isRestoreIAPInProcess) {
         Log::Info("SuccessBoughtIAPCallback >> onSuccessRestoreArgs");
         return onSuccessRestoreArgs(purchase, isRestoreManual);
@@ -201,7 +200,6 @@ void IAPController::RestorePurchases(bool isManual) {
     Log::Info("RestorePurchases started ...");
     isRestoreIAPInProcess = true;
     isRestoreManual = isManual;
-    hasRestoreFoundAny = false;
     m_StoreController->Restore([this](bool isSuccess) { FinishRestore(isSuccess); });
 }
 
@@ -210,7 +208,8 @@ void IAPController::FinishRestore(bool isSuccess) {
               isSuccess ? "True" : "False");
     isRestoreIAPInProcess = false;
     const bool wasManual = std::exchange(isRestoreManual, false);
-    if (!isSuccess || !hasRestoreFoundAny) onFailedRestoreIAP(wasManual);
+    // True says only that the store was reached. With nothing owned no delivery follows, and that is no failure.
+    if (!isSuccess) onFailedRestoreIAP(wasManual);
 }
 
 }  // namespace velmora

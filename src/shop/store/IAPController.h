@@ -71,7 +71,6 @@ private:
     std::string buyingProductID;
     bool isRestoreIAPInProcess = false;
     bool isRestoreManual = false;
-    bool hasRestoreFoundAny = false;  // something has been delivered since the restore began
 };
 
 }  // namespace velmora

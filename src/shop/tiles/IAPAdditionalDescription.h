@@ -24,8 +24,8 @@ public:
     static inline engine::Event<const IAPContentData&, const std::string&> onLootBoxInfoTap;
     static inline engine::Event<const std::string&> onStaffInfoTap;
 
-    engine::Wired<engine::Image> imgIcon{this, "imgIcon"};
-    engine::Wired<engine::Label> txtDescription{this, "txtDescription"};
+    engine::Ref<engine::Image> imgIcon;
+    engine::Ref<engine::Label> txtDescription;
     engine::Ref<engine::Object> objActive;    // shown while the plain form has a text
     engine::Ref<engine::Object> objInactive;  // hidden while it has one
     engine::Ref<engine::Label> txtName;

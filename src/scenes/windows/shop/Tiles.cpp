@@ -215,10 +215,12 @@ Widget AddTimerPill(const Widget& parent, std::string name, std::string textName
 void AddRewardPicture(const Widget& parent, IAPAdditionalDescription& line, float size) {
     const Widget picture = parent.Overlay("picture").Size(size, size);
     line.imgIcon = picture.Icon({}, size).Named("imgIcon");
+    // Each tier carries its own multiplier, so that the figure goes with the tier when the line shows something else.
     for (const Tone tone : {Tone::Blue, Tone::Pink, Tone::Violet}) {
-        line.objsCoinBoosterTier.push_back(picture.Child("tier").Fill(4).Ground(theme::ChipBox(tone)).Hidden());
+        const Widget tier = picture.Overlay("tier").Fill(4).Ground(theme::ChipBox(tone)).Hidden();
+        line.objsCoinBoosterTier.push_back(tier);
+        line.txtCoinBoosterMultiplier.push_back(tier.Value("txtCoinBoosterMultiplier"));
     }
-    line.txtCoinBoosterMultiplier.push_back(picture.Value("txtCoinBoosterMultiplier"));
 }
 
 IAPContent& AsSmallTile(const Widget& root, Tone tone, TileDetail detail) {
