@@ -40,10 +40,11 @@ void SaveNotice::OnSavesAgain() {
     savedAgainToast->SetActive(true);
 }
 
-void SaveNotice::OnDamagedSaveKept(const std::filesystem::path& copy) {
+void SaveNotice::OnDamagedSaveKept(const PlayerSave::DamagedCopy& copy) {
     // Told here, so not again at Start.
     Save().TakeDamagedCopy();
-    txtDamaged->SetText(engine::Term("txt_save_damaged_kept", {{"FILE", copy.string()}}));
+    txtDamaged->SetText(engine::Term(copy.isPartlyRead ? "txt_save_damaged_partly_kept" : "txt_save_damaged_kept",
+                                     {{"FILE", copy.file.string()}}));
     damagedPanel->Show();
 }
 
