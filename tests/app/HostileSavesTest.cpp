@@ -102,5 +102,27 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     }
 }
 
+// Each non-record is read as a record of defaults, and those together would make a file far beyond what a start reads.
+TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePlayerIsTold) {
+    Json save = MidGame();
+    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back(0);
+    WritePrefs(Json{{PlayerSave::kSaveKey, save.dump()}}.dump());
+    const auto prefs = engine::Files::Read(data / "prefs.json");
+
+    Process first(Drive());
+    first.Send("boot\naway 60\nui\n");
+    ASSERT_EQ(first.Finish(), 0);
+    EXPECT_THAT(first.Output(), HasSubstr("SaveFailedPanel"));
+    EXPECT_THAT(first.Output(), HasSubstr("Your saved game has grown larger than the game can read back"));
+    EXPECT_EQ(engine::Files::Read(data / "prefs.json"), prefs);
+
+    Process second(Drive());
+    second.Send("boot\nsave\n");
+    ASSERT_EQ(second.Finish(), 0) << second.Errors();
+    const std::vector<Json> answers = Answers(second);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1]["save"]["hardCurrency"], save["hardCurrency"]);
+}
+
 }  // namespace
 }  // namespace velmora

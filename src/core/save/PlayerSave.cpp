@@ -119,7 +119,10 @@ void PlayerSave::NoteSaveFailure() {
     const auto& failure = Files::LastFailure();
     const std::error_code error = failure ? failure->error : std::error_code();
     Kind kind = Kind::CannotWrite;
-    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT) {
+    if (error == engine::Files::kTooLarge) {
+        kind = Kind::TooLarge;
+    } else if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+               error.value() == EDQUOT) {
         kind = Kind::NoSpace;
     } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
                error == std::errc::read_only_file_system) {

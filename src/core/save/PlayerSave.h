@@ -30,7 +30,8 @@ public:
 
     // Why saving fails: what the player can do about it differs.
     struct Trouble {
-        enum class Kind { NoSpace, NoPermission, CannotWrite } kind;
+        // TooLarge: the record has grown beyond what the game reads back at a start, so it is not written at all.
+        enum class Kind { NoSpace, NoPermission, CannotWrite, TooLarge } kind;
         std::filesystem::path file;  // the one that could not be written
     };
     // The copy of a save that could not be read whole. When some of it could be read, the game goes on with that.

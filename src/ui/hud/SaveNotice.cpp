@@ -26,7 +26,8 @@ void SaveNotice::OnCannotSave(const PlayerSave::Trouble& trouble) {
     using Kind = PlayerSave::Trouble::Kind;
     constexpr std::pair<Kind, const char*> kTerms[] = {{Kind::NoSpace, "txt_save_failed_no_space"},
                                                        {Kind::NoPermission, "txt_save_failed_folder"},
-                                                       {Kind::CannotWrite, "txt_save_failed_file"}};
+                                                       {Kind::CannotWrite, "txt_save_failed_file"},
+                                                       {Kind::TooLarge, "txt_save_failed_too_large"}};
     const char* term = std::ranges::find(kTerms, trouble.kind, &std::pair<Kind, const char*>::first)->second;
     txtCannotSave->SetText(
         engine::Term(term, {{"FILE", trouble.file.string()}, {"FOLDER", trouble.file.parent_path().string()}}));
