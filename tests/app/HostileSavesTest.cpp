@@ -124,5 +124,38 @@ TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePl
     EXPECT_EQ(answers[1]["save"]["hardCurrency"], save["hardCurrency"]);
 }
 
+TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {
+    std::string members;
+    for (int i = 0; i < 300'000; ++i) members += fmt::format("\"k{}\":{},", i, i);
+    const Json midGame = MidGame();
+    std::string wideSave = midGame.dump();
+    wideSave.insert(wideSave.size() - 1, "," + members.substr(0, members.size() - 1));
+    const std::string prefs[] = {
+        // The save among many other keys, and a key that comes again, whose value takes the first one's place.
+        '{' + members + Json(PlayerSave::kSaveKey).dump() + ':' + Json(midGame.dump()).dump() + R"(,"k0":"again"})",
+        Json{{PlayerSave::kSaveKey, wideSave}}.dump(),
+    };
+    for (const std::string& text : prefs) {
+        std::filesystem::remove_all(data);
+        WritePrefs(text);
+        Process drive(Drive());
+        drive.Send("boot\nsave\n");
+        // A read that took the square of the keys' number would not be done in minutes.
+        ASSERT_TRUE(Eventually([&] { return !drive.Output().empty(); }));
+        EXPECT_EQ(drive.Finish(), 0);
+        const std::vector<Json> answers = Answers(drive);
+        ASSERT_EQ(answers.size(), 2u) << drive.Output();
+        EXPECT_EQ(answers[0], Json({{"ok", true}}));
+        EXPECT_EQ(answers[1]["save"]["hardCurrency"], midGame["hardCurrency"]);
+        if (&text != &prefs[0]) continue;
+        // Written back in the order read.
+        const Json written = engine::ParseJson(*engine::Files::Read(data / "prefs.json"));
+        ASSERT_GT(written.size(), 300'000u);
+        EXPECT_EQ(written.begin().key(), "k0");
+        EXPECT_EQ(written.begin().value(), "again");
+        EXPECT_EQ(std::next(written.begin(), 300'000).key(), PlayerSave::kSaveKey);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -135,10 +135,17 @@ Record Record::Element(std::size_t place) {
     return element;
 }
 
-std::vector<std::string> Record::Keys() const {
-    std::vector<std::string> keys;
-    for (const auto& member : node->items()) keys.push_back(member.key());
-    return keys;
+std::size_t Record::MemberCount() const {
+    return node->size();
+}
+
+std::pair<const std::string&, Record> Record::MemberAt(std::size_t place) {
+    auto& [name, value] = *(node->get_ref<Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(place));
+    Record member(value, mode);
+    member.parent = this;
+    member.key = name;
+    member.damage = damage;
+    return {name, member};
 }
 
 void Record::NoteDamage() {

@@ -144,7 +144,11 @@ private:
             return true;
         }
         table.clear();
-        for (const std::string& key : Keys()) table.emplace(key, Member(key)->template ReadFresh<T>());
+        // Member by member, as looking each key up again would take time that grows with the square of their number.
+        for (std::size_t i = 0, count = MemberCount(); i < count; ++i) {
+            auto [key, member] = MemberAt(i);
+            table.insert_or_assign(key, member.template ReadFresh<T>());
+        }
         return true;
     }
 
@@ -162,7 +166,8 @@ private:
     std::optional<std::size_t> BeginArray(std::size_t sizeToWrite);
     std::optional<Record> Member(std::string_view key);
     Record Element(std::size_t index);
-    std::vector<std::string> Keys() const;
+    std::size_t MemberCount() const;
+    std::pair<const std::string&, Record> MemberAt(std::size_t index);
     // Counts this node as damaged, and names it if it is the first.
     void NoteDamage();
     std::string Path() const;
