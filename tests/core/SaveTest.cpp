@@ -58,10 +58,13 @@ TEST(SaveDocument, WronglyTypedValuesCostOnlyThemselves) {
         stored["hardCurrency"] = {{"value", 7}, {"notation", wrong}};
         stored["staffInventory"] = {{"datas", {wrong}}};
 
-        Player player = Player::New(WithStoredText(stored.dump()));
+        PlayerOptions options = WithStoredText(stored.dump());
+        options.expectedErrors = {"The save is damaged"};
+        Player player = Player::New(options);
         player.Step(2s);
 
         EXPECT_EQ(player.Gems(), SuperBigFloat(7)) << wrong;
+        EXPECT_TRUE(player.IsOpen("SaveDamagedPanel")) << wrong;
     }
 }
 

@@ -1,5 +1,5 @@
 // prefs.json as the game reads it at a start: the preferences, then the save document in them. Whatever is read
-// must write back as the same document, and read back as the same again.
+// must write back as the same document, and read back as the same again, with nothing it cannot keep.
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,7 +25,9 @@ void RequireRoundTrip(std::string_view document) {
     FromJson(document, first);
     const std::string written = ToJson(first);
     PlayerData second;
-    Require(FromJson(written, second), "the save's own document does not read back");
+    Record::Damage damage;
+    Require(FromJson(written, second, &damage), "the save's own document does not read back");
+    Require(damage.count == 0, "the save's own document holds values that it cannot keep");
     Require(ToJson(second) == written, "the save does not write back as it was read");
 }
 

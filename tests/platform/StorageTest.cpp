@@ -86,6 +86,28 @@ TEST(Record, WrongTypesAndUnknownKeysLeaveTheDefaults) {
                                         testing::Pointee(testing::Field(&Seat::number, 2))));
 }
 
+// What could not be kept is what a save must not lose without a copy. Absent and unknown keys lose nothing.
+TEST(Record, TellsHowManyValuesItCouldNotKeepAndWhereTheFirstIs) {
+    Ride full{.bonus = 2.5, .seats = {std::make_shared<Seat>()}, .flags = {true}, .counts = {{"a", 1}}};
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {ToJson(full), 0, ""},
+        {R"({"later":1,"level":2})", 0, ""},
+        {R"({"name":4,"open":"no","level":3000000000,"stamp":1.5,"speed":1e60,"size":"big","bonus":[],"best":null,)"
+         R"("seats":{},"flags":[1],"counts":[1]})",
+         11, "name"},
+        {R"({"seats":[{"number":2},{"number":"x"}],"flags":[true,3]})", 2, "seats[1].number"},
+        {R"({"flags":[true,3],"counts":{"a":1,"b":null}})", 2, "flags[1]"},
+        {R"({"best":{"number":{}},"counts":{"b":null}})", 2, "best.number"},
+    };
+    for (const auto& [text, count, first] : cases) {
+        Ride ride;
+        Record::Damage damage;
+        ASSERT_TRUE(FromJson(text, ride, &damage)) << text;
+        EXPECT_EQ(damage.count, count) << text;
+        EXPECT_EQ(damage.first, first) << text;
+    }
+}
+
 TEST(Record, RefusesTextThatIsNotOneObject) {
     const std::string deep = R"({"a":)" + std::string(500'000, '[') + std::string(500'000, ']') + R"(,"level":2})";
     for (const std::string& text : std::vector<std::string>{"", "[]", R"({"level":2)", R"({"level":2} x)", deep}) {

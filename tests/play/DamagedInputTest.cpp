@@ -37,10 +37,13 @@ TEST(DamagedInput, NeitherASaveNorAGiftPutsAWalletInDebt) {
 }
 
 TEST(DamagedInput, CountsAtTheEndOfTheirRangeDoNotOverflow) {
-    Player player = Player::From("mid-game", {.editSave = [](PlayerData& data) {
-                                     data.sessionCount = data.inventorySaveStructures.GetStructureSaveData("ST00")->lv =
-                                         std::numeric_limits<int>::max();
-                                 }});
+    Player player = Player::From(
+        "mid-game", {.editSave =
+                         [](PlayerData& data) {
+                             data.sessionCount = data.inventorySaveStructures.GetStructureSaveData("ST00")->lv =
+                                 std::numeric_limits<int>::max();
+                         },
+                     .expectedErrors = {"The save is damaged"}});
     EXPECT_GT(Saved().sessionCount, 0);
     EXPECT_GT(Saved().inventorySaveStructures.GetUpgradeCount(), 0);
 }

@@ -1,5 +1,10 @@
 #include "core/save/PlayerData.h"
 
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+
 #include "platform/storage/Record.h"
 
 namespace velmora {
@@ -8,20 +13,42 @@ namespace {
 constexpr int kLargestLevel = 100'000;
 constexpr int kLargestCount = 1'000'000'000;
 
-// In a damaged save a debt would swallow everything earned, and a count at the end of its range would overflow.
-void MendImpossibleValues(PlayerData& data) {
-    for (Currency* wallet : {&data.softCurrency, &data.hardCurrency, &data.heartCurrency, &data.eventCurrency}) {
-        if (wallet->value < 0) wallet->Clone(0);
+// In a damaged save a debt would swallow everything earned, and a count at the end of its range would overflow. Each
+// value mended is told to the reader, as a value that it could not keep.
+void MendImpossibleValues(PlayerData& data, engine::Record& r) {
+    const auto mend = [&r](auto& value, auto mended, std::string_view name) {
+        if (value == mended) return;
+        value = mended;
+        r.NoteMended(name);
+    };
+    const std::pair<Currency*, std::string_view> wallets[] = {{&data.softCurrency, "softCurrency"},
+                                                              {&data.hardCurrency, "hardCurrency"},
+                                                              {&data.heartCurrency, "heartCurrency"},
+                                                              {&data.eventCurrency, "eventCurrency"}};
+    for (const auto& [wallet, name] : wallets) {
+        if (wallet->value < 0) {
+            wallet->Clone(0);
+            r.NoteMended(name);
+        }
     }
-    for (auto& structure : data.inventorySaveStructures.data) structure.lv = std::clamp(structure.lv, 0, kLargestLevel);
+    for (auto& structure : data.inventorySaveStructures.data) {
+        mend(structure.lv, std::clamp(structure.lv, 0, kLargestLevel), "inventorySaveStructures.data");
+    }
 
     AchievementsInventory& tally = data.achievementsInventory;
-    for (int* count : {&data.sessionCount, &data.floatingBoxRewardOrder, &data.emojiRewardOrder,
-                       &tally.tapNormalEmojisTimes, &tally.tapStructuresTimes, &tally.useBoosterTimes,
-                       &tally.openLootBoxTimes, &data.rateUsInventory.promptCount, &data.rateUsInventory.showCount}) {
-        *count = std::clamp(*count, 0, kLargestCount);
-    }
-    data.totalPlaySeconds = std::min(data.totalPlaySeconds, std::numeric_limits<std::int64_t>::max() / 2);
+    const std::pair<int*, std::string_view> counts[] = {
+        {&data.sessionCount, "sessionCount"},
+        {&data.floatingBoxRewardOrder, "floatingBoxRewardOrder"},
+        {&data.emojiRewardOrder, "emojiRewardOrder"},
+        {&tally.tapNormalEmojisTimes, "achievementsInventory.tapNormalEmojisTimes"},
+        {&tally.tapStructuresTimes, "achievementsInventory.tapStructuresTimes"},
+        {&tally.useBoosterTimes, "achievementsInventory.useBoosterTimes"},
+        {&tally.openLootBoxTimes, "achievementsInventory.openLootBoxTimes"},
+        {&data.rateUsInventory.promptCount, "rateUsInventory.promptCount"},
+        {&data.rateUsInventory.showCount, "rateUsInventory.showCount"}};
+    for (const auto& [count, name] : counts) mend(*count, std::clamp(*count, 0, kLargestCount), name);
+    mend(data.totalPlaySeconds, std::min(data.totalPlaySeconds, std::numeric_limits<std::int64_t>::max() / 2),
+         "totalPlaySeconds");
 }
 
 }  // namespace
@@ -97,7 +124,7 @@ void PlayerData::Fields(engine::Record& r) {
     r("upgrade_Manager_Effect_Inventory", upgrade_Manager_Effect_Inventory);
     r("analyticsData", analyticsData);
     r("adPierInventory", adPierInventory);
-    if (r.IsReading()) MendImpossibleValues(*this);
+    if (r.IsReading()) MendImpossibleValues(*this, r);
 }
 
 }  // namespace velmora

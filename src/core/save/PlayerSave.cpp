@@ -61,15 +61,25 @@ std::string NewestSaveName() {
 
 bool PlayerSave::Load() {
     if (isUseSavePath && saveName.empty()) saveName = NewestSaveName();
-    if (const auto keptPrefs = Preferences::TakeSetAsideFile()) NoteCopy(*keptPrefs);
+    if (const auto keptPrefs = Preferences::TakeSetAsideFile()) NoteCopy({.file = *keptPrefs});
     const auto document = StoredDocument();
-    const bool isLoaded = document && engine::FromJson(*document, data);
-    if (document && !isLoaded) {
+    engine::Record::Damage damage;
+    const bool isLoaded = document && engine::FromJson(*document, data, &damage);
+    // The next save would lose what could not be read, so the text is kept as it stands, as a whole damaged one is.
+    if (document && (!isLoaded || damage.count > 0)) {
         damagedText = *document;
-        if (const auto copy = KeepDamagedText()) {
+        isDamagedTextPartlyRead = isLoaded;
+        const auto copy = KeepDamagedText();
+        if (!isLoaded && copy) {
             Log::Error("The save is damaged. Its text is kept in {}; a new game begins.", copy->string());
-        } else {
+        } else if (!isLoaded) {
             Log::Error("The save is damaged, and cannot be copied aside yet. Nothing replaces it until it is.");
+        } else {
+            Log::Error(
+                "The save is damaged: {} of its values cannot be kept, the first at {}, and have their defaults. {}",
+                damage.count, damage.first,
+                copy ? fmt::format("Its text is kept in {}; the rest of the game goes on.", copy->string())
+                     : "It cannot be copied aside yet, and nothing replaces it until it is.");
         }
     }
     Log::Info(isLoaded ? "PlayerSave >> Loaded" : "PlayerSave >> Load failed");
@@ -109,7 +119,10 @@ void PlayerSave::NoteSaveFailure() {
     const auto& failure = Files::LastFailure();
     const std::error_code error = failure ? failure->error : std::error_code();
     Kind kind = Kind::CannotWrite;
-    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT) {
+    if (error == engine::Files::kTooLarge) {
+        kind = Kind::TooLarge;
+    } else if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+               error.value() == EDQUOT) {
         kind = Kind::NoSpace;
     } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
                error == std::errc::read_only_file_system) {
@@ -124,11 +137,11 @@ std::optional<std::filesystem::path> PlayerSave::KeepDamagedText() {
     auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
     if (!copy) return std::nullopt;
     damagedText.reset();
-    NoteCopy(*copy);
+    NoteCopy({.file = *copy, .isPartlyRead = isDamagedTextPartlyRead});
     return copy;
 }
 
-void PlayerSave::NoteCopy(const std::filesystem::path& copy) {
+void PlayerSave::NoteCopy(const DamagedCopy& copy) {
     untoldCopy = copy;
     onDamagedSaveKept(copy);
 }

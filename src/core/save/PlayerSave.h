@@ -17,27 +17,33 @@ namespace velmora {
 
 // Owns the player's record: loads it, writes it as one JSON document, wipes it, and is the way rewards enter it.
 // Nothing is written until the world is ready, so a start that fails halfway cannot damage the stored game. A save that
-// cannot be read is copied to a file of its own before anything may overwrite it, and a save that cannot be written
-// is remembered, and tried again at every save point, until one succeeds.
+// cannot be read, or holds values that cannot be kept, is copied to a file of its own before anything may overwrite
+// it, and a save that cannot be written is remembered, and tried again at every save point, until one succeeds.
 class PlayerSave {
 public:
     using PlayerData = velmora::PlayerData;
 
     static constexpr const char* kSaveKey = "quembrel";
-    // In the data folder, the text of a save that could not be read, so that it can still be recovered by hand:
+    // In the data folder, the text of a save that could not be read whole, so that it can still be recovered by hand:
     // "save.damaged", then "save.damaged2" and so on. None is ever overwritten.
     static constexpr const char* kDamagedSaveFile = "save";
 
     // Why saving fails: what the player can do about it differs.
     struct Trouble {
-        enum class Kind { NoSpace, NoPermission, CannotWrite } kind;
+        // TooLarge: the record has grown beyond what the game reads back at a start, so it is not written at all.
+        enum class Kind { NoSpace, NoPermission, CannotWrite, TooLarge } kind;
         std::filesystem::path file;  // the one that could not be written
+    };
+    // The copy of a save that could not be read whole. When some of it could be read, the game goes on with that.
+    struct DamagedCopy {
+        std::filesystem::path file;
+        bool isPartlyRead = false;
     };
     // At the first failed save of a run of them, and at the first good one after it.
     static inline engine::Event<const Trouble&> onCannotSave;
     static inline engine::Event<> onSavesAgain;
-    // When an unreadable save has been copied aside; with the copy.
-    static inline engine::Event<const std::filesystem::path&> onDamagedSaveKept;
+    // When a save that could not be read whole has been copied aside.
+    static inline engine::Event<const DamagedCopy&> onDamagedSaveKept;
 
     static inline engine::Event<> onFacebookPiersGave;
     static inline engine::Event<const std::vector<std::string>&> onRestoreSuccess;
@@ -59,8 +65,8 @@ public:
     void Save(bool isNoSaveDateTime = false, const std::function<void()>& callback = {});
     // Set from a failed save until a save succeeds.
     const std::optional<Trouble>& SaveTrouble() const { return trouble; }
-    // The copy of an unreadable save (or of the whole preferences file) that the player has not yet been told of.
-    std::optional<std::filesystem::path> TakeDamagedCopy() { return std::exchange(untoldCopy, std::nullopt); }
+    // The copy of a damaged save (or of the whole preferences file) that the player has not yet been told of.
+    std::optional<DamagedCopy> TakeDamagedCopy() { return std::exchange(untoldCopy, std::nullopt); }
     // Puts the record back to its defaults and turns saving off. The stored document is left alone.
     void ClearDataAsset(const std::function<void()>& callback = {});
     void DeleteSave();
@@ -105,12 +111,13 @@ private:
     // The copy of `damagedText`. Until there is one, nothing may replace the stored save.
     std::optional<std::filesystem::path> KeepDamagedText();
     void NoteSaveFailure();
-    void NoteCopy(const std::filesystem::path& copy);
+    void NoteCopy(const DamagedCopy& copy);
 
     std::int64_t currentElapseTime = 0;  // process seconds at the last save
     std::optional<Trouble> trouble;
     std::optional<std::string> damagedText;  // not yet copied aside
-    std::optional<std::filesystem::path> untoldCopy;
+    bool isDamagedTextPartlyRead = false;
+    std::optional<DamagedCopy> untoldCopy;
 };
 
 }  // namespace velmora

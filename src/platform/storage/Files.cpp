@@ -117,10 +117,12 @@ std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxByte
     return bytes;
 }
 
-bool Files::Write(const fs::path& file, std::string_view bytes) {
+bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxBytes) {
     const fs::path temporary = fs::path(file) += ".tmp";
     Failure failure{.file = temporary};
-    if (const auto error = WriteAndSync(temporary, bytes, O_TRUNC)) {
+    if (bytes.size() > maxBytes) {
+        failure = {.file = file, .error = std::make_error_code(kTooLarge)};
+    } else if (const auto error = WriteAndSync(temporary, bytes, O_TRUNC)) {
         failure.error = *error;
     } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
         failure = {.file = file, .error = LastError()};
@@ -132,7 +134,11 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
     }
     if (const auto logged = loggedFailures.find(file);
         logged == loggedFailures.end() || logged->second != failure.error) {
-        Log::Error("Cannot write {}: {}.", failure.file.string(), failure.error.message());
+        const std::string reason =
+            failure.error == kTooLarge
+                ? fmt::format("its {} bytes are more than the {} that are read back", bytes.size(), maxBytes)
+                : failure.error.message();
+        Log::Error("Cannot write {}: {}.", failure.file.string(), reason);
         loggedFailures[file] = failure.error;
     }
     ::unlink(temporary.c_str());

@@ -24,7 +24,9 @@ public:
     // would block the game or never end.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file, syncs it and renames it. False, after logging why, when the old file still stands.
-    static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    // More than `maxBytes`, the bound of the file's reader, is not written at all, but fails as kTooLarge: a file that
+    // its reader refuses would be worse than the old one.
+    static bool Write(const std::filesystem::path& file, std::string_view bytes, std::size_t maxBytes = kMaxReadBytes);
     // Writes the bytes to "<name>.damaged" in that folder, numbered if that is taken; an existing file is never
     // replaced, and bytes already kept under one of those names are not kept twice. The path that holds them.
     static std::optional<std::filesystem::path> Keep(const std::filesystem::path& file, std::string_view bytes);
@@ -45,6 +47,8 @@ public:
     static const std::optional<Failure>& LastFailure();
 
     static constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
+    // The error of a Write refused for its size; no write to the disk gives it.
+    static constexpr std::errc kTooLarge = std::errc::value_too_large;
 };
 
 // Makes a folder the data folder, and keeps other copies of the game out of it, for as long as this object lives.

@@ -1,6 +1,11 @@
 #include "platform/storage/Json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -34,12 +39,28 @@ public:
         return Close(Json::array_t(std::move_iterator(first), std::move_iterator(values.end())));
     }
 
+    // In the order the members came. A key that comes again gives its value to the member already there, as the
+    // library's own builder does. Large objects look their keys up by hashing, as a search along the members would
+    // take time that grows with the square of their number.
     bool end_object() override {
-        const std::size_t count = values.size() - starts.back();
+        const std::size_t first = starts.back();
+        const std::size_t count = values.size() - first;
         const std::size_t firstKey = keys.size() - count;
         Json::object_t members;
-        members.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) members[keys[firstKey + i]] = std::move(values[starts.back() + i]);
+        members.reserve(count);  // so that the names in `places`, which view the members' keys, stay valid
+        const bool isHashed = count > kSearchedMembers;
+        std::unordered_map<std::string_view, std::size_t> places;
+        if (isHashed) places.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string& name = keys[firstKey + i];
+            Json& value = values[first + i];
+            if (const auto place = isHashed ? Hashed(places, name) : Searched(members, name)) {
+                (members.begin() + static_cast<std::ptrdiff_t>(*place))->second = std::move(value);
+                continue;
+            }
+            members.emplace_back(std::move(name), std::move(value));
+            if (isHashed) places.emplace(members.back().first, members.size() - 1);
+        }
         keys.resize(firstKey);
         return Close(std::move(members));
     }
@@ -47,6 +68,21 @@ public:
     Json Result() { return std::move(values.front()); }
 
 private:
+    // Most objects are small, and searched faster than hashed.
+    static constexpr std::size_t kSearchedMembers = 16;
+
+    static std::optional<std::size_t> Hashed(const std::unordered_map<std::string_view, std::size_t>& places,
+                                             std::string_view name) {
+        const auto found = places.find(name);
+        return found == places.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    static std::optional<std::size_t> Searched(const Json::object_t& members, std::string_view name) {
+        const auto found =
+            std::ranges::find(members, name, [](const auto& member) -> std::string_view { return member.first; });
+        return found == members.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - members.begin()));
+    }
+
     bool Add(Json value) {
         values.push_back(std::move(value));
         return true;

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far more than any game's preferences, and little enough to read at a start.
+// Far more than any game's preferences, and little enough to read at a start. Nothing larger is written either.
 constexpr std::uintmax_t kMaxBytes = std::uintmax_t{16} << 20;
 
 Json values = Json::object();
@@ -92,7 +92,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     if (!hasChanges || file.empty()) return true;
-    hasChanges = !Files::Write(file, JsonText(values, 2) + '\n');
+    hasChanges = !Files::Write(file, JsonText(values, 2) + '\n', kMaxBytes);
     return !hasChanges;
 }
 

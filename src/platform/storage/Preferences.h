@@ -20,8 +20,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // False, after logging why, when the file could not be written; the old file is then intact, the changes are kept,
-    // and the next Flush tries again. Files::LastFailure says why.
+    // False, after logging why, when the file could not be written, or would be larger than Open reads; the old file is
+    // then intact, the changes are kept, and the next Flush tries again. Files::LastFailure says why.
     [[nodiscard]] static bool Flush();
 
     // Reads the data folder's file. One that does not parse is set aside under another name, never overwritten.

@@ -1,9 +1,12 @@
 #include "platform/storage/Record.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "platform/storage/Json.h"
 
@@ -28,12 +31,24 @@ std::string Record::Write(Visitor visit, void* record, Style style) {
     return JsonText(root, style == Style::Indented ? 2 : -1);
 }
 
-bool Record::Read(std::string_view text, Visitor visit, void* record) {
+bool Record::Read(std::string_view text, Visitor visit, void* record, Damage* damage) {
     Json root = ParseJson(text);
     if (!root.is_object()) return false;
+    Damage found;
     Record reader(root, Mode::Read);
+    reader.damage = &found;
     visit(reader, record);
+    if (damage) *damage = std::move(found);
     return true;
+}
+
+void Record::NoteMended(std::string_view name) {
+    if (!IsReading()) return;
+    Record mended(*node, mode);
+    mended.parent = this;
+    mended.key = name;
+    mended.damage = damage;
+    mended.NoteDamage();
 }
 
 bool Record::Visit(bool& field) {
@@ -101,21 +116,56 @@ std::optional<std::size_t> Record::BeginArray(std::size_t sizeToWrite) {
     return node->size();
 }
 
-std::optional<Record> Record::Member(std::string_view key) {
-    if (!IsReading()) return Record((*node)[std::string(key)], mode);
-    const auto member = node->find(key);
-    if (member == node->end()) return std::nullopt;
-    return Record(*member, mode);
+std::optional<Record> Record::Member(std::string_view name) {
+    if (!IsReading()) return Record((*node)[std::string(name)], mode);
+    const auto found = node->find(name);
+    if (found == node->end()) return std::nullopt;
+    Record member(*found, mode);
+    member.parent = this;
+    member.key = name;
+    member.damage = damage;
+    return member;
 }
 
-Record Record::Element(std::size_t index) {
-    return Record((*node)[index], mode);
+Record Record::Element(std::size_t place) {
+    Record element((*node)[place], mode);
+    element.parent = this;
+    element.index = place;
+    element.damage = damage;
+    return element;
 }
 
-std::vector<std::string> Record::Keys() const {
-    std::vector<std::string> keys;
-    for (const auto& member : node->items()) keys.push_back(member.key());
-    return keys;
+std::size_t Record::MemberCount() const {
+    return node->size();
+}
+
+std::pair<const std::string&, Record> Record::MemberAt(std::size_t place) {
+    auto& [name, value] = *(node->get_ref<Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(place));
+    Record member(value, mode);
+    member.parent = this;
+    member.key = name;
+    member.damage = damage;
+    return {name, member};
+}
+
+void Record::NoteDamage() {
+    if (!damage) return;
+    if (damage->count++ == 0) damage->first = Path();
+}
+
+std::string Record::Path() const {
+    std::vector<const Record*> chain;
+    for (const Record* at = this; at->parent; at = at->parent) chain.push_back(at);
+    std::string path;
+    for (const Record* at : std::ranges::reverse_view(chain)) {
+        if (at->parent->node->is_array()) {
+            path += fmt::format("[{}]", at->index);
+        } else {
+            if (!path.empty()) path += '.';
+            path += at->key;
+        }
+    }
+    return path;
 }
 
 }  // namespace engine

@@ -28,19 +28,28 @@ public:
     enum class Mode { Read, Write };
     enum class Style { Compact, Indented };
 
+    // What a read found but could not keep: values of the wrong type or out of range, which left their fields at the
+    // defaults, and values that a record mended as it read them. Writing the record again would lose them.
+    struct Damage {
+        std::size_t count = 0;
+        std::string first;  // where the first one is: "inventorySaveStructures.data[1].lv"
+    };
+
     Record(nlohmann::ordered_json& node, Mode mode) : node(&node), mode(mode) {}
 
     template <class T>
     void operator()(std::string_view key, T& field) {
-        if (auto member = Member(key)) member->Visit(field);
+        if (auto member = Member(key); member && !member->Visit(field)) member->NoteDamage();
     }
 
     bool IsReading() const { return mode == Mode::Read; }
+    // For a record that changes a value it has just read, such as one out of its range: the change counts as damage.
+    void NoteMended(std::string_view key);
 
     // The untyped halves of ToJson and FromJson.
     using Visitor = void (*)(Record&, void*);
     static std::string Write(Visitor visit, void* record, Style style);
-    static bool Read(std::string_view text, Visitor visit, void* record);
+    static bool Read(std::string_view text, Visitor visit, void* record, Damage* damage);
 
 private:
     // Each returns whether the node had the field's type.
@@ -119,7 +128,11 @@ private:
     bool Visit(std::array<T, N>& list) {
         const auto count = BeginArray(N);
         if (!count) return false;
-        for (std::size_t i = 0; i < *count && i < N; ++i) Element(i).Visit(list[i]);
+        for (std::size_t i = 0; i < *count && i < N; ++i) {
+            if (auto element = Element(i); !element.Visit(list[i])) element.NoteDamage();
+        }
+        // Elements beyond the last place have nowhere to go.
+        if (*count > N) NoteDamage();
         return true;
     }
 
@@ -131,7 +144,11 @@ private:
             return true;
         }
         table.clear();
-        for (const std::string& key : Keys()) table.emplace(key, Member(key)->template ReadFresh<T>());
+        // Member by member, as looking each key up again would take time that grows with the square of their number.
+        for (std::size_t i = 0, count = MemberCount(); i < count; ++i) {
+            auto [key, member] = MemberAt(i);
+            table.insert_or_assign(key, member.template ReadFresh<T>());
+        }
         return true;
     }
 
@@ -140,7 +157,7 @@ private:
     T ReadFresh() {
         T value{};
         if constexpr (requires { typename T::element_type; }) value = std::make_shared<typename T::element_type>();
-        Visit(value);
+        if (!Visit(value)) NoteDamage();
         return value;
     }
 
@@ -149,10 +166,19 @@ private:
     std::optional<std::size_t> BeginArray(std::size_t sizeToWrite);
     std::optional<Record> Member(std::string_view key);
     Record Element(std::size_t index);
-    std::vector<std::string> Keys() const;
+    std::size_t MemberCount() const;
+    std::pair<const std::string&, Record> MemberAt(std::size_t index);
+    // Counts this node as damaged, and names it if it is the first.
+    void NoteDamage();
+    std::string Path() const;
 
     nlohmann::ordered_json* node;
     Mode mode;
+    // Where this node sits, for naming it: under `parent`, by `key` in an object or by `index` in an array.
+    const Record* parent = nullptr;
+    std::string_view key;
+    std::size_t index = 0;
+    Damage* damage = nullptr;  // while reading
 };
 
 template <HasFields T>
@@ -162,10 +188,11 @@ std::string ToJson(const T& record, Record::Style style = Record::Style::Compact
                          style);
 }
 
-// False, with the record untouched, when the text is not one JSON object.
+// False, with the record untouched, when the text is not one JSON object. What it holds that the record could not take
+// is told in `damage`.
 template <HasFields T>
-bool FromJson(std::string_view text, T& record) {
-    return Record::Read(text, [](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, &record);
+bool FromJson(std::string_view text, T& record, Record::Damage* damage = nullptr) {
+    return Record::Read(text, [](Record& r, void* value) { static_cast<T*>(value)->Fields(r); }, &record, damage);
 }
 
 }  // namespace engine

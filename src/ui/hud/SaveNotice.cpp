@@ -26,7 +26,8 @@ void SaveNotice::OnCannotSave(const PlayerSave::Trouble& trouble) {
     using Kind = PlayerSave::Trouble::Kind;
     constexpr std::pair<Kind, const char*> kTerms[] = {{Kind::NoSpace, "txt_save_failed_no_space"},
                                                        {Kind::NoPermission, "txt_save_failed_folder"},
-                                                       {Kind::CannotWrite, "txt_save_failed_file"}};
+                                                       {Kind::CannotWrite, "txt_save_failed_file"},
+                                                       {Kind::TooLarge, "txt_save_failed_too_large"}};
     const char* term = std::ranges::find(kTerms, trouble.kind, &std::pair<Kind, const char*>::first)->second;
     txtCannotSave->SetText(
         engine::Term(term, {{"FILE", trouble.file.string()}, {"FOLDER", trouble.file.parent_path().string()}}));
@@ -40,10 +41,11 @@ void SaveNotice::OnSavesAgain() {
     savedAgainToast->SetActive(true);
 }
 
-void SaveNotice::OnDamagedSaveKept(const std::filesystem::path& copy) {
+void SaveNotice::OnDamagedSaveKept(const PlayerSave::DamagedCopy& copy) {
     // Told here, so not again at Start.
     Save().TakeDamagedCopy();
-    txtDamaged->SetText(engine::Term("txt_save_damaged_kept", {{"FILE", copy.string()}}));
+    txtDamaged->SetText(engine::Term(copy.isPartlyRead ? "txt_save_damaged_partly_kept" : "txt_save_damaged_kept",
+                                     {{"FILE", copy.file.string()}}));
     damagedPanel->Show();
 }
 

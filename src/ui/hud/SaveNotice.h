@@ -14,7 +14,7 @@ namespace velmora {
 class UI_Panel;
 
 // Tells the player what became of their progress: once when it cannot be saved, with what to do about it; once when
-// saving works again; and where the copy of a save that could not be read is kept.
+// saving works again; and where the copy of a save that could not be read whole is kept.
 class SaveNotice : public engine::Component {
 public:
     engine::Ref<UI_Panel> cannotSavePanel;
@@ -30,7 +30,7 @@ private:
 
     void OnCannotSave(const PlayerSave::Trouble& trouble);
     void OnSavesAgain();
-    void OnDamagedSaveKept(const std::filesystem::path& copy);
+    void OnDamagedSaveKept(const PlayerSave::DamagedCopy& copy);
 };
 
 }  // namespace velmora
