@@ -25,6 +25,9 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file, syncs it and renames it. False, after logging why, when the old file still stands.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    // Adds the bytes to the end of a regular file (through links), making it if it is missing. Like Read it never
+    // waits on a pipe or a device: those are refused. Why it failed, when it did.
+    static std::optional<std::string> Append(const std::filesystem::path& file, std::string_view bytes);
     // Writes the bytes to "<name>.damaged" in that folder, numbered if that is taken; an existing file is never
     // replaced, and bytes already kept under one of those names are not kept twice. The path that holds them.
     static std::optional<std::filesystem::path> Keep(const std::filesystem::path& file, std::string_view bytes);
