@@ -21,7 +21,8 @@ std::string Endpoint(std::string_view baseUrl, std::string_view stage);
 // which is what the mail service is asked with; the event service sets its own.
 engine::HttpRequest Post(std::string url, const engine::Json& request);
 
-// The log line for a request that has ended: with a reply, and with an error.
+// The log line for a request that has ended: with a reply, of which it holds a bounded and escaped excerpt, and with an
+// error.
 std::string FinishedLine(const engine::HttpReply& reply);
 std::string ErrorLine(const engine::HttpReply& reply);
 
