@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/scene/Log.h"
+
 namespace velmora::web {
 namespace {
 
@@ -40,6 +42,13 @@ std::string Excerpt(std::string_view text) {
 }  // namespace
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage) {
+    if (baseUrl.find_first_of("?#") != std::string_view::npos) {
+        engine::Log::Error(
+            "The service address {} has a query or a fragment, after which the stage \"{}\" cannot go. "
+            "Give the address without them.",
+            baseUrl, stage);
+        return {};
+    }
     return fmt::format("{}/{}/", baseUrl, stage);
 }
 

@@ -1,4 +1,4 @@
-// The real game against a hostile event service on loopback.
+// The real game against a hostile event service on loopback, or a service address that it cannot use.
 
 #include <httplib.h>
 
@@ -13,6 +13,8 @@
 
 namespace velmora {
 namespace {
+
+using testing::HasSubstr;
 
 class WebService : public testing::Test {
 protected:
@@ -79,6 +81,16 @@ TEST_F(WebService, ARepliesBytesReachTheLogOnlyAsAShortPrintableExcerpt) {
         EXPECT_TRUE(std::ranges::all_of(line, [](unsigned char letter) { return letter >= 0x20 && letter < 0x7F; }))
             << line.substr(0, 200);
     }
+}
+
+TEST_F(WebService, AnAddressWithAQueryIsRefusedAndNothingIsSentToIt) {
+    Process drive = Start("{}/events?key=abc");
+    drive.Send("boot\nstep 2\n");
+    EXPECT_TRUE(Eventually([&] { return std::ranges::count(drive.Output(), '\n') == 2; })) << drive.Errors();
+    EXPECT_EQ(drive.Finish(), 0);
+
+    EXPECT_THAT(Targets(), testing::IsEmpty());
+    EXPECT_THAT(drive.Errors(), HasSubstr("/events?key=abc has a query or a fragment"));
 }
 
 }  // namespace
