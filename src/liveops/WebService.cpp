@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/scene/Log.h"
+
 namespace velmora::web {
 namespace {
 
@@ -11,13 +13,42 @@ using engine::Json;
 // Ten times a full mail box, and little enough to decode and show within a frame or two.
 constexpr std::size_t kMaxReplyBytes = 128 << 10;
 
+// Enough of a reply to tell what came back; a whole one may be a hundred kilobytes on one line.
+constexpr std::size_t kLoggedReplyBytes = 600;
+
 std::string AsciiText(const Json& value) {
     return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+// On one line, in printable ASCII: whatever a server sends cannot break the log or a terminal.
+std::string Excerpt(std::string_view text) {
+    std::string excerpt;
+    for (const char letter : text.substr(0, kLoggedReplyBytes)) {
+        const auto code = static_cast<unsigned char>(letter);
+        if (letter == '\\') {
+            excerpt += "\\\\";
+        } else if (letter == '\n') {
+            excerpt += "\\n";
+        } else if (code >= 0x20 && code < 0x7F) {
+            excerpt += letter;
+        } else {
+            excerpt += fmt::format("\\x{:02x}", code);
+        }
+    }
+    if (text.size() > kLoggedReplyBytes) excerpt += fmt::format(" ... ({} bytes in all)", text.size());
+    return excerpt;
 }
 
 }  // namespace
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage) {
+    if (baseUrl.find_first_of("?#") != std::string_view::npos) {
+        engine::Log::Error(
+            "The service address {} has a query or a fragment, after which the stage \"{}\" cannot go. "
+            "Give the address without them.",
+            baseUrl, stage);
+        return {};
+    }
     return fmt::format("{}/{}/", baseUrl, stage);
 }
 
@@ -29,7 +60,7 @@ engine::HttpRequest Post(std::string url, const Json& request) {
 }
 
 std::string FinishedLine(const engine::HttpReply& reply) {
-    return "Request Finished Successfully!\n" + reply.body;
+    return "Request Finished Successfully!\n" + Excerpt(reply.body);
 }
 
 std::string ErrorLine(const engine::HttpReply& reply) {

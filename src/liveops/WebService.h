@@ -15,13 +15,16 @@ namespace velmora::web {
 
 inline constexpr const char* kPlatform = "android";
 
+// The base URL, then the stage as the last step of the path. An address with a query or a fragment has no room for
+// it: that is refused with an error line, and the empty address returned fails every request sent to it.
 std::string Endpoint(std::string_view baseUrl, std::string_view stage);
 
 // A POST whose body is {"data": S}, S being the JSON text of the request. It keeps the HTTP client's own time-outs,
 // which is what the mail service is asked with; the event service sets its own.
 engine::HttpRequest Post(std::string url, const engine::Json& request);
 
-// The log line for a request that has ended: with a reply, and with an error.
+// The log line for a request that has ended: with a reply, of which it holds a bounded and escaped excerpt, and with an
+// error.
 std::string FinishedLine(const engine::HttpReply& reply);
 std::string ErrorLine(const engine::HttpReply& reply);
 

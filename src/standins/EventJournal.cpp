@@ -1,7 +1,8 @@
 #include "standins/EventJournal.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "platform/host/Clock.h"
 #include "platform/scene/Log.h"
@@ -13,6 +14,19 @@ namespace velmora {
 using engine::Files;
 using engine::Json;
 
+namespace {
+
+// The trouble last told. Events come many a minute, so a disk that stays full is told of once, as the save is, and
+// again only once the journal has been written since, or for another reason.
+std::optional<std::string> toldTrouble;
+
+void Tell(std::optional<std::string> trouble) {
+    if (trouble && trouble != toldTrouble) engine::Log::Warning(*trouble);
+    toldTrouble = std::move(trouble);
+}
+
+}  // namespace
+
 void EventJournal::Write(std::string_view service, std::string_view event, const engine::EventParams& params) {
     Json line{{"time", engine::Clock::UnixNow()}, {"service", service}, {"event", event}, {"params", Json::object()}};
     for (const engine::EventParam& param : params) {
@@ -23,11 +37,12 @@ void EventJournal::Write(std::string_view service, std::string_view event, const
     std::error_code failure;
     if (const auto size = std::filesystem::file_size(file, failure); !failure && size >= kMaxBytes) {
         std::filesystem::rename(file, Files::DataPath(kOlderFile), failure);
-        if (failure) return engine::Log::Warning("Could not set {} aside: {}", file.string(), failure.message());
+        if (failure) return Tell(fmt::format("Could not set {} aside: {}.", file.string(), failure.message()));
     }
-    std::ofstream out(file, std::ios::app);
-    out << engine::JsonText(line) << '\n' << std::flush;
-    if (!out) engine::Log::Warning("Could not write to {}.", file.string());
+    if (const auto trouble = Files::Append(file, engine::JsonText(line) + '\n')) {
+        return Tell(fmt::format("Could not write to {}: {}.", file.string(), *trouble));
+    }
+    Tell({});
 }
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ namespace {
 using Games = GooglePlayGameServiceUtilities;
 using testing::ElementsAre;
 
-// The games service's ids are the player's own settings, and none ship with the game.
+// The games service's ids are settings: these are laid over the shipped ones.
 constexpr const char* kAchievementIds = R"({"gamesService": {"achievementIds": {
     "TapOnRides": "TapOnRides", "BuildRollerCoaster": "BuildRollerCoaster", "BuildSkyswinger": "BuildSkyswinger"}}})";
 
@@ -44,6 +44,20 @@ TEST(Achievements, AreAnnouncedAndReportedUntilTheyAreComplete) {
 
     player.RevealAndTap("ST01/PurchaseMe");
     EXPECT_THAT(heard.lines, ElementsAre("step BuildDropTower 1", "done BuildDropTower 1"));
+}
+
+TEST(Achievements, TheShippedIdsMoveThePlayersListAsRidesAreBuilt) {
+    Player player = PlayerOf({.coins = 500});
+    player.RevealAndTap("ST01/PurchaseMe");
+    player.Step(1s);
+    player.Tap("btnSetting");
+    player.Tap("SettingPanel/btnAcheivement");
+    player.Step(1s);
+
+    EXPECT_TRUE(player.Sees("What Goes Up"));
+    EXPECT_TRUE(player.Sees("100%"));
+    for (const char* ride : {"BuildPlaneRide", "BuildDropTower"}) EXPECT_EQ(TestGamesService::ProgressOf(ride), 100);
+    EXPECT_EQ(TestGamesService::ProgressOf("BuildFerrisWheel"), 0);
 }
 
 TEST(Achievements, TheFirstRideIsAnnouncedAtTheFirstStart) {

@@ -50,8 +50,11 @@ void EventService::Init(const std::string& gameCode, const std::function<void(bo
     if (cb) cb(true);
 }
 
-std::string EventService::GetActiveEventStopApi() const {
-    return web::Endpoint(GetActiveEventStopApiLink, IsDev ? "dev" : Version);
+const std::string& EventService::GetActiveEventStopApi() {
+    if (!_getActiveEventStopApi) {
+        _getActiveEventStopApi = web::Endpoint(GetActiveEventStopApiLink, IsDev ? "dev" : Version);
+    }
+    return *_getActiveEventStopApi;
 }
 
 std::int64_t EventService::GetNowServerTime() const {

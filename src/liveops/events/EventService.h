@@ -35,7 +35,8 @@ public:
     void GetActiveEventInfo(ListCallback cb, bool forceUpdate) override;
 
     const std::vector<ServerEventInfo>& ActiveEventInfo() const { return _activeEventInfo; }
-    std::string GetActiveEventStopApi() const;
+    // Built at the first request, and kept.
+    const std::string& GetActiveEventStopApi();
 
 private:
     static constexpr double WAIT_NEXT_UPDATE_TIME = 1800;
@@ -44,6 +45,7 @@ private:
     void OnAppPause(bool isPaused) override;
     void Decode(std::string_view text);
 
+    std::optional<std::string> _getActiveEventStopApi;
     std::string _gameCode;
     std::optional<double> _lastGetMailTime;
     double _nextUpdateTime = 0;

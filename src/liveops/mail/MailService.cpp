@@ -74,10 +74,10 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
     if (cb) cb(true);
 }
 
-engine::HttpRequest MailService::Request(const std::string& link, int mailId) const {
+engine::HttpRequest MailService::Request(std::optional<std::string>& endpoint, const std::string& link, int mailId) {
+    if (!endpoint) endpoint = web::Endpoint(link, Version);
     return web::Post(
-        web::Endpoint(link, Version),
-        {{"game_code", kGameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", web::kPlatform}});
+        *endpoint, {{"game_code", kGameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", web::kPlatform}});
 }
 
 void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
@@ -87,7 +87,7 @@ void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
     }
     _lastGetMailTime = engine::Time::Now();
 
-    const engine::HttpRequest request = Request(GetMailApiLink, _maxMailId);
+    const engine::HttpRequest request = Request(_getMailApi, GetMailApiLink, _maxMailId);
     Log::Info(request.body);
     engine::Http::Send(this, request, [this, cb = std::move(cb)](const HttpReply& reply) {
         if (LogOutcome(reply)) DecodeGetMailDataStr(reply.body);
@@ -136,7 +136,7 @@ void MailService::RemoveMail(int mailId, RemoveCallback cb) {
         if (cb) cb(nullptr);
         return;
     }
-    engine::Http::Send(this, Request(RemoveMailApiLink, row->second.ServerMailId),
+    engine::Http::Send(this, Request(_removeMailApi, RemoveMailApiLink, row->second.ServerMailId),
                        [this, mailId, cb = std::move(cb)](const HttpReply& reply) {
                            if (LogOutcome(reply) && ConfirmsRemoval(reply)) RemoveMailInLocal(mailId);
                            if (cb) cb(nullptr);

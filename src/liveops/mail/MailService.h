@@ -48,13 +48,16 @@ private:
 
     void Awake() override { Instance = this; }
     engine::Routine InitDB(std::shared_ptr<MailDatabase> connection, std::function<void(bool)> cb);
-    engine::HttpRequest Request(const std::string& link, int mailId) const;
+    // Each endpoint is built at its first request, and kept.
+    engine::HttpRequest Request(std::optional<std::string>& endpoint, const std::string& link, int mailId);
     void DecodeGetMailDataStr(std::string_view dataStr);
     void Remember(const UserServerMail& row);
     void AddToMailList(const UserServerMail& row);
     void RemoveMailInLocal(int mailId) { _userServerMailDictionary.erase(mailId); }
 
     std::string _userId;
+    std::optional<std::string> _getMailApi;
+    std::optional<std::string> _removeMailApi;
     int _maxMailId = 0;
     std::optional<double> _lastGetMailTime;
     std::map<int, UserServerMail> _userServerMailDictionary;  // by MailId: those not yet removed

@@ -146,6 +146,21 @@ bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxB
     return false;
 }
 
+std::optional<std::string> Files::Append(const fs::path& file, std::string_view bytes) {
+    // Not blocking, so that a pipe with no reader fails at once, and one with a reader is refused below.
+    const int handle = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (handle < 0) return LastError().message();
+    struct stat status{};
+    std::optional<std::string> failure;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        failure = "it is not a regular file";
+    } else if (!WriteAll(handle, bytes)) {
+        failure = LastError().message();
+    }
+    ::close(handle);
+    return failure;
+}
+
 std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes) {
     for (int number = 1;; ++number) {
         fs::path target = Numbered(file, ".damaged", number);

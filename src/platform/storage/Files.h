@@ -27,6 +27,9 @@ public:
     // More than `maxBytes`, the bound of the file's reader, is not written at all, but fails as kTooLarge: a file that
     // its reader refuses would be worse than the old one.
     static bool Write(const std::filesystem::path& file, std::string_view bytes, std::size_t maxBytes = kMaxReadBytes);
+    // Adds the bytes to the end of a regular file (through links), making it if it is missing. Like Read it never
+    // waits on a pipe or a device: those are refused. Why it failed, when it did.
+    static std::optional<std::string> Append(const std::filesystem::path& file, std::string_view bytes);
     // Writes the bytes to "<name>.damaged" in that folder, numbered if that is taken; an existing file is never
     // replaced, and bytes already kept under one of those names are not kept twice. The path that holds them.
     static std::optional<std::filesystem::path> Keep(const std::filesystem::path& file, std::string_view bytes);

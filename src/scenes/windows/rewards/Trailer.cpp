@@ -1,8 +1,10 @@
 // The game's own advert: a trailer for the park, one ride after another on an island in a rolling sea.
 
 #include "platform/host/Device.h"
+#include "platform/host/Screen.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
+#include "platform/ui/Canvas.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/ads/AppLovinController.h"
 #include "rewards/ads/Fake_Ad_Panel.h"
@@ -33,8 +35,48 @@ constexpr std::array kSlides{
     Slide{"ST14", Tone::Teal, Rgb(0x4F7DF2), Rgb(0xFFD9F0), Rgb(0xE6F3FC)},
 };
 
+// How far an island sails in from and off to, unless the screen is wider than that.
 constexpr float kOffStage = 1900;
+constexpr float kIslandWidth = 1000;
 constexpr float kShoreY = -330;
+
+// Where each part of the show stands: one above the other on a tall screen, and on a wide one the ride on the left with
+// its words, the logo and the timer in a column on the right, as the height is too short for them all.
+struct Placing {
+    engine::Vec2 anchor;
+    engine::Vec2 tall, wide;
+};
+constexpr Placing kIslandPlace{anchor::kCenter, {0, 0}, {-520, 0}};
+constexpr Placing kCaptionsPlace{anchor::kCenter, {0, 545}, {560, 300}};
+constexpr Placing kLogoPlace{anchor::kTop, {0, -70}, {560, -80}};
+constexpr Placing kTimerPlace{anchor::kBottom, {0, 110}, {560, 470}};
+constexpr Placing kClaimPlace{anchor::kBottom, {0, 130}, {560, 500}};
+// Room for the ride and the column beside it.
+constexpr float kWideStage = 2200;
+
+float CanvasWidth() {
+    return static_cast<float>(engine::Screen::Width()) / engine::Canvas::ScreenScale();
+}
+
+class FitToScreen : public engine::Component {
+public:
+    std::vector<std::pair<engine::Ref<engine::UiRect>, const Placing*>> parts;
+
+    void Place(const Widget& widget, const Placing& placing) {
+        parts.emplace_back(widget.Rect(), &placing);
+        widget.Anchor(placing.anchor, placing.tall);
+    }
+
+private:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+    void Fit() {
+        const bool isWide = CanvasWidth() >= kWideStage;
+        for (const auto& [rect, placing] : parts) {
+            if (rect) rect->Anchor(placing->anchor, isWide ? placing->wide : placing->tall);
+        }
+    }
+};
 
 void Animate(const Widget& widget, float seconds, std::function<void(engine::UiRect&, float t)> pose) {
     widget.Add<Animator>(AnimationClip{"Loop", seconds, true,
@@ -102,14 +144,15 @@ void AddSea(const Widget& stage, float top, engine::Color color, float secondsPe
 }
 
 // An island sails in with its ride, the name pops up over it, and both sail off.
-void AddSlide(const Widget& stage, size_t index) {
+void AddSlide(const Widget& stage, size_t index, FitToScreen& fit) {
     const Slide& slide = kSlides[index];
     const std::string ride(slide.ride);
 
-    const Widget island = stage.Child(ride + "Slide").Anchor(anchor::kCenter).Size(1000, 1000);
+    const Widget island = stage.Child(ride + "Slide").Size(kIslandWidth, kIslandWidth);
+    fit.Place(island, kIslandPlace);
     island.Child("beach")
         .Anchor(anchor::kCenter, {0, kShoreY})
-        .Size(1000, 330)
+        .Size(kIslandWidth, 330)
         .Ground({.radius = 165, .fill = Rgb(0xFBE3A2)});
     island.Child("ground")
         .Anchor(anchor::kCenter, {0, kShoreY + 70})
@@ -118,11 +161,13 @@ void AddSlide(const Widget& stage, size_t index) {
     island.Icon("model:" + ride, 820).Anchor(anchor::kCenter, {0, 20});
     AnimateSlide(island, index, [](engine::UiRect& rect, float t) {
         const float arrival = ease::OutCubic(ease::Phase(t, 0, 0.12f));
-        rect.nudge = {(1 - arrival - ease::InCubic(ease::Phase(t, 0.9f, 1))) * kOffStage, ease::Wave(t * 2) * 8};
+        const float offStage = std::max(kOffStage, CanvasWidth() / 2 + kIslandWidth / 2 - rect.offset.x);
+        rect.nudge = {(1 - arrival - ease::InCubic(ease::Phase(t, 0.9f, 1))) * offStage, ease::Wave(t * 2) * 8};
         rect.GetObject().SetLocalScale(t < 0 || t > 1 ? 0 : 0.94f + 0.08f * t);
     });
 
-    const Widget captions = stage.Column("captions").Anchor(anchor::kCenter, {0, 545}).Width(1000).Gap(10);
+    const Widget captions = stage.Column("captions").Width(1000).Gap(10);
+    fit.Place(captions, kCaptionsPlace);
     captions.Row()
         .Row("name")
         .Ground(theme::ButtonBox(slide.tone))
@@ -135,8 +180,9 @@ void AddSlide(const Widget& stage, size_t index) {
     });
 }
 
-void AddControls(const Widget& stage, Fake_Ad_Panel& ad) {
-    const Widget timer = stage.Column("objTimer").Anchor(anchor::kBottom, {0, 110}).Width(880).Gap(14);
+void AddControls(const Widget& stage, Fake_Ad_Panel& ad, FitToScreen& fit) {
+    const Widget timer = stage.Column("objTimer").Width(880).Gap(14);
+    fit.Place(timer, kTimerPlace);
     ad.objTimer = timer;
     timer.Text("wait", "txt_trailer_wait", TextStyle::Amount);
     const Widget row = timer.Row();
@@ -150,7 +196,8 @@ void AddControls(const Widget& stage, Fake_Ad_Panel& ad) {
     ad.txtTimer = dial.Value("txtTimer");
     ad.imgsFill = {bar, ring};
 
-    const Widget claim = stage.Column("objCloseButton").Anchor(anchor::kBottom, {0, 130}).Width(720).Pulse().Hidden();
+    const Widget claim = stage.Column("objCloseButton").Width(720).Pulse().Hidden();
+    fit.Place(claim, kClaimPlace);
     ad.objCloseButton = claim;
     ad.btnClose = claim.Button("btnClose", Tone::Green, "txt_trailer_claim", "star").Height(156);
 }
@@ -164,19 +211,17 @@ void BuildTrailer(Screen& screen) {
 
     const Widget stage =
         window.Body().Ground({.fill = kSlides.front().skyTop, .fillBottom = kSlides.front().skyBottom});
+    auto& fit = stage.Add<FitToScreen>();
     AddSky(stage);
     AddCloudsAndBalloons(stage);
     AddSea(stage, kShoreY + 40, Rgb(0x55D3E0), 5);
-    for (size_t index = 0; index < kSlides.size(); ++index) AddSlide(stage, index);
+    for (size_t index = 0; index < kSlides.size(); ++index) AddSlide(stage, index, fit);
     AddSea(stage, kShoreY - 170, Rgb(0x2DB8D6), -4);
     AddSea(stage, kShoreY - 290, Rgb(0x1C96C4), 3);
 
-    stage.Value("logo", TextStyle::Title, engine::Device::productName)
-        .FontSize(170)
-        .Anchor(anchor::kTop, {0, -70})
-        .Bob();
+    fit.Place(stage.Value("logo", TextStyle::Title, engine::Device::productName).FontSize(170).Bob(), kLogoPlace);
     stage.Pill("label").Anchor(anchor::kTopLeft, {24, -24}).Text("text", "txt_trailer_label", TextStyle::Tag);
-    AddControls(stage, ad);
+    AddControls(stage, ad, fit);
 }
 
 }  // namespace
