@@ -171,23 +171,40 @@ TEST(Tutorial, IsDoneInUnderFiveMinutesByAPlayerWhoReadsEveryLine) {
     ExpectFinished();
 }
 
-TEST(Tutorial, PointsAtOneThingAtATimeAndAtWhatTheGuideAsksFor) {
+TEST(Tutorial, PointsAtThePierAndTheRideWheneverEachWaitsForItsTap) {
     Player player = Player::New();
+    StepLog log;
     const auto& pier = player.Find<Piers>("PR00");
-    int bothAtOnce = 0;
-    int askedForThePier = 0;
-    FollowArrowsUntil(player, [&] {
-        const bool atPier = player.IsVisible("pierArrow");
-        if (atPier && player.IsVisible("rideArrow")) ++bothAtOnce;
-        if (pier.isReadyToStart && player.Sees("Tap the pier again")) {
-            ++askedForThePier;
-            EXPECT_TRUE(atPier);
-        }
-        return Saved().tutorialSteps >= 1;
-    });
-    EXPECT_EQ(bothAtOnce, 0);
-    EXPECT_GT(askedForThePier, 0);
+    const auto& ride = player.Find<Structures>("ST00");
+    int wrongFrames = 0;
+    const auto isPointedAtRightly = [&] {
+        if (player.IsVisible("pierArrow") != pier.isReadyToStart) ++wrongFrames;
+        if (player.IsVisible("rideArrow") != ride.IsPrepare()) ++wrongFrames;
+    };
+    // From the first start of the ride, once it has filled up, until the guide turns to the manager.
+    FollowArrowsUntil(player, [&] { return std::ranges::count(log.steps, 2) > 0; });
 
+    // One who looks away a moment finds both waiting, and an arrow at each.
+    ASSERT_TRUE(player.StepUntil(
+        [&] {
+            isPointedAtRightly();
+            return pier.isReadyToStart && ride.IsPrepare();
+        },
+        30s));
+    player.StepFrames(1);
+    EXPECT_TRUE(player.IsVisible("pierArrow"));
+    EXPECT_TRUE(player.IsVisible("rideArrow"));
+
+    FollowArrowsUntil(player, [&] {
+        const bool isAtManager = std::ranges::count(log.steps, 4) > 0;
+        if (!isAtManager) isPointedAtRightly();
+        return isAtManager;
+    });
+    EXPECT_EQ(wrongFrames, 0);
+}
+
+TEST(Tutorial, KeepsTheGuideOffTheBoostersWindow) {
+    Player player = Player::New();
     FollowArrowsUntil(player, [&] { return player.IsOpen("CoinBoosterPanel"); });
     player.Step(1s);
     for (const auto& text : player.Drive().Texts()) {

@@ -94,13 +94,10 @@ void TutorialManager::LateUpdate() {
 
 void TutorialManager::RefreshArrows() {
     const bool mayShow = canShowArrow && !towerArrow->IsActiveSelf();
-    // One arrow at a time: the one that the guide speaks of, else the ride, whose riders are waiting. Until the first
-    // ride has filled up, an arrow at its first rider would only have it sent off half empty, again and again.
-    const bool isPierWaiting = mayShow && pier->isReadyToStart;
-    const bool isRideWaiting = mayShow && planRide->IsPrepare() && !isFillingFirstRide;
-    const bool isPierFirst = isPierWaiting && isCallingBoat;
-    rideArrow->SetActive(isRideWaiting && !isPierFirst);
-    pierArrow->SetActive(isPierWaiting && (isPierFirst || !isRideWaiting));
+    // Until the first ride has filled up, an arrow at its first rider would only have it sent off half empty, again
+    // and again.
+    pierArrow->SetActive(mayShow && pier->isReadyToStart);
+    rideArrow->SetActive(mayShow && planRide->IsPrepare() && !isFillingFirstRide);
     // Until then it would not answer.
     boosterButton->SetActive(!towerIsLock());
 }

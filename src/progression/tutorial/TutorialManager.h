@@ -169,7 +169,6 @@ private:
     bool init = false;
     bool canShowArrow = false;
     bool isFillingFirstRide = false;
-    bool isCallingBoat = false;  // the guide asks for a tap on the pier
     bool nextStep = false;
 };
 

@@ -77,9 +77,7 @@ Routine TutorialManager::WelcomeFirstGuests() {
     firstPier = true;
     ShowText(Line::Welcome);
     Transition(focusIslandView);
-    isCallingBoat = true;
     co_await WaitFor(&Piers::onTapTutorial);
-    isCallingBoat = false;
 
     firstPier = false;
     Report(1, "tap_pier");
@@ -127,9 +125,7 @@ Routine TutorialManager::CallSecondBoat() {
     ShowText(Line::RidersPay);
     co_await Until([this] { return pier->isReadyToStart; });
     ShowText(Line::CallBoat);
-    isCallingBoat = true;
     co_await WaitFor(&Piers::onTapTutorial);
-    isCallingBoat = false;
 
     Report(3, "tap_pier2");
     Saved().tutorialSteps = kSecondBoatCalled;
