@@ -33,6 +33,31 @@ void FollowArrowsUntil(Player& player, const std::function<bool()>& isThere) {
     }
 }
 
+// A player who sees no arrow keeps the boats and the ride going by himself, as the guide says.
+void PlayByHandUntil(Player& player, float coins) {
+    const auto& pier = player.Find<Piers>("PR00");
+    const auto& ride = player.Find<Structures>("ST00");
+    for (int tries = 0; !Saved().softCurrency.IsGreaterOrEqual(coins); ++tries) {
+        ASSERT_LT(tries, 600) << "stranded";
+        if (pier.isReadyToStart) player.Tap("PR00");
+        if (ride.IsPrepare() && ride.IsFull()) player.Tap("ST00");
+        player.Step(0.5s);
+    }
+}
+
+engine::Vec2 OnScreen(const engine::Object& object) {
+    return engine::Vec2(engine::Camera::Main()->WorldToScreen(object.Position()));
+}
+
+// Whether a drag across the middle of the screen moves the park.
+bool DragMovesThePark(Player& player) {
+    const auto& pier = player.Find<Piers>("PR00").GetObject();
+    const engine::Vec2 before = OnScreen(pier);
+    player.Drag({270, 480}, {150, 480});
+    player.Step(0.5s);
+    return OnScreen(pier).x < before.x - 60;
+}
+
 void ExpectFinished() {
     EXPECT_FALSE(TutorialManager::inTutorial);
     EXPECT_TRUE(Saved().isTutorialSuccess);
@@ -243,10 +268,45 @@ TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
         player.Restart(1h);
         StepLog log;
 
+        // Until the manager is to be hired no arrow shows.
+        if (savedStep == 1) PlayByHandUntil(player, TutorialManager::kCoinsForManager);
         FinishTutorial(player.Drive());
 
         ExpectFinished();
         EXPECT_EQ(log.steps.at(0), firstReport);
+    }
+}
+
+TEST(Tutorial, LeavesTheCameraToThePlayerUntilTheFirstBoatIsCalled) {
+    Player player = Player::New();
+    EXPECT_TRUE(DragMovesThePark(player));
+    EXPECT_TRUE(DragMovesThePark(player)) << "and does not fly it back";
+
+    player.RevealAndTap("PR00");
+    player.StepFrames(1);
+    EXPECT_FALSE(DragMovesThePark(player));
+}
+
+TEST(Tutorial, TakesUpTheCameraTheArrowsAndTheManagersAsTheyStoodAtTheSavedStep) {
+    struct Resume {
+        int savedStep;
+        bool isCameraFree;
+        bool showsArrows;
+        bool isManagerAvailable;  // an unhired manager's tap opens the hire window
+    };
+    for (const auto& [savedStep, isCameraFree, showsArrows, isManagerAvailable] :
+         {Resume{1, true, false, false}, {2, false, false, false}, {3, true, true, true}}) {
+        SCOPED_TRACE(savedStep);
+        Player player = Player::New();
+        FollowArrowsUntil(player, [step = savedStep] { return Saved().tutorialSteps == step; });
+        Saved().softCurrency.Spend(player.Coins());
+        player.Restart(1h);
+
+        EXPECT_EQ(DragMovesThePark(player), isCameraFree);
+        EXPECT_EQ(TutorialManager::managerAvailable, isManagerAvailable);
+        const bool hasArrow =
+            player.StepUntil([&] { return player.IsVisible("pierArrow") || player.IsVisible("rideArrow"); }, 20s);
+        EXPECT_EQ(hasArrow, showsArrows);
     }
 }
 
