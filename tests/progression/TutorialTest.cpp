@@ -7,6 +7,8 @@
 #include "guests/piers/Piers.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
@@ -307,6 +309,24 @@ TEST(Tutorial, TakesUpTheCameraTheArrowsAndTheManagersAsTheyStoodAtTheSavedStep)
         const bool hasArrow =
             player.StepUntil([&] { return player.IsVisible("pierArrow") || player.IsVisible("rideArrow"); }, 20s);
         EXPECT_EQ(hasArrow, showsArrows);
+    }
+}
+
+TEST(Tutorial, HoldsATagAboveTheManagerWhileTheCameraFliesToHim) {
+    Player player = Player::New();
+    const TutorialManager& tutorial = *TutorialManager::current;
+    FollowArrowsUntil(player, [] { return TutorialManager::managerAvailable; });
+    ASSERT_TRUE(player.Sees("Tired of tapping?"));
+    EXPECT_TRUE(player.Sees("Tap me!"));
+    const engine::Object& spotlight = player.Find<engine::UiRect>("managerArrowMask").GetObject();
+    const engine::Object& tag = player.Find<engine::UiRect>("buyManagerTextRect").GetObject();
+    const engine::Vec2 above{0, 350 * engine::Canvas::ScreenScale()};
+
+    for (int frame = 0; frame < 30; ++frame) {
+        const engine::Vec2 manager = OnScreen(*tutorial.managerArrowLocator);
+        EXPECT_LT(glm::distance(engine::Vec2(spotlight.Position()), manager), 1) << frame;
+        EXPECT_LT(glm::distance(engine::Vec2(tag.Position()), manager + above), 1) << frame;
+        player.StepFrames(1);
     }
 }
 

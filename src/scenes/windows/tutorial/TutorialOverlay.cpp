@@ -155,6 +155,14 @@ Widget AddSpotlight(const Widget& page) {
     return hole;
 }
 
+// Held above the manager and his arrow, wherever the camera brings him.
+Widget AddManagerTag(const Widget& page) {
+    const Widget tag = page.Row("buyManagerTextRect").Anchor(anchor::kBottom).Pad({36, 12, 36, 16});
+    tag.Ground(theme::WindowBox()).Untouchable().PopIn();
+    tag.Text("line", "txt_tutorial_manager_tag").FontSize(44);
+    return tag;
+}
+
 void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     page.Child("dim").Fill().Ground({.fill = theme::kDim});
     const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
@@ -172,7 +180,9 @@ Object* FreeBoosterButton(const UI_Panel& window) {
 }
 
 void AddPages(TutorialManager& tutorial, const Screen& screen) {
-    tutorial.managerArrowMask = AddSpotlight(AddPage(tutorial, Page::Manager, "managerPage"));
+    const Widget manager = AddPage(tutorial, Page::Manager, "managerPage");
+    tutorial.managerArrowMask = AddSpotlight(manager);
+    tutorial.buyManagerTextRect = AddManagerTag(manager);
     AddTowerNews(tutorial, AddPage(tutorial, Page::TowerNews, "towerPage"));
 
     const Widget hire = AddPageOverWindow(tutorial, Page::Hire, "hirePage");
