@@ -330,6 +330,24 @@ TEST(Tutorial, HoldsATagAboveTheManagerWhileTheCameraFliesToHim) {
     }
 }
 
+TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {540, 1260}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Player player = Player::New({.size = size});
+        const auto& pier = player.Find<Piers>("PR00");
+        FollowArrowsUntil(player, [] { return Saved().tutorialSteps == 3; });
+        ASSERT_TRUE(player.Sees("Let's save up"));
+        ASSERT_TRUE(player.StepUntil([&] { return pier.boat && pier.boat->isUsingStructure; }));
+        player.Step(1s);
+
+        const auto& speech = *engine::UiRect::Of(
+            *TutorialManager::current->texts.at(static_cast<size_t>(TutorialManager::Line::EarnForTower)));
+        const engine::Rect box = speech.ScreenRect();
+        const engine::Vec2 boat = OnScreen(pier.boat->GetObject());
+        EXPECT_FALSE(glm::all(glm::greaterThanEqual(boat, box.min)) && glm::all(glm::lessThanEqual(boat, box.max)));
+    }
+}
+
 TEST(Tutorial, DoesNotAskAgainForAFreeBoosterTakenEarly) {
     Player player = Player::New();
     FollowArrowsUntil(player, [] { return Saved().inventorySaveStructures.IsStructureBuilt("ST01"); });
