@@ -7,6 +7,8 @@
 #include "guests/piers/Piers.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
@@ -31,6 +33,31 @@ void FollowArrowsUntil(Player& player, const std::function<bool()>& isThere) {
         ASSERT_LT(tries, 600) << "stranded";
         FollowArrow(player.Drive());
     }
+}
+
+// A player who sees no arrow keeps the boats and the ride going by himself, as the guide says.
+void PlayByHandUntil(Player& player, float coins) {
+    const auto& pier = player.Find<Piers>("PR00");
+    const auto& ride = player.Find<Structures>("ST00");
+    for (int tries = 0; !Saved().softCurrency.IsGreaterOrEqual(coins); ++tries) {
+        ASSERT_LT(tries, 600) << "stranded";
+        if (pier.isReadyToStart) player.Tap("PR00");
+        if (ride.IsPrepare() && ride.IsFull()) player.Tap("ST00");
+        player.Step(0.5s);
+    }
+}
+
+engine::Vec2 OnScreen(const engine::Object& object) {
+    return engine::Vec2(engine::Camera::Main()->WorldToScreen(object.Position()));
+}
+
+// Whether a drag across the middle of the screen moves the park.
+bool DragMovesThePark(Player& player) {
+    const auto& pier = player.Find<Piers>("PR00").GetObject();
+    const engine::Vec2 before = OnScreen(pier);
+    player.Drag({270, 480}, {150, 480});
+    player.Step(0.5s);
+    return OnScreen(pier).x < before.x - 60;
 }
 
 void ExpectFinished() {
@@ -171,23 +198,40 @@ TEST(Tutorial, IsDoneInUnderFiveMinutesByAPlayerWhoReadsEveryLine) {
     ExpectFinished();
 }
 
-TEST(Tutorial, PointsAtOneThingAtATimeAndAtWhatTheGuideAsksFor) {
+TEST(Tutorial, PointsAtThePierAndTheRideWheneverEachWaitsForItsTap) {
     Player player = Player::New();
+    StepLog log;
     const auto& pier = player.Find<Piers>("PR00");
-    int bothAtOnce = 0;
-    int askedForThePier = 0;
-    FollowArrowsUntil(player, [&] {
-        const bool atPier = player.IsVisible("pierArrow");
-        if (atPier && player.IsVisible("rideArrow")) ++bothAtOnce;
-        if (pier.isReadyToStart && player.Sees("Tap the pier again")) {
-            ++askedForThePier;
-            EXPECT_TRUE(atPier);
-        }
-        return Saved().tutorialSteps >= 1;
-    });
-    EXPECT_EQ(bothAtOnce, 0);
-    EXPECT_GT(askedForThePier, 0);
+    const auto& ride = player.Find<Structures>("ST00");
+    int wrongFrames = 0;
+    const auto isPointedAtRightly = [&] {
+        if (player.IsVisible("pierArrow") != pier.isReadyToStart) ++wrongFrames;
+        if (player.IsVisible("rideArrow") != ride.IsPrepare()) ++wrongFrames;
+    };
+    // From the first start of the ride, once it has filled up, until the guide turns to the manager.
+    FollowArrowsUntil(player, [&] { return std::ranges::count(log.steps, 2) > 0; });
 
+    // One who looks away a moment finds both waiting, and an arrow at each.
+    ASSERT_TRUE(player.StepUntil(
+        [&] {
+            isPointedAtRightly();
+            return pier.isReadyToStart && ride.IsPrepare();
+        },
+        30s));
+    player.StepFrames(1);
+    EXPECT_TRUE(player.IsVisible("pierArrow"));
+    EXPECT_TRUE(player.IsVisible("rideArrow"));
+
+    FollowArrowsUntil(player, [&] {
+        const bool isAtManager = std::ranges::count(log.steps, 4) > 0;
+        if (!isAtManager) isPointedAtRightly();
+        return isAtManager;
+    });
+    EXPECT_EQ(wrongFrames, 0);
+}
+
+TEST(Tutorial, KeepsTheGuideOffTheBoostersWindow) {
+    Player player = Player::New();
     FollowArrowsUntil(player, [&] { return player.IsOpen("CoinBoosterPanel"); });
     player.Step(1s);
     for (const auto& text : player.Drive().Texts()) {
@@ -226,10 +270,81 @@ TEST(Tutorial, IsTakenUpAgainAtEachSavedStep) {
         player.Restart(1h);
         StepLog log;
 
+        // Until the manager is to be hired no arrow shows.
+        if (savedStep == 1) PlayByHandUntil(player, TutorialManager::kCoinsForManager);
         FinishTutorial(player.Drive());
 
         ExpectFinished();
         EXPECT_EQ(log.steps.at(0), firstReport);
+    }
+}
+
+TEST(Tutorial, LeavesTheCameraToThePlayerUntilTheFirstBoatIsCalled) {
+    Player player = Player::New();
+    EXPECT_TRUE(DragMovesThePark(player));
+    EXPECT_TRUE(DragMovesThePark(player)) << "and does not fly it back";
+
+    player.RevealAndTap("PR00");
+    player.StepFrames(1);
+    EXPECT_FALSE(DragMovesThePark(player));
+}
+
+TEST(Tutorial, TakesUpTheCameraTheArrowsAndTheManagersAsTheyStoodAtTheSavedStep) {
+    struct Resume {
+        int savedStep;
+        bool isCameraFree;
+        bool showsArrows;
+        bool isManagerAvailable;  // an unhired manager's tap opens the hire window
+    };
+    for (const auto& [savedStep, isCameraFree, showsArrows, isManagerAvailable] :
+         {Resume{1, true, false, false}, {2, false, false, false}, {3, true, true, true}}) {
+        SCOPED_TRACE(savedStep);
+        Player player = Player::New();
+        FollowArrowsUntil(player, [step = savedStep] { return Saved().tutorialSteps == step; });
+        Saved().softCurrency.Spend(player.Coins());
+        player.Restart(1h);
+
+        EXPECT_EQ(DragMovesThePark(player), isCameraFree);
+        EXPECT_EQ(TutorialManager::managerAvailable, isManagerAvailable);
+        const bool hasArrow =
+            player.StepUntil([&] { return player.IsVisible("pierArrow") || player.IsVisible("rideArrow"); }, 20s);
+        EXPECT_EQ(hasArrow, showsArrows);
+    }
+}
+
+TEST(Tutorial, HoldsATagAboveTheManagerWhileTheCameraFliesToHim) {
+    Player player = Player::New();
+    const TutorialManager& tutorial = *TutorialManager::current;
+    FollowArrowsUntil(player, [] { return TutorialManager::managerAvailable; });
+    ASSERT_TRUE(player.Sees("Tired of tapping?"));
+    EXPECT_TRUE(player.Sees("Tap me!"));
+    const engine::Object& spotlight = player.Find<engine::UiRect>("managerArrowMask").GetObject();
+    const engine::Object& tag = player.Find<engine::UiRect>("buyManagerTextRect").GetObject();
+    const engine::Vec2 above{0, 350 * engine::Canvas::ScreenScale()};
+
+    for (int frame = 0; frame < 30; ++frame) {
+        const engine::Vec2 manager = OnScreen(*tutorial.managerArrowLocator);
+        EXPECT_LT(glm::distance(engine::Vec2(spotlight.Position()), manager), 1) << frame;
+        EXPECT_LT(glm::distance(engine::Vec2(tag.Position()), manager + above), 1) << frame;
+        player.StepFrames(1);
+    }
+}
+
+TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {540, 1260}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Player player = Player::New({.size = size});
+        const auto& pier = player.Find<Piers>("PR00");
+        FollowArrowsUntil(player, [] { return Saved().tutorialSteps == 3; });
+        ASSERT_TRUE(player.Sees("Let's save up"));
+        ASSERT_TRUE(player.StepUntil([&] { return pier.boat && pier.boat->isUsingStructure; }));
+        player.Step(1s);
+
+        const auto& speech = *engine::UiRect::Of(
+            *TutorialManager::current->texts.at(static_cast<size_t>(TutorialManager::Line::EarnForTower)));
+        const engine::Rect box = speech.ScreenRect();
+        const engine::Vec2 boat = OnScreen(pier.boat->GetObject());
+        EXPECT_FALSE(glm::all(glm::greaterThanEqual(boat, box.min)) && glm::all(glm::lessThanEqual(boat, box.max)));
     }
 }
 

@@ -5,14 +5,20 @@
 #include "core/save/PlayerSave.h"
 #include "core/startup/GameController.h"
 #include "guests/piers/Piers.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "ui/widgets/Children.h"
 #include "world/World.h"
 #include "world/managers/ManagerActor.h"
 
 namespace velmora {
 namespace {
+
+// From the manager's point on the screen, in canvas units.
+constexpr engine::Vec2 kOnManager{0, 0};
+constexpr engine::Vec2 kAboveManager{0, 350};
 
 void ShowOnly(const TutorialManager::Objects& objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) {
@@ -87,20 +93,27 @@ void TutorialManager::LateUpdate() {
     RefreshArrows();
     if (canUpdateCamera) UpdateCamera();
     if (!IsCameraLocked()) GiveCameraBack();
-    if (managerArrowMask->IsActive()) {
-        managerArrowMask->SetPosition({engine::Vec2(mainCam->WorldToScreen(managerArrowLocator->Position())), 0});
+    // Also while the hired manager waits to be sent to work, whose spotlight would otherwise stay where it was.
+    if (managerArrowMask->IsActive()) AnchorAtManager();
+}
+
+void TutorialManager::AnchorAtManager() {
+    const engine::Vec2 seen(mainCam->WorldToScreen(managerArrowLocator->Position()));
+    const engine::Vec2 point = seen / engine::Vec2(engine::Screen::Size());
+    for (const auto& [object, offset] :
+         {std::pair{managerArrowMask.Get(), kOnManager}, std::pair{buyManagerTextRect.Get(), kAboveManager}}) {
+        engine::UiRect& rect = *engine::UiRect::Of(*object);
+        rect.anchorMin = rect.anchorMax = point;
+        rect.offset = offset;
     }
 }
 
 void TutorialManager::RefreshArrows() {
     const bool mayShow = canShowArrow && !towerArrow->IsActiveSelf();
-    // One arrow at a time: the one that the guide speaks of, else the ride, whose riders are waiting. Until the first
-    // ride has filled up, an arrow at its first rider would only have it sent off half empty, again and again.
-    const bool isPierWaiting = mayShow && pier->isReadyToStart;
-    const bool isRideWaiting = mayShow && planRide->IsPrepare() && !isFillingFirstRide;
-    const bool isPierFirst = isPierWaiting && isCallingBoat;
-    rideArrow->SetActive(isRideWaiting && !isPierFirst);
-    pierArrow->SetActive(isPierWaiting && (isPierFirst || !isRideWaiting));
+    // Until the first ride has filled up, an arrow at its first rider would only have it sent off half empty, again
+    // and again.
+    pierArrow->SetActive(mayShow && pier->isReadyToStart);
+    rideArrow->SetActive(mayShow && planRide->IsPrepare() && !isFillingFirstRide);
     // Until then it would not answer.
     boosterButton->SetActive(!towerIsLock());
 }

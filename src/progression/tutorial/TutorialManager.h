@@ -90,6 +90,8 @@ public:
     engine::Wired<engine::Object> pierArrow{this, "pierArrow"}, rideArrow{this, "rideArrow"},
         towerArrow{this, "towerArrow"}, managerArrow{this, "managerArrow"};
     engine::Wired<engine::Object> tutorialUI{this, "tutorialUI"}, managerArrowMask{this, "managerArrowMask"};
+    // Held over the manager while the guide asks for a tap on it.
+    engine::Wired<engine::Object> buyManagerTextRect{this, "buyManagerTextRect"};
     Objects uiHolders;                                      // by Page; empty slots are allowed
     Objects texts;                                          // by Line
     std::vector<engine::Ref<engine::Button>> buttons;       // the first is the guide's OK
@@ -125,6 +127,7 @@ private:
     void Init();
     void NameTower();
     void RefreshArrows();
+    void AnchorAtManager();
     void OpenUIHolder(Page page);
     void ShowText(Line line);
     void HideTexts() { ShowText(Line::None); }
@@ -169,7 +172,6 @@ private:
     bool init = false;
     bool canShowArrow = false;
     bool isFillingFirstRide = false;
-    bool isCallingBoat = false;  // the guide asks for a tap on the pier
     bool nextStep = false;
 };
 

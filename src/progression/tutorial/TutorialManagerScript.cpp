@@ -45,24 +45,24 @@ Routine TutorialManager::WaitFor(engine::Event<Args...>* event) {
 
 Routine TutorialManager::NewTutorial() {
     const int progress = Saved().tutorialSteps;
+    nextStep = lockCamera = managerAvailable = firstPier = false;
+    towerArrow->SetActive(false);
+    OpenUIHolder(Page::None);
     if (progress >= kFinished) {
         // A returning player is skipped past this wait. Only a save that contradicts itself gets further.
+        managerAvailable = true;
         co_await NextFrame();
         SkipTutorial();
         co_return;
     }
-
-    lockCamera = false;
-    managerAvailable = progress >= kManagerHired;
-    canShowArrow = true;
     upgradeButton->SetActive(false);
 
+    // The camera is the player's until the first boat is called, and on a resume until the manager is to be tapped.
     if (progress <= kNotStarted) {
+        canShowArrow = true;
         co_await WelcomeFirstGuests();
         co_await RunFirstRide();
         co_await CallSecondBoat();
-    } else {
-        Transition(focusIslandView);
     }
     if (progress < kManagerHired) co_await HireManager();
     if (progress < kManagerAtWork) co_await SendManagerToWork();
@@ -76,10 +76,7 @@ Routine TutorialManager::WelcomeFirstGuests() {
     Report(0, "start");
     firstPier = true;
     ShowText(Line::Welcome);
-    Transition(focusIslandView);
-    isCallingBoat = true;
     co_await WaitFor(&Piers::onTapTutorial);
-    isCallingBoat = false;
 
     firstPier = false;
     Report(1, "tap_pier");
@@ -127,9 +124,7 @@ Routine TutorialManager::CallSecondBoat() {
     ShowText(Line::RidersPay);
     co_await Until([this] { return pier->isReadyToStart; });
     ShowText(Line::CallBoat);
-    isCallingBoat = true;
     co_await WaitFor(&Piers::onTapTutorial);
-    isCallingBoat = false;
 
     Report(3, "tap_pier2");
     Saved().tutorialSteps = kSecondBoatCalled;

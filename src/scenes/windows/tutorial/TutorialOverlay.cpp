@@ -33,6 +33,12 @@ constexpr int kGuideOrder = order::kHud + 1;
 constexpr float kAtFoot = 36;
 constexpr float kAboveHud = 276;
 constexpr float kAboveArrow = 420;
+// As low as the HUD's button lets it, in the band of sea that a boat docked at the pier leaves free.
+constexpr float kBelowDock = 252;
+
+constexpr float kBubbleWidth = 1000;
+// In a portrait screen the same place as in the middle; in a wide one, clear of the pier.
+constexpr engine::Vec2 kLeftCorner{(engine::Canvas::kReferenceSize.x - kBubbleWidth) / 2, 0};
 
 constexpr float kArrowSize = 150;
 constexpr float kSmallArrowSize = 110;  // between a window's controls
@@ -44,6 +50,7 @@ struct Speech {
     std::string_view term;
     float coinGoal = 0;
     float height = kAtFoot;  // free until the HUD gets its first button there
+    bool isOnLeft = false;
 };
 
 constexpr Speech kSpeeches[] = {
@@ -56,7 +63,8 @@ constexpr Speech kSpeeches[] = {
     {Line::RidersPay, "txt_tutorial_riders_pay"},
     {Line::CallBoat, "txt_tutorial_call_boat"},
     {Line::EarnForManager, "txt_tutorial_earn_for_manager", TutorialManager::kCoinsForManager},
-    {Line::EarnForTower, "txt_tutorial_earn_for_tower", TutorialManager::kCoinsForTower, kAboveHud},
+    // One line over the goal, so that the boats that land the riders stay in sight while the player saves up.
+    {Line::EarnForTower, "txt_tutorial_earn_for_tower", TutorialManager::kCoinsForTower, kBelowDock, true},
     {Line::BuildTower, "txt_tutorial_build_tower", 0, kAboveHud},
 };
 
@@ -86,8 +94,14 @@ void AddCoinGoal(const Widget& parent, float goal) {
 }
 
 // The guide and what he says.
-Widget AddBubble(TutorialManager& tutorial, const Widget& parent, std::string_view term, float height) {
-    const Widget bubble = parent.Column("guide").Anchor(anchor::kBottom, {0, height}).Width(1000).MinSize(0, 170);
+Widget AddBubble(TutorialManager& tutorial, const Widget& parent, std::string_view term, float height,
+                 bool isOnLeft = false) {
+    const Widget bubble = parent.Column("guide").Width(kBubbleWidth).MinSize(0, 170);
+    if (isOnLeft) {
+        bubble.Anchor(anchor::kBottomLeft, kLeftCorner + engine::Vec2{0, height});
+    } else {
+        bubble.Anchor(anchor::kBottom, {0, height});
+    }
     bubble.Ground(theme::WindowBox()).Gap(8).Pad({250, 22, 36, 40}).Untouchable().PopIn();
     bubble.Icon("guide", 270).Anchor(anchor::kBottomLeft, {-18, 14});
     tutorial.dialogueParam.push_back(bubble.Text("line", term).FontSize(44).Left());
@@ -155,6 +169,14 @@ Widget AddSpotlight(const Widget& page) {
     return hole;
 }
 
+// Held above the manager and his arrow, wherever the camera brings him.
+Widget AddManagerTag(const Widget& page) {
+    const Widget tag = page.Row("buyManagerTextRect").Anchor(anchor::kBottom).Pad({36, 12, 36, 16});
+    tag.Ground(theme::WindowBox()).Untouchable().PopIn();
+    tag.Text("line", "txt_tutorial_manager_tag").FontSize(44);
+    return tag;
+}
+
 void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     page.Child("dim").Fill().Ground({.fill = theme::kDim});
     const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
@@ -172,7 +194,9 @@ Object* FreeBoosterButton(const UI_Panel& window) {
 }
 
 void AddPages(TutorialManager& tutorial, const Screen& screen) {
-    tutorial.managerArrowMask = AddSpotlight(AddPage(tutorial, Page::Manager, "managerPage"));
+    const Widget manager = AddPage(tutorial, Page::Manager, "managerPage");
+    tutorial.managerArrowMask = AddSpotlight(manager);
+    tutorial.buyManagerTextRect = AddManagerTag(manager);
     AddTowerNews(tutorial, AddPage(tutorial, Page::TowerNews, "towerPage"));
 
     const Widget hire = AddPageOverWindow(tutorial, Page::Hire, "hirePage");
@@ -194,8 +218,8 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
 
 void AddSpeeches(TutorialManager& tutorial, const Widget& canvas) {
     tutorial.texts.resize(std::size(kSpeeches));
-    for (const auto& [line, term, coinGoal, height] : kSpeeches) {
-        const Widget bubble = AddBubble(tutorial, canvas, term, height).Hidden();
+    for (const auto& [line, term, coinGoal, height, isOnLeft] : kSpeeches) {
+        const Widget bubble = AddBubble(tutorial, canvas, term, height, isOnLeft).Hidden();
         if (coinGoal > 0) AddCoinGoal(bubble, coinGoal);
         tutorial.texts[static_cast<size_t>(line)] = bubble;
     }
