@@ -10,6 +10,7 @@
 #include "platform/storage/Json.h"
 #include "rewards/QuietPark.h"
 #include "rewards/adpier/SpecialVisitorsPanel.h"
+#include "rewards/chest/FloatingChestBoxPanel_Boost.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "rewards/chest/WatchVideoPanel.h"
 #include "standins/EventJournal.h"
@@ -42,6 +43,19 @@ void OpenChest(Player& player, std::string_view collectButton) {
     EXPECT_EQ(Saved().floatingBoxRewardOrder, 1);
 }
 
+// The analytics events so far of chests' videos.
+std::vector<std::string> RecordedChestAds() {
+    std::vector<std::string> recorded;
+    std::ifstream journal(engine::Files::DataPath(EventJournal::kFile));
+    for (std::string text; std::getline(journal, text);) {
+        const auto line = engine::Json::parse(text);
+        if (line["service"] == "analytics" && line["params"].value("adPlacement", "") == "FloatingBox") {
+            recorded.push_back(line["event"]);
+        }
+    }
+    return recorded;
+}
+
 // The chest's prompt is no video offer that analytics records, so a chest opened with the no-ads pack reports no ad
 // shown either.
 TEST(Chests, TheirVideoIsNotRecorded) {
@@ -57,15 +71,7 @@ TEST(Chests, TheirVideoIsNotRecorded) {
         player.Tap("FloatingChestBoxPanel_Boost/continueButton");
         EXPECT_EQ(Saved().floatingBoxRewardOrder, 1);
 
-        std::vector<std::string> recorded;
-        std::ifstream journal(engine::Files::DataPath(EventJournal::kFile));
-        for (std::string text; std::getline(journal, text);) {
-            const auto line = engine::Json::parse(text);
-            if (line["service"] == "analytics" && line["params"].value("adPlacement", "") == "FloatingBox") {
-                recorded.push_back(line["event"]);
-            }
-        }
-        EXPECT_THAT(recorded, testing::IsEmpty());
+        EXPECT_THAT(RecordedChestAds(), testing::IsEmpty());
     }
 }
 
@@ -95,6 +101,48 @@ TEST(Chests, EachKindPaysOnce) {
     EXPECT_TRUE(player.Sees("10m 0s"));
     OpenChest(player, "continueButton");
     EXPECT_NEAR(Saved().speedBoosterTimer, 600, 1);
+}
+
+// A video that does not pay, and then one that does, by the watch button of a chest's window: the chest plays each and
+// keeps what the window does with the answer, and a second finger's tap asks for no second video.
+void WatchUnpaidThenPaid(Player& player, const Floating_Chest_Box& chest, const std::string& watchButton) {
+    TapTwice(player, watchButton);
+    EXPECT_TRUE(chest.successCallback) << "the chest holds the window's answer";
+    WatchNetworkAd(player, 6s, false);
+    EXPECT_TRUE(player.IsVisible(watchButton)) << "open for another try";
+    EXPECT_EQ(AsFloat(player.Coins()), 0);
+
+    TapTwice(player, watchButton);
+    WatchNetworkAd(player, 6s, true);
+    EXPECT_TRUE(chest.successCallback) << "kept after the answer";
+    player.Tap("FloatingChestBoxPanel_Boost/continueButton");
+    EXPECT_THAT(AsFloat(player.Coins()), IsAbout(IdleIncome(player) * 60));
+    EXPECT_EQ(Saved().floatingBoxRewardOrder, 1);
+}
+
+TEST(Chests, OpenThroughTheirOwnVideoOnlyWhenItPays) {
+    Player player = QuietPark({}, [] { TestAds::Get().hasFill = true; });
+    AdEventLog<WatchVideoPanel> events;
+    WatchVideoPanel::onCollectReward.Add(&events, [&](Floating_Chest_Box&) { events.names.emplace_back("collect"); });
+
+    WatchUnpaidThenPaid(player, FindChest(player, {Chest::softCurrency, "60"}), "WatchVideoPanel/watchButton");
+    EXPECT_THAT(events.names, ElementsAre("prompt", "accept", "close", "accept", "success", "collect", "close"));
+}
+
+// The collect window's own prompt page, which only a binding in the scene opens, plays the same way; analytics records
+// its offer.
+TEST(Chests, OpenThroughTheirOwnVideoFromTheCollectWindowsPrompt) {
+    Player player = QuietPark({}, [] { TestAds::Get().hasFill = true; });
+    AdEventLog<FloatingChestBoxPanel> events;
+    Floating_Chest_Box& chest = FindChest(player, {Chest::softCurrency, "60"});
+    player.Back();
+    player.Find<FloatingChestBoxPanel_Boost>().OnChestBoxShowConfirm(chest);
+
+    WatchUnpaidThenPaid(player, chest, "FloatingChestBoxPanel_Boost/watchAdsButton");
+    EXPECT_TRUE(player.HasLogged("ad watched"));
+    EXPECT_THAT(events.names, ElementsAre("prompt", "accept", "close", "accept", "success", "close"));
+    EXPECT_THAT(RecordedChestAds(),
+                ElementsAre("adPrompt", "adShow", "adClosed", "adShow", "adImpression", "adClosed"));
 }
 
 TEST(Chests, StayAfloatUntilRefused) {

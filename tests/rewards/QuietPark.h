@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "rewards/ads/VideoOffer.h"
 #include "shop/catalogue/Products.h"
+#include "standins/TestAds.h"
 #include "support/Amounts.h"
 #include "support/Player.h"
 #include "world/World.h"
@@ -42,6 +43,14 @@ inline auto IsAbout(float expected) {
 inline void WatchTrailer(Player& player) {
     player.Step(30.1s);
     player.Tap("Fake_Ad_Panel/btnClose");
+}
+
+// With an ad from the network on screen.
+inline void WatchNetworkAd(Player& player, Player::Duration time, bool isRewarded) {
+    ASSERT_TRUE(TestAds::Get().IsShowing());
+    player.Step(time);
+    if (isRewarded) TestAds::Get().Reward();
+    TestAds::Get().Hide();
 }
 
 // A tap, and the click of a second finger that was on the button at the same moment.

@@ -20,13 +20,6 @@ struct Request {
     std::vector<bool> answers;
 };
 
-void WatchNetworkAd(Player& player, Player::Duration time, bool isRewarded) {
-    ASSERT_TRUE(TestAds::Get().IsShowing());
-    player.Step(time);
-    if (isRewarded) TestAds::Get().Reward();
-    TestAds::Get().Hide();
-}
-
 void CloseTrailerByCode() {
     Fake_Ad_Panel::Instance->uiPanel->Hide();
 }

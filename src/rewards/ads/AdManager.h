@@ -10,7 +10,8 @@ namespace velmora {
 class AppLovinController;
 
 // The one way to a rewarded video: the network's if one is loaded, else the game's own, and none with the no-ads pack.
-// While it plays the game is silent and the screen stays awake. Windows come here through a VideoOffer.
+// While it plays the game is silent and the screen stays awake. Windows come here through a VideoOffer, but for guests'
+// bubbles and chests, which come themselves.
 class AdManager : public engine::Component {
 public:
     static constexpr const char* kAdType = "RewardedVideo";

@@ -22,9 +22,8 @@ class VideoOffer {
 public:
     // How the reward stands among the events when a video ends.
     enum class Order {
-        RewardLast,    // close, success, reward
-        RewardMiddle,  // success, reward, close
-        RewardFirst,   // reward, success, close; and accept only once the video has been asked for
+        RewardLast,   // close, success, reward
+        RewardFirst,  // reward, success, close; and accept only once the video has been asked for
     };
 
     template <class Owner>

@@ -5,6 +5,7 @@
 #include "core/numbers/AmountText.h"
 #include "platform/ui/Label.h"
 #include "rewards/SpanTerm.h"
+#include "rewards/ads/AdManager.h"
 #include "rewards/boosters/Boosters.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "ui/text/GetTimerTextBySecond.h"
@@ -37,6 +38,11 @@ void Describe(const Floating_Chest_Box& box, engine::Label& label, std::string_v
 }
 
 }  // namespace
+
+void Announce(const Delegates::OnAdsEvent& event, const Floating_Chest_Box& box) {
+    event.Raise(AdManager::kAdType, "FloatingBox", box.orderData->GetAmountFloat(),
+                static_cast<float>(box.orderData->duration));
+}
 
 SuperBigFloat Coins(const Floating_Chest_Box& box) {
     const SuperBigFloat income = box.GetObject().GetInParents<World>()->GetIdleEarning(true);

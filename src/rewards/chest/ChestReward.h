@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/design/Delegates.h"
 #include "core/numbers/SuperBigFloat.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ namespace chest {
 
 // The world whose slots the saved inventory holds.
 inline constexpr int kWorldIndex = 0;
+
+// Raises one of a chest window's video events, which carry the chest's amount and duration.
+void Announce(const Delegates::OnAdsEvent& event, const Floating_Chest_Box& box);
 
 SuperBigFloat Coins(const Floating_Chest_Box& box);
 // Without the staff's bonus, which the speed booster adds as it starts.

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "rewards/ads/VideoOffer.h"
+#include "core/design/Delegates.h"
+#include "platform/scene/Component.h"
 #include "ui/counters/RewardEvent.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class UI_Panel;
 class FloatingChestBoxPanel : public engine::Component {
 public:
     static inline engine::Event<> onSuccess, onDiscard;
-    static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
+    static inline Delegates::OnAdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
     static inline RewardEvent onRewardSendPosition;
 
     engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
@@ -38,6 +39,7 @@ protected:
     void SetCollected(bool value);
 
 private:
+    void OnWatchAdsTap();
     void AdWatched(bool isSuccess);
     void OnCloseButtonClick();
     void OnContinueButtonClick();
@@ -45,7 +47,6 @@ private:
 
     engine::Ref<Floating_Chest_Box> box;  // until it is settled
     bool isCollected = false;             // the reward is ready to take
-    VideoOffer offer{*this, "FloatingBox", VideoOffer::Order::RewardMiddle};
 };
 
 }  // namespace velmora

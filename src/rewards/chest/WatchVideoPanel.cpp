@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "rewards/ads/AdManager.h"
 #include "rewards/chest/ChestReward.h"
 #include "rewards/chest/Floating_Chest_Box.h"
 #include "ui/panels/UI_Panel.h"
@@ -17,7 +18,7 @@ namespace velmora {
 void WatchVideoPanel::Awake() {
     Floating_Chest_Box::onShowConfirm.Add(this, &WatchVideoPanel::OnChestBoxShowConfirm);
     uiPanel->OnTurnOn.Add(this, &WatchVideoPanel::RefreshUI);
-    watchButton->onClick.Add(this, [this] { offer.Play([this] { CollectReward(); }); });
+    watchButton->onClick.Add(this, &WatchVideoPanel::OnWatchButtonClick);
     noThankButton->onClick.Add(this, &WatchVideoPanel::Discard);
     noAdButton->onClick.Add(this, &WatchVideoPanel::OnNoAdButtonClick);
 }
@@ -28,17 +29,32 @@ void WatchVideoPanel::RefreshUI() {
 
 void WatchVideoPanel::OnChestBoxShowConfirm(Floating_Chest_Box& chestBox) {
     box = chestBox;
-    offer.amount = chestBox.orderData->GetAmountFloat();
-    offer.duration = static_cast<float>(chestBox.orderData->duration);
-
     AssetLoader::LoadSprite(chest::Icon(chestBox), *icon);
     chest::DescribeOffer(chestBox, *descLoc);
     rideBoostObj->SetActive(chestBox.orderData->reward == FloatingChestBoxOrder::Reward::structureBooster);
-    multiplierText->SetText("x" + engine::FormatNumber(offer.amount));
-    timerText->SetText(GetTimerTextBySecond::ToString(offer.duration));
+    multiplierText->SetText("x" + engine::FormatNumber(chestBox.orderData->GetAmountFloat()));
+    timerText->SetText(GetTimerTextBySecond::ToString(static_cast<float>(chestBox.orderData->duration)));
 
-    offer.Prompt();
+    chest::Announce(onAdsPrompt, chestBox);
     uiPanel->Show();
+}
+
+// A second finger's tap while the video is being fetched would ask for another and drop the first answer.
+void WatchVideoPanel::OnWatchButtonClick() {
+    if (AdManager::Instance->IsPending()) return;
+    chest::Announce(onAdsAccept, *box);
+    box->OnConfirmedWatchRewardedVideo(false, [panel = engine::Ref(this)](bool isSuccess) {
+        if (panel) panel->AdWatched(isSuccess);
+    });
+}
+
+// A video that did not pay leaves the prompt open for another try.
+void WatchVideoPanel::AdWatched(bool isSuccess) {
+    if (isSuccess) {
+        chest::Announce(onAdsSuccess, *box);
+        CollectReward();
+    }
+    chest::Announce(onAdsClose, *box);
 }
 
 void WatchVideoPanel::CollectReward() {

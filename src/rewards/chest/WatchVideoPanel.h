@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "rewards/ads/VideoOffer.h"
+#include "core/design/Delegates.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Button;
@@ -15,14 +16,14 @@ namespace velmora {
 class Floating_Chest_Box;
 class UI_Panel;
 
-// Says what a tapped chest holds and offers to open it for a video. "No thanks" sinks the chest; merely closing the
-// window leaves it afloat.
+// Says what a tapped chest holds and offers to open it for a video, which the chest plays. "No thanks" sinks the chest;
+// merely closing the window leaves it afloat.
 class WatchVideoPanel : public engine::Component {
 public:
     static inline engine::Event<const std::string&> onSkipAd;  // the no-ads pack's uid
     static inline engine::Event<> onDiscard;
     static inline engine::Event<Floating_Chest_Box&> onCollectReward;
-    static inline AdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
+    static inline Delegates::OnAdsEvent onAdsPrompt, onAdsAccept, onAdsSuccess, onAdsClose;
 
     engine::Wired<UI_Panel> uiPanel{this, "uiPanel"};
     engine::Wired<engine::Object> noAdObj{this, "noAdObj"};
@@ -37,12 +38,13 @@ private:
     void Awake() override;
     void OnChestBoxShowConfirm(Floating_Chest_Box& chestBox);
     void RefreshUI();
+    void OnWatchButtonClick();
+    void AdWatched(bool isSuccess);
     void CollectReward();
     void Discard();
     void OnNoAdButtonClick();
 
     engine::Ref<Floating_Chest_Box> box;
-    VideoOffer offer{*this, "FloatingBox", VideoOffer::Order::RewardMiddle};
 };
 
 }  // namespace velmora
