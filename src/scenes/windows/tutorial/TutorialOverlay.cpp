@@ -46,26 +46,26 @@ constexpr float kSpotlightSize = 420;
 constexpr float kFarBeyondScreen = 6000;
 
 struct Speech {
-    Line line;
     std::string_view term;
+    Line line;
     float coinGoal = 0;
     float height = kAtFoot;  // free until the HUD gets its first button there
     bool isOnLeft = false;
 };
 
 constexpr Speech kSpeeches[] = {
-    {Line::TapManager, "txt_tutorial_tap_manager"},
-    {Line::SendManager, "txt_tutorial_send_manager"},
-    {Line::Welcome, "txt_tutorial_welcome"},
-    {Line::BoatComing, "txt_tutorial_boat_coming"},
-    {Line::GuestsComing, "txt_tutorial_guests_coming"},
-    {Line::StartRide, "txt_tutorial_start_ride"},
-    {Line::RidersPay, "txt_tutorial_riders_pay"},
-    {Line::CallBoat, "txt_tutorial_call_boat"},
-    {Line::EarnForManager, "txt_tutorial_earn_for_manager", TutorialManager::kCoinsForManager},
+    {"txt_tutorial_tap_manager", Line::TapManager},
+    {"txt_tutorial_send_manager", Line::SendManager},
+    {"txt_tutorial_welcome", Line::Welcome},
+    {"txt_tutorial_boat_coming", Line::BoatComing},
+    {"txt_tutorial_guests_coming", Line::GuestsComing},
+    {"txt_tutorial_start_ride", Line::StartRide},
+    {"txt_tutorial_riders_pay", Line::RidersPay},
+    {"txt_tutorial_call_boat", Line::CallBoat},
+    {"txt_tutorial_earn_for_manager", Line::EarnForManager, TutorialManager::kCoinsForManager},
     // One line over the goal, so that the boats that land the riders stay in sight while the player saves up.
-    {Line::EarnForTower, "txt_tutorial_earn_for_tower", TutorialManager::kCoinsForTower, kBelowDock, true},
-    {Line::BuildTower, "txt_tutorial_build_tower", 0, kAboveHud},
+    {"txt_tutorial_earn_for_tower", Line::EarnForTower, TutorialManager::kCoinsForTower, kBelowDock, true},
+    {"txt_tutorial_build_tower", Line::BuildTower, 0, kAboveHud},
 };
 
 // The wallet's way to an amount.
@@ -218,7 +218,7 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
 
 void AddSpeeches(TutorialManager& tutorial, const Widget& canvas) {
     tutorial.texts.resize(std::size(kSpeeches));
-    for (const auto& [line, term, coinGoal, height, isOnLeft] : kSpeeches) {
+    for (const auto& [term, line, coinGoal, height, isOnLeft] : kSpeeches) {
         const Widget bubble = AddBubble(tutorial, canvas, term, height, isOnLeft).Hidden();
         if (coinGoal > 0) AddCoinGoal(bubble, coinGoal);
         tutorial.texts[static_cast<size_t>(line)] = bubble;
