@@ -42,11 +42,12 @@ std::string Excerpt(std::string_view text) {
 }  // namespace
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage) {
-    if (baseUrl.find_first_of("?#") != std::string_view::npos) {
+    // What follows a "?" may well be a key, so the line names the address only up to it.
+    if (const auto end = baseUrl.find_first_of("?#"); end != std::string_view::npos) {
         engine::Log::Error(
             "The service address {} has a query or a fragment, after which the stage \"{}\" cannot go. "
             "Give the address without them.",
-            baseUrl, stage);
+            baseUrl.substr(0, end), stage);
         return {};
     }
     return fmt::format("{}/{}/", baseUrl, stage);

@@ -90,7 +90,8 @@ TEST_F(WebService, AnAddressWithAQueryIsRefusedAndNothingIsSentToIt) {
     EXPECT_EQ(drive.Finish(), 0);
 
     EXPECT_THAT(Targets(), testing::IsEmpty());
-    EXPECT_THAT(drive.Errors(), HasSubstr("/events?key=abc has a query or a fragment"));
+    EXPECT_THAT(drive.Errors(), HasSubstr("/events has a query or a fragment"));
+    EXPECT_THAT(drive.Errors(), testing::Not(HasSubstr("key=abc"))) << "what follows the \"?\" may be a secret";
 }
 
 }  // namespace
