@@ -95,6 +95,15 @@ protected:
     // Into the data that a running game holds.
     bool Sync() { return API::Sync(import, workbook); }
 
+    // As the build bakes it, which finds nothing wrong and keeps the structures in the list's order.
+    Baked BakeAsTheBuildDoes() {
+        Baked baked = Bake(workbook, Folder() / "authored");
+        EXPECT_THAT(baked.faults, IsEmpty());
+        const Database& database = baked.design.database;
+        EXPECT_EQ(Uids(database.data.structuresDatas), database.structureOrder);
+        return baked;
+    }
+
     std::vector<std::string> log;
     Workbook workbook;
     DesignData live = DesignData::Read(engine::Files::BakedPath());
@@ -262,8 +271,7 @@ TEST_F(WorkbookImport, TheBakeNamesABadCell) {
 
 // Only what the tabs cannot say is authored: a ride or skin that is just its model has no row there.
 TEST_F(WorkbookImport, TheBakeGivesAStructureOrSkinWithNoAuthoredRowItsModelsPicture) {
-    const Baked baked = Bake(workbook, Folder() / "authored");
-    ASSERT_THAT(baked.faults, IsEmpty());
+    const Baked baked = BakeAsTheBuildDoes();
     const Database& database = baked.design.database;
 
     const auto ride = database.GetStructuresData("ST09");
@@ -272,10 +280,6 @@ TEST_F(WorkbookImport, TheBakeGivesAStructureOrSkinWithNoAuthoredRowItsModelsPic
     EXPECT_EQ(ride->iconSquare, "model:ST09");
     EXPECT_EQ(ride->skinsDatas.at(1)->iconSquare, "model:ST0901");
     EXPECT_TRUE(database.GetStructuresData("PR03")->isAd);
-
-    std::vector<std::string> order;
-    for (const auto& structure : database.data.structuresDatas) order.push_back(structure->uniqueID);
-    EXPECT_EQ(order, database.structureOrder);
 }
 
 // As docs/adding.md promises: a new ride is its rows in the tabs, with nothing authored.
@@ -290,11 +294,9 @@ TEST_F(WorkbookImport, TheBakeGivesANewRideAndItsSkinsTheirRows) {
         workbook.CopyRow(tab, from, renamed);
     }
 
-    const Baked baked = Bake(workbook, Folder() / "authored");
+    const Baked baked = BakeAsTheBuildDoes();
 
-    ASSERT_THAT(baked.faults, IsEmpty());
-    const Database& database = baked.design.database;
-    const auto ride = database.GetStructuresData("ST20");
+    const auto ride = baked.design.database.GetStructuresData("ST20");
     ASSERT_TRUE(ride);
     EXPECT_EQ(ride->displayName, "Rockets");
     EXPECT_EQ(ride->levels.size(), 200u);
@@ -302,7 +304,6 @@ TEST_F(WorkbookImport, TheBakeGivesANewRideAndItsSkinsTheirRows) {
     ASSERT_EQ(Uids(ride->skinsDatas), (std::vector<std::string>{"ST2000", "ST2001"}));
     EXPECT_EQ(ride->skinsDatas[1]->displayName, "Flying Saucers");
     EXPECT_EQ(ride->skinsDatas[1]->icon, "model:ST2001");
-    EXPECT_EQ(Uids(database.data.structuresDatas), database.structureOrder);
 }
 
 TEST_F(WorkbookImport, TheBakeRefusesTablesThatWouldBreakTheGame) {
