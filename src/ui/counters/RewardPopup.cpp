@@ -69,11 +69,12 @@ void RewardPopup::ShowRewardPopup(std::string_view msg, engine::Vec3 position) {
     reward.ShowPopup(*this, msg, kPopupSeconds);
 }
 
+// The one longest at rest, as long as it still exists.
 Reward& RewardPopup::TakeReward() {
     if (rewardPool.empty()) return engine::Instantiate<Reward>(rewardPopup, GetObject());
-    Reward& reward = *rewardPool.back();
-    rewardPool.pop_back();
-    return reward;
+    const engine::Ref<Reward> first = rewardPool.front();
+    rewardPool.erase(rewardPool.begin());
+    return first ? *first : engine::Instantiate<Reward>(rewardPopup, GetObject());
 }
 
 void RewardPopup::ReturnToPool(Reward& reward) {
