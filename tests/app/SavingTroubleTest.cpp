@@ -61,6 +61,8 @@ protected:
     fs::path diskFull = outside.path / "disk-full";
 };
 
+constexpr std::string_view kPreferencesKept = "The preferences are kept in memory until they can be written.";
+
 // Root may write to any folder, unless it is made immutable.
 void SetWritable(const fs::path& folder, bool isWritable) {
     if (::geteuid() == 0) {
@@ -110,6 +112,7 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         // Logged once, however often the game has tried again since.
         const std::string errors = drive.Errors();
         EXPECT_EQ(Times(errors, logged), 1) << errors;
+        EXPECT_EQ(Times(errors, kPreferencesKept), 1) << errors;
         EXPECT_NE(inPlay["inventorySaveStructures"], before["inventorySaveStructures"]);
         EXPECT_EQ(StoredSave()["inventorySaveStructures"], before["inventorySaveStructures"]);
 
@@ -117,6 +120,13 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         drive.Send("tap SaveFailedPanel/okButton\naway 60\nstep 0.5\nui\n");
         ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 13; })) << drive.Errors();
         EXPECT_THAT(drive.Output().substr(output.size()), HasSubstr("Your progress is saved again."));
+
+        // A new run of failures is told anew.
+        fail();
+        drive.Send("away 60\nstep 1\naway 60\nstep 1\n");
+        ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 17; })) << drive.Errors();
+        EXPECT_EQ(Times(drive.Errors(), kPreferencesKept), 2) << drive.Errors();
+        mend();
 
         drive.Signal(SIGKILL);
         EXPECT_EQ(drive.Finish(), -1);
