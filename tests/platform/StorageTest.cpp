@@ -215,6 +215,19 @@ TEST_F(Storage, PreferencesThatAreNoFileAreRefusedWithTheReason) {
     }
 }
 
+// A temporary file that a write cut short left behind is the game's own, but another name may share its contents.
+TEST_F(Storage, ALeftoverTemporaryFileIsReplacedNotWrittenThrough) {
+    const auto other = folder.Write("other", "the player's");
+    std::filesystem::create_hard_link(other, folder.path / "prefs.json.tmp");
+    Preferences::Open();
+    Preferences::SetInt("runs", 1);
+
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Files::Read(other), "the player's");
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetInt("runs"), 1);
+}
+
 TEST_F(Storage, KeptCopiesAreNeverReplaced) {
     const auto file = folder.path / "save";
     folder.Write("save.damaged2", "planted");
