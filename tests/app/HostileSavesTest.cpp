@@ -19,6 +19,7 @@ namespace {
 
 using engine::Json;
 using testing::HasSubstr;
+using testing::Not;
 
 class HostileSaves : public testing::Test {
 protected:
@@ -102,10 +103,11 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     }
 }
 
-// Each non-record is read as a record of defaults, and those together would make a file far beyond what a start reads.
+// Records that leave their keys out take their defaults, and so many of them would make a file far beyond what a start
+// reads.
 TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePlayerIsTold) {
     Json save = MidGame();
-    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back(0);
+    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back({{"lv", 0}});
     WritePrefs(Json{{PlayerSave::kSaveKey, save.dump()}}.dump());
     const auto prefs = engine::Files::Read(data / "prefs.json");
 
@@ -122,6 +124,38 @@ TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePl
     const std::vector<Json> answers = Answers(second);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1]["save"]["hardCurrency"], save["hardCurrency"]);
+}
+
+// Kept as records of defaults, these zeros made a document of 33 MB that every later save refused.
+TEST_F(HostileSaves, WhatIsNotARecordIsLeftOutOfItsListSoTheNextSaveIsSmallAndWritten) {
+    Json save = MidGame();
+    Json& rides = save["inventorySaveStructures"]["data"];
+    const Json intactRides = rides;
+    for (int i = 0; i < 700'000; ++i) rides.push_back(0);
+    const std::string text = save.dump();
+
+    Process first(Drive("--save " + folder.Write("zeros.json", text).string()));
+    first.Send("boot\naway 60\nui\n");
+    ASSERT_EQ(first.Finish(), 0);
+    const std::string windows = Answers(first).at(2)["windows"].dump();
+    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
+    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
+    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
+    // As small as the game in the middle was before the zeros.
+    EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), 2 * MidGame().dump().size());
+
+    Process second(Drive());
+    second.Send("boot\nui\nsave\n");
+    ASSERT_EQ(second.Finish(), 0) << second.Errors();
+    const std::vector<Json> answers = Answers(second);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveFailedPanel")));
+    const Json& kept = answers[2]["save"]["inventorySaveStructures"]["data"];
+    ASSERT_EQ(kept.size(), intactRides.size());
+    EXPECT_EQ(kept, intactRides);
+    EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
+    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
 }
 
 TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {
