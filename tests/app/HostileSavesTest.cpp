@@ -53,10 +53,12 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     std::filesystem::remove_all(data);
 
     // Each damages one value of a game in the middle, and costs only that and what a start works out from it: the
-    // badges of what the coins can buy, and what counts the levels. The last damages every value.
+    // badges of what the coins can buy, and what counts the levels. The last two lose what a game goes on from, so a
+    // new game begins: the marks of the finished tutorial, then every value.
     struct Case {
         std::function<void(Json&)> edit;
         std::vector<std::string> costs;
+        bool isNewGame = false;
     };
     const std::vector<std::string> coins = {"softCurrency", "unseenInventory"};
     const Case cases[] = {
@@ -66,11 +68,18 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
         {[](Json& save) { save["inventorySaveStructures"]["data"][1]["lv"] = "48"; },
          {"inventorySaveStructures", "softCurrency", "unseenInventory", "achievementsInventory", "eventInventory"}},
         {[](Json& save) {
+             save["isTutorialSuccess"] = "yes";
+             save["tutorialSteps"] = "4";
+         },
+         {},
+         true},
+        {[](Json& save) {
              for (Json& value : save) value = Json::array({"x"});
          },
-         {}},
+         {},
+         true},
     };
-    for (const auto& [edit, costs] : cases) {
+    for (const auto& [edit, costs, isNewGame] : cases) {
         std::filesystem::remove_all(data);
         Json save = MidGame();
         edit(save);
@@ -83,11 +92,17 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
         const std::vector<Json> answers = Answers(drive);
         ASSERT_EQ(answers.size(), 3u) << drive.Output();
         EXPECT_THAT(answers[1]["windows"].dump(), HasSubstr("SaveDamagedPanel"));
-        EXPECT_THAT(answers[1]["texts"].dump(),
-                    HasSubstr("A copy of the save as it was is kept in " + (data / "save.damaged").string()));
+        const std::string told = isNewGame ? "Your saved game could not be read well enough to go on with it, so a "
+                                             "new game begins."
+                                           : "Some of your saved game could not be read, and that part starts afresh.";
+        EXPECT_THAT(answers[1]["texts"].dump(), HasSubstr(told + " A copy of the save as it was is kept in " +
+                                                          (data / "save.damaged").string() + '.'));
         EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
         const Json& saved = answers[2]["save"];
-        if (costs.empty()) continue;
+        if (isNewGame) {
+            EXPECT_EQ(saved["sessionCount"], 0);
+            continue;
+        }
         for (const auto& [key, value] : intact.items()) {
             if (std::ranges::find(costs, key) == costs.end()) {
                 EXPECT_EQ(saved[key], value) << key;
