@@ -8,6 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
@@ -67,6 +68,8 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
         {[](Json& save) { save["softCurrency"] = "70M"; }, coins},
         {[](Json& save) { save["inventorySaveStructures"]["data"][1]["lv"] = "48"; },
          {"inventorySaveStructures", "softCurrency", "unseenInventory", "achievementsInventory", "eventInventory"}},
+        // Nothing in the game takes this order below 0.
+        {[](Json& save) { save["emojiRewardOrder"] = -1; }, {"emojiRewardOrder"}},
         {[](Json& save) {
              save["isTutorialSuccess"] = "yes";
              save["tutorialSteps"] = "4";
@@ -171,6 +174,34 @@ TEST_F(HostileSaves, WhatIsNotARecordIsLeftOutOfItsListSoTheNextSaveIsSmallAndWr
     EXPECT_EQ(kept, intactRides);
     EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
     EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+}
+
+// The floating chest takes an order outside its sequence for its first reward, and the video emoji one past its end:
+// those are the game's own values, saved as any other, and no damage.
+TEST_F(HostileSaves, AnOrderThatTheGameSetsBackItselfIsNoDamage) {
+    const std::tuple<std::string, int, int> cases[] = {{"floatingBoxRewardOrder", -1, 0},
+                                                       {"floatingBoxRewardOrder", 2'000'000'000, 0},
+                                                       {"emojiRewardOrder", 2'000'000'000, 2'000'000'000}};
+    for (const auto& [key, value, saved] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value));
+        std::filesystem::remove_all(data);
+        Json save = MidGame();
+        save[key] = value;
+        // Due, so that the time away brings a chest.
+        save["floatingChestBoxTimePass"] = 1e6;
+        Process drive(Drive("--save " + folder.Write("order.json", save.dump()).string()));
+        // The back key closes the three windows of this start: what is new, the photo page and the event's how-to.
+        drive.Send("boot\naway 5\nkey back\nkey back\nkey back\nui\nreveal Chest\ntap Chest\nui\nsave\n");
+        ASSERT_EQ(drive.Finish(), 0) << drive.Errors();
+
+        const std::vector<Json> answers = Answers(drive);
+        ASSERT_EQ(answers.size(), 10u) << drive.Output();
+        EXPECT_EQ(answers[5]["windows"], Json::array());
+        EXPECT_FALSE(std::filesystem::exists(data / "save.damaged"));
+        // The coins of the first reward.
+        EXPECT_THAT(answers[8]["texts"].dump(), HasSubstr("A tip for your park"));
+        EXPECT_EQ(answers[9]["save"][key], saved);
+    }
 }
 
 TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {
