@@ -44,10 +44,12 @@ void AddDim(const Widget& root, float strength) {
 
 // A dialog stands in the middle of the screen, but never up among the wallets, which are drawn over the windows of the
 // lowest layer and would meet the ribbon of any other; in a short window it moves down out of their way. One taller
-// than the room that is left lets its body scroll rather than leave the screen.
+// than the room that is left lets its body scroll rather than leave the screen, seen through the inside of the card's
+// border, so that no row runs over the border or the lip.
 class ClearOfWallets : public engine::Component {
 public:
     engine::Ref<engine::UiRect> frame;
+    engine::Ref<engine::UiRect> body;
 
 private:
     void Awake() override { Fit(); }
@@ -55,8 +57,16 @@ private:
     void Fit() {
         const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
         engine::UiRect& view = *GetObject().Get<engine::UiRect>();
-        const float foot = frame->Size().y - view.Size().y;
-        view.maxSize.y = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
+        engine::Edges& inset = frame->GetObject().Get<engine::Stack>()->padding;
+        const float foot = frame->Size().y - view.Size().y - inset.top - inset.bottom;
+        const float room = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
+
+        const bool scrolls = body->Size().y > room;
+        const engine::BoxStyle box = theme::WindowBox();
+        inset.top = scrolls ? box.border : 0;
+        inset.bottom = scrolls ? box.border + box.lip : 0;
+        view.maxSize.y = std::max(room - inset.top - inset.bottom, 0.0f);
+
         const float top = (canvasHeight - frame->Size().y) / 2;
         frame->nudge.y = -std::max(kSheetTop - top, 0.0f);
     }
@@ -66,9 +76,11 @@ void BuildDialog(const Widget& root) {
     AddDim(root, theme::kDim.a);
     const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
     const Widget view = frame.Child("bodyScroll");
-    view.Add<ClearOfWallets>().frame = frame.Rect();
     const Widget body = view.Column("body").Pad({48, 100, 48, 60});
     view.Add<engine::ScrollList>().content = body;
+    auto& fit = view.Add<ClearOfWallets>();
+    fit.frame = frame.Rect();
+    fit.body = body.Rect();
 }
 
 void BuildSheet(const Widget& root) {
