@@ -20,12 +20,11 @@ std::string AsciiText(const Json& value) {
 }  // namespace
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage) {
-    // What follows a "?" may well be a key, so the line names the address only up to it.
-    if (const auto end = baseUrl.find_first_of("?#"); end != std::string_view::npos) {
+    if (baseUrl.find_first_of("?#") != std::string_view::npos) {
         engine::Log::Error(
             "The service address {} has a query or a fragment, after which the stage \"{}\" cannot go. "
             "Give the address without them.",
-            engine::Log::Excerpt(baseUrl.substr(0, end)), engine::Log::Excerpt(stage));
+            engine::Log::Address(baseUrl), engine::Log::Excerpt(stage));
         return {};
     }
     return fmt::format("{}/{}/", baseUrl, stage);

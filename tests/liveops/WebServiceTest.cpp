@@ -142,15 +142,22 @@ TEST_F(WebService, AMailsRewardReachesTheLogOnlyAsAShortPrintableExcerpt) {
     }
 }
 
+// The line names the address, but neither what follows its "?" or "#" nor the user and password before its host, all
+// of which may be secrets.
 TEST_F(WebService, AnAddressWithAQueryIsRefusedAndNothingIsSentToIt) {
-    Process drive = Start("{0}/events?key=abc");
-    drive.Send("boot\nstep 2\n");
-    EXPECT_TRUE(Eventually([&] { return std::ranges::count(drive.Output(), '\n') == 2; })) << drive.Errors();
-    EXPECT_EQ(drive.Finish(), 0);
+    for (const char* address : {"{0}/events?key=abc", "http://parkadmin:hunter2@{1}/events#key=abc"}) {
+        SCOPED_TRACE(address);
+        Process drive = Start(address);
+        drive.Send("boot\nstep 2\n");
+        EXPECT_TRUE(Eventually([&] { return std::ranges::count(drive.Output(), '\n') == 2; })) << drive.Errors();
+        EXPECT_EQ(drive.Finish(), 0);
 
-    EXPECT_THAT(Targets(), testing::IsEmpty());
-    EXPECT_THAT(drive.Errors(), HasSubstr("/events has a query or a fragment"));
-    EXPECT_THAT(drive.Errors(), testing::Not(HasSubstr("key=abc"))) << "what follows the \"?\" may be a secret";
+        EXPECT_THAT(Targets(), testing::IsEmpty());
+        const std::string log = drive.Errors();
+        EXPECT_THAT(log, testing::ContainsRegex(R"(http://127\.0\.0\.1:[0-9]+/events has a query or a fragment)"));
+        for (const char* secret : {"key=abc", "parkadmin", "hunter2"})
+            EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
+    }
 }
 
 }  // namespace

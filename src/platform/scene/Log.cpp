@@ -66,6 +66,23 @@ std::string Excerpt(std::string_view text) {
     return excerpt;
 }
 
+std::string Address(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    // The user and password stand after "scheme://", or at the start of an address given with no scheme, which the
+    // HTTP client takes as one for its default. A mail link has none.
+    std::size_t authority = 0;
+    if (const auto scheme = url.find("://"); scheme != std::string_view::npos) {
+        authority = scheme + 3;
+    } else if (url.starts_with("mailto:")) {
+        return Excerpt(url);
+    }
+    const std::string_view host = url.substr(authority, url.find('/', authority) - authority);
+    if (const auto at = host.rfind('@'); at != std::string_view::npos) {
+        return Excerpt(fmt::format("{}{}", url.substr(0, authority), url.substr(authority + at + 1)));
+    }
+    return Excerpt(url);
+}
+
 void SetEnabled(bool enabled) {
     printing = enabled;
 }

@@ -45,6 +45,10 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
 inline constexpr std::size_t kExcerptLetters = 600;
 std::string Excerpt(std::string_view text);
 
+// An address that a line may name: its excerpt, without the user and password before its host, and only up to its query
+// or fragment, which may well hold a key.
+std::string Address(std::string_view url);
+
 // Switches the printing only: lines are still counted and handed to the listener.
 void SetEnabled(bool enabled);
 bool IsEnabled();
