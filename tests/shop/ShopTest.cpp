@@ -6,6 +6,7 @@
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/Shopper.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/offers/IAPOfferContent.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
@@ -339,6 +340,20 @@ TEST(Shop, OffersAPackThatCoversThePriceWhenGemsAreShort) {
     EXPECT_EQ(CollectAll(player), 1);
     EXPECT_EQ(Gems(), 500);
     EXPECT_FALSE(player.IsOpen("CannotBuyPanel"));
+}
+
+// A button may be laid out with no timer: it opens its offer all the same, and its offer's clock runs on without it.
+TEST(Shop, AnOfferButtonWithoutATimerStillOpensItsOffer) {
+    Player player = Shopper({.online = false});
+    auto& button = player.Find<IAPOfferContent>("noAdsOffer");
+    button.objTimer->Destroy();
+    button.objTimer = {};
+    button.txtTimer = {};
+
+    player.SetOnline(true);
+    player.Step(2s);
+    player.Tap("noAdsOffer/btnTap");
+    EXPECT_TRUE(player.IsOpen("NoAdsPanel"));
 }
 
 TEST(Shop, APopUpSellsWhatItShowsAndRecordsOnlyWhatItShowed) {
