@@ -356,6 +356,27 @@ TEST(Shop, AnOfferButtonWithoutATimerStillOpensItsOffer) {
     EXPECT_TRUE(player.IsOpen("NoAdsPanel"));
 }
 
+// A row's price by its uid: the store's while it is there, else the workbook's, which is "Free" for a row that has
+// none; nothing for a uid that no row has.
+TEST(Shop, TellsTheBridgeARowsPriceByItsUid) {
+    struct Case {
+        bool isStoreThere;
+        std::vector<std::pair<const char*, const char*>> prices;
+    };
+    const Case cases[] = {
+        {false, {{"SP0001", "2.99"}, {"SP0000", "Free"}, {"SP0099", ""}}},
+        {true, {{"SP0001", "$2.99"}, {"SP0099", ""}}},
+    };
+    for (const auto& [isStoreThere, prices] : cases) {
+        SCOPED_TRACE(isStoreThere ? "with the store" : "without the store");
+        Player player =
+            Shopper({.online = isStoreThere, .beforeBoot = [] { products::Find("SP0000")->PurchaseCost.clear(); }});
+        Saved().iapOfflineCatalogInventory = {};
+        const IAPController& bridge = player.Find<IAPController>();
+        for (const auto& [uid, price] : prices) EXPECT_EQ(bridge.GetContentRealPrice(uid), price) << uid;
+    }
+}
+
 TEST(Shop, APopUpSellsWhatItShowsAndRecordsOnlyWhatItShowed) {
     Player player = Shopper();
     auto& popUp = player.Find<IAPInfoPanel>("IAPInfoPanel");

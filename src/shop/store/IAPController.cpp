@@ -110,10 +110,15 @@ std::string IAPController::GetIAPLocalizedTitle(std::string_view productId) cons
     return product ? product->localizedTitle : "";
 }
 
-std::string IAPController::GetContentRealPrice(const IAPContentData& row) const {
+std::string IAPController::GetContentRealPrice(std::string_view uid) const {
+    const auto row = Design().data.iapData.GetIAPContentData(uid);
+    return row ? RealPriceOf(*row) : "";
+}
+
+std::string IAPController::RealPriceOf(const IAPContentData& row) const {
     if (IsInitialized()) return GetIAPLocalizedPriceString(row.Sku);
     if (const auto* known = Saved().iapOfflineCatalogInventory.GetSku(row.Sku)) return known->localizedPriceString;
-    return row.PurchaseCost.empty() ? engine::Term("txt_panel_iap_content_free_00") : row.PurchaseCost;
+    return row.PurchaseCost.empty() ? engine::Term("txt_panel_coin_booster_content_free_00") : row.PurchaseCost;
 }
 
 // Buying
