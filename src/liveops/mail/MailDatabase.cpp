@@ -32,7 +32,7 @@ std::shared_ptr<MailDatabase> TryOpen(const std::string& name) {
         if (verdict != "ok") throw SQLite::Exception(verdict);
         return std::make_shared<MailDatabase>(std::move(connection));
     } catch (const SQLite::Exception& fault) {
-        Log::Warning("The mail database cannot be opened: {}", fault.what());
+        Log::Warning("The mail database cannot be opened: {}", Log::Excerpt(fault.what()));
         return nullptr;
     }
 }

@@ -68,7 +68,7 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
         co_await engine::EndOfFrame();
         for (const UserServerMail& row : connection->ReadAll()) Remember(row);
     } catch (const std::runtime_error& fault) {
-        Log::Warning("The mail database cannot be read: {}", fault.what());
+        Log::Warning("The mail database cannot be read: {}", Log::Excerpt(fault.what()));
         co_return;
     }
     if (cb) cb(true);
