@@ -39,6 +39,8 @@ constexpr float kBelowDock = 252;
 constexpr float kBubbleWidth = 1000;
 // In a portrait screen the same place as in the middle; in a wide one, clear of the pier.
 constexpr engine::Vec2 kLeftCorner{(engine::Canvas::kReferenceSize.x - kBubbleWidth) / 2, 0};
+constexpr float kBesideWindow = kLeftCorner.x;  // between the bubble and a window, or the edge of the screen
+constexpr float kNarrowestBubble = 640;
 
 constexpr float kArrowSize = 150;
 constexpr float kSmallArrowSize = 110;  // between a window's controls
@@ -66,6 +68,35 @@ constexpr Speech kSpeeches[] = {
     // One line over the goal, so that the boats that land the riders stay in sight while the player saves up.
     {"txt_tutorial_earn_for_tower", Line::EarnForTower, TutorialManager::kCoinsForTower, kBelowDock, true},
     {"txt_tutorial_build_tower", Line::BuildTower, 0, kAboveHud},
+};
+
+// The guide speaks from the foot of the screen, unless the window that he talks about reaches down there, as a wide
+// screen's does: then he speaks from beside it, as wide as the room there allows, and the button he asks for stays in
+// sight.
+class BesideTheWindow : public engine::Component {
+public:
+    engine::Ref<UI_Panel> window;
+
+private:
+    void LateUpdate() override {
+        const engine::Object* frame = window->panel->FindChild("frame");
+        if (!frame) return;
+        engine::UiRect& bubble = *engine::UiRect::Of(GetObject());
+        // Where the card stands at rest: its entrance only grows it about its middle.
+        const engine::Vec2 middle = engine::Vec2(frame->Position()) / engine::Canvas::ScreenScale();
+        const engine::Rect local = engine::UiRect::Of(*frame)->LocalRect();
+        const engine::Rect card{middle + local.min, middle + local.max};
+
+        const float room = card.min.x - 2 * kBesideWindow;
+        const bool isInTheWay = kAtFoot + bubble.Size().y > card.min.y;
+        if (!isInTheWay || room < kNarrowestBubble) {
+            bubble.size.x = kBubbleWidth;
+            bubble.Anchor(anchor::kBottom, {0, kAtFoot});
+            return;
+        }
+        bubble.size.x = std::min(kBubbleWidth, room);
+        bubble.Anchor(anchor::kBottomLeft, {card.min.x - kBesideWindow - bubble.size.x, kAtFoot});
+    }
 };
 
 // The wallet's way to an amount.
@@ -200,7 +231,7 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
     AddTowerNews(tutorial, AddPage(tutorial, Page::TowerNews, "towerPage"));
 
     const Widget hire = AddPageOverWindow(tutorial, Page::Hire, "hirePage");
-    AddBubble(tutorial, hire, "txt_tutorial_hire", kAtFoot);
+    AddBubble(tutorial, hire, "txt_tutorial_hire", kAtFoot).Add<BesideTheWindow>().window = tutorial.hirePanel;
     AddArrowAt(hire, screen.Find<Structure_Manager>()->btnEnough).isBeside = true;
 
     const Widget open = AddPage(tutorial, Page::OpenBoosters, "openBoostersPage");
