@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <random>
+#include <set>
 
 #include "app/drive/TutorialPlay.h"
 #include "core/Data.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPointer.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
 #include "world/structures/Structures.h"
@@ -18,6 +23,22 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr glm::ivec2 kEveryShape[] = {{540, 960}, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}};
+
+std::string Named(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// As the drive reports texts: in screenshot pixels, y down.
+glm::ivec4 AsReported(const engine::Rect& rect) {
+    const float top = static_cast<float>(engine::Screen::Height()) - rect.max.y;
+    return glm::round(glm::vec4(rect.min.x, top, rect.Size()));
+}
+
+bool Meet(glm::ivec4 a, glm::ivec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
 
 struct StepLog : engine::Referable {
     std::vector<int> steps;
@@ -345,6 +366,52 @@ TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
         const engine::Rect box = speech.ScreenRect();
         const engine::Vec2 boat = OnScreen(pier.boat->GetObject());
         EXPECT_FALSE(glm::all(glm::greaterThanEqual(boat, box.min)) && glm::all(glm::lessThanEqual(boat, box.max)));
+    }
+}
+
+TEST(Tutorial, LeavesTheWordsOfItsCardAndOfWindowsAndTheWalletsUncoveredAtEveryShape) {
+    // What lies over words for longer than a window takes to pop in, which moves everything for a moment.
+    constexpr int kLongerThanAnEntrance = 15;
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        std::map<std::string, int> firstSeen;
+        std::set<std::string> covered;
+        int frame = 0;
+        const auto look = [&] {
+            if (++frame % 5 != 0) return;  // a few times in each hop of an arrow
+            const auto texts = player.Drive().Texts();
+            const auto expectClear = [&](const engine::Object& picture, std::string_view what, std::string_view where) {
+                const glm::ivec4 box = AsReported(engine::UiRect::Of(picture)->ScreenRect());
+                for (const auto& text : texts) {
+                    if (text.path.find(where) == std::string::npos || !Meet(box, text.rect)) continue;
+                    const std::string sight = fmt::format("{} over \"{}\"", what, text.text);
+                    if (frame - firstSeen.try_emplace(sight, frame).first->second >= kLongerThanAnEntrance)
+                        covered.insert(sight);
+                }
+            };
+            for (const auto* arrow : TutorialManager::current->GetObject().GetAllInChildren<TutorialPointer>()) {
+                if (!arrow->IsActiveAndEnabled() || !arrow->picture->IsActive()) continue;
+                expectClear(*arrow->picture, arrow->GetObject().Path(), "/Windows/");
+                expectClear(*arrow->picture, arrow->GetObject().Path(), "/towerPage/card/");
+            }
+            if (player.IsVisible("towerPage/card")) {
+                expectClear(player.Find<engine::UiRect>("towerPage/card/guideFigure").GetObject(), "the guide",
+                            "/widgetTop/");
+            }
+        };
+        // Each sight for a second before the arrow is followed, as a newcomer looks.
+        for (int tries = 0; !Saved().coinBoosterInventory.GetData("BC00"); ++tries) {
+            ASSERT_LT(tries, 600) << "stranded";
+            (void)player.StepUntil(
+                [&] {
+                    look();
+                    return false;
+                },
+                1s);
+            FollowArrow(player.Drive());
+        }
+        EXPECT_THAT(covered, testing::IsEmpty());
     }
 }
 

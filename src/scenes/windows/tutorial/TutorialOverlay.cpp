@@ -1,6 +1,7 @@
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
 #include "guests/piers/Piers.h"
+#include "platform/host/Screen.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
 #include "platform/render/Camera.h"
@@ -41,6 +42,8 @@ constexpr float kBubbleWidth = 1000;
 constexpr engine::Vec2 kLeftCorner{(engine::Canvas::kReferenceSize.x - kBubbleWidth) / 2, 0};
 constexpr float kBesideWindow = kLeftCorner.x;  // between the bubble and a window, or the edge of the screen
 constexpr float kNarrowestBubble = 640;
+// Of the guide's figure above the top edge of the tower's card.
+constexpr float kGuideOverCard = 150;
 
 constexpr float kArrowSize = 150;
 constexpr float kSmallArrowSize = 110;  // between a window's controls
@@ -96,6 +99,18 @@ private:
         }
         bubble.size.x = std::min(kBubbleWidth, room);
         bubble.Anchor(anchor::kBottomLeft, {card.min.x - kBesideWindow - bubble.size.x, kAtFoot});
+    }
+};
+
+// The tower's card stands in the middle of the screen, unless that leaves the guide on its top edge under the
+// wallets: then it moves down out of their way.
+class ClearOfWallets : public engine::Component {
+private:
+    void LateUpdate() override {
+        engine::UiRect& card = *engine::UiRect::Of(GetObject());
+        const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
+        const float guideTop = (canvasHeight - card.Size().y) / 2 - kGuideOverCard;
+        card.nudge.y = -std::max(theme::kClearOfWallets - guideTop, 0.0f);
     }
 };
 
@@ -211,7 +226,8 @@ Widget AddManagerTag(const Widget& page) {
 void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     page.Child("dim").Fill().Ground({.fill = theme::kDim});
     const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
-    card.Icon("guide", 300).Anchor(anchor::kTopLeft, {-50, 150}).Bob();
+    card.Add<ClearOfWallets>();
+    card.Icon("guide", 300).Named("guideFigure").Anchor(anchor::kTopLeft, {-50, kGuideOverCard}).Bob();
     card.Showcase("tower", "model:ST01", 360);
     card.Text("heading", "txt_tutorial_tower_title", TextStyle::Heading).FontSize(64);
     tutorial.dialogueParam.push_back(card.Text("line", "txt_tutorial_tower_news").FontSize(46));
