@@ -11,10 +11,12 @@
 #include "guests/piers/Piers.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPointer.h"
+#include "scenes/park/Layout.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
 #include "world/structures/Structures.h"
@@ -68,8 +70,12 @@ void PlayByHandUntil(Player& player, float coins) {
     }
 }
 
+engine::Vec2 OnScreen(engine::Vec3 point) {
+    return engine::Vec2(engine::Camera::Main()->WorldToScreen(point));
+}
+
 engine::Vec2 OnScreen(const engine::Object& object) {
-    return engine::Vec2(engine::Camera::Main()->WorldToScreen(object.Position()));
+    return OnScreen(object.Position());
 }
 
 // Whether a drag across the middle of the screen moves the park.
@@ -366,6 +372,30 @@ TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
         const engine::Rect box = speech.ScreenRect();
         const engine::Vec2 boat = OnScreen(pier.boat->GetObject());
         EXPECT_FALSE(glm::all(glm::greaterThanEqual(boat, box.min)) && glm::all(glm::lessThanEqual(boat, box.max)));
+    }
+}
+
+TEST(Tutorial, StartsWithThePierAndTheFirstRideAndItsManagerInViewAtEveryShape) {
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        ASSERT_TRUE(player.Sees("Tap the pier"));
+        // Between the wallets and the guide's words, side to side.
+        const float top = player.Find<engine::UiRect>("UI_MainMenu/widgetTop").ScreenRect().min.y;
+        const float bottom = player.Find<engine::UiRect>("TutorialManager/guide").ScreenRect().max.y;
+        const engine::Rect view{{0, bottom}, {static_cast<float>(size.x), top}};
+
+        const engine::Object& ride = player.Find<Structures>("ST00").GetObject();
+        std::vector<std::pair<std::string, engine::Vec3>> sights{
+            {"the pier", player.Find<Piers>("PR00").tapBoostCollider->WorldCenter()},
+            {"the ride's manager", player.Find<ManagerActor>("ST00").hitbox->Position()},
+        };
+        for (const engine::Vec3 side : {engine::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}})
+            sights.emplace_back("the ride's edge", ride.Position() + side * park::kRideRadius);
+        for (const auto& [what, point] : sights) {
+            const engine::Vec2 seen = OnScreen(point);
+            EXPECT_TRUE(view.Contains(seen)) << what << " at " << seen.x << ", " << seen.y;
+        }
     }
 }
 
