@@ -375,26 +375,31 @@ TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
     }
 }
 
-TEST(Tutorial, StartsWithThePierAndTheFirstRideAndItsManagerInViewAtEveryShape) {
+TEST(Tutorial, FramesThePierAndTheFirstRideWithTheirManagersUntilTheFirstCoinsAtEveryShape) {
     for (const glm::ivec2 size : kEveryShape) {
         SCOPED_TRACE(Named(size));
         Player player = Player::New({.size = size});
-        ASSERT_TRUE(player.Sees("Tap the pier"));
-        // Between the wallets and the guide's words, side to side.
-        const float top = player.Find<engine::UiRect>("UI_MainMenu/widgetTop").ScreenRect().min.y;
-        const float bottom = player.Find<engine::UiRect>("TutorialManager/guide").ScreenRect().max.y;
-        const engine::Rect view{{0, bottom}, {static_cast<float>(size.x), top}};
-
         const engine::Object& ride = player.Find<Structures>("ST00").GetObject();
         std::vector<std::pair<std::string, engine::Vec3>> sights{
             {"the pier", player.Find<Piers>("PR00").tapBoostCollider->WorldCenter()},
+            {"the pier's manager", player.Find<ManagerActor>("PR00").hitbox->Position()},
             {"the ride's manager", player.Find<ManagerActor>("ST00").hitbox->Position()},
         };
         for (const engine::Vec3 side : {engine::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}})
             sights.emplace_back("the ride's edge", ride.Position() + side * park::kRideRadius);
-        for (const auto& [what, point] : sights) {
-            const engine::Vec2 seen = OnScreen(point);
-            EXPECT_TRUE(view.Contains(seen)) << what << " at " << seen.x << ", " << seen.y;
+
+        // The first view, before the camera has moved; then where the guide has taken it.
+        for (const std::string_view line : {"call a boat", "Tap the ride", "Tap the pier again"}) {
+            SCOPED_TRACE(line);
+            FollowArrowsUntil(player, [&] { return player.Sees(line); });
+            // Between the wallets and the guide's words, side to side.
+            const float top = player.Find<engine::UiRect>("UI_MainMenu/widgetTop").ScreenRect().min.y;
+            const float bottom = player.Find<engine::UiRect>("TutorialManager/guide").ScreenRect().max.y;
+            const engine::Rect view{{0, bottom}, {static_cast<float>(size.x), top}};
+            for (const auto& [what, point] : sights) {
+                const engine::Vec2 seen = OnScreen(point);
+                EXPECT_TRUE(view.Contains(seen)) << what << " at " << seen.x << ", " << seen.y;
+            }
         }
     }
 }

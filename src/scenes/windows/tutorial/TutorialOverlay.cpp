@@ -288,10 +288,12 @@ void SetViews(TutorialManager& tutorial, const Screen& screen) {
 
     const park::IslandLayout& harbour = park::Islands().front();
     const park::PierSpot& pier = harbour.piers[0];
-    // Far enough to the left for the tower's price tag to stay clear of the quest button.
-    const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f) - Vec3{2.4f, 0, 0};
+    const Vec3 ride = harbour.rides[0].position;
     tutorial.initCamView = over(harbour.focus, controls->globalMaxZoom);
-    tutorial.focusIslandView = tutorial.zoomOutCam = over(pierAndRide, 28);
+    // The first ride and its manager whole, even on the narrowest screen.
+    tutorial.focusIslandView = over(glm::mix(pier.shore, ride, 0.5f), 28);
+    // Once the quests have come, far enough to the left for the tower's price tag to stay clear of their button.
+    tutorial.zoomOutCam = over(glm::mix(pier.shore, ride, 0.4f) - Vec3{2.4f, 0, 0}, 28);
     tutorial.focusManagerCam = over(park::ManagerSpot(pier), 16);
     // The first ride stays in view, for a player who has spent the tower's price meanwhile.
     tutorial.towerCamFocus = over(glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28);
