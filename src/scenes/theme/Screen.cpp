@@ -16,15 +16,15 @@ namespace anchor = engine::anchor;
 constexpr float kDialogWidth = 920;
 constexpr float kDialogBottom = 30;
 constexpr float kSheetWidth = 1040;
-// Under the wallets and the income figure, with room for a ribbon above the card.
-constexpr float kSheetTop = 270;
+constexpr float kRibbonRise = 62;  // above the card's top edge
+constexpr float kSheetTop = theme::kClearOfWallets + kRibbonRise;
 constexpr float kSheetBottom = 24;
 constexpr std::array kLayerOrders{order::kBaseWindows, order::kPopups, order::kTopWindows, order::kFreeWindows};
 
 void AddRibbon(const Widget& frame, const WindowStyle& style) {
     const theme::Shades& shades = theme::ShadesOf(style.tone);
     const Widget ribbon =
-        frame.Overlay("ribbon").Anchor(anchor::kTop, {0, 62}).MinSize(560, 0).MaxSize(680).Height(128);
+        frame.Overlay("ribbon").Anchor(anchor::kTop, {0, kRibbonRise}).MinSize(560, 0).MaxSize(680).Height(128);
     for (const float side : {-1.0f, 1.0f}) {
         ribbon.Child("tail")
             .Anchor({(side + 1) / 2, 0.5f}, {side * 46, -16})
