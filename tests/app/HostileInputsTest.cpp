@@ -1,0 +1,123 @@
+// Files beside the save and replies of the game's services, made to break the game, met by the real program: whatever
+// they hold, the game starts, stays quick and keeps the player's park.
+
+#include <gmock/gmock.h>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+using engine::Json;
+using testing::HasSubstr;
+
+// A start of a few seconds at most, on the slowest machine that runs the tests; each fault below took far longer.
+constexpr auto kQuickRun = std::chrono::seconds(12);
+
+// Greets a returning player, then opens the mail box from the settings.
+constexpr std::string_view kGreet = "boot\nstep 2\nkey back\nstep 1\nkey back\nstep 1\nkey back\nstep 1\n";
+constexpr std::string_view kMailBox = "tap btnSetting\nstep 1\nreveal btnMailBox\ntap btnMailBox\nstep 2\nui\n";
+const std::string kOpenMailBox = fmt::format("{}{}", kGreet, kMailBox);
+
+class HostileInputs : public testing::Test {
+protected:
+    std::string Drive(const std::string& options = {}) const {
+        const auto save = engine::Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json";
+        return fmt::format("{} --data-dir {} --now 1750000000 --save {} {}", ProgramPath("velmora-drive"),
+                           data.string(), save.string(), options);
+    }
+    // The drive's answers, one JSON value a line.
+    static std::vector<Json> Answers(const Process& drive) {
+        std::vector<Json> answers;
+        std::istringstream lines(drive.Output());
+        for (std::string line; std::getline(lines, line);) answers.push_back(engine::ParseJson(line));
+        return answers;
+    }
+    static std::string TextOf(const Json& ui, std::string_view name) {
+        for (const Json& text : ui.value("texts", Json::array())) {
+            if (text["path"].get<std::string>().ends_with(name)) return text["text"];
+        }
+        return {};
+    }
+    // Runs the commands, and fails at once if the run takes longer than a quick one.
+    std::vector<Json> Run(const std::string& commands, const std::string& options = {}) const {
+        Process drive(Drive(options));
+        drive.Send(commands);
+        const auto exit = drive.FinishWithin(kQuickRun);
+        if (!exit)
+            ADD_FAILURE() << "It took longer than " << kQuickRun.count() << " s.\n" << drive.Errors().substr(0, 2000);
+        EXPECT_EQ(exit, 0);
+        errors = drive.Errors();
+        return Answers(drive);
+    }
+
+    TempFolder folder;
+    std::filesystem::path data = folder.path / "data";
+    mutable std::string errors;
+};
+
+std::string Repeated(std::string_view piece, std::size_t times, std::string_view separator = ",") {
+    std::string text;
+    text.reserve(times * (piece.size() + separator.size()));
+    for (std::size_t i = 0; i < times; ++i) {
+        if (i > 0) text += separator;
+        text += piece;
+    }
+    return text;
+}
+
+// Each of these files is the game's own and small, but nothing stops another program from writing it. Each took the
+// game from a start of a second to a minute, or to gigabytes, or made the next start do so. The original is kept
+// aside wherever it could hold something of the player's.
+TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path& file)> write;
+        std::string commands;
+        std::string logged;
+    };
+    const auto text = [this](std::string contents) {
+        return [this, contents = std::move(contents)](const std::filesystem::path& file) {
+            folder.Write(std::filesystem::relative(file, folder.path).string(), contents);
+        };
+    };
+    const Case cases[] = {
+        // Each "{}" is a whole timer: 15 MB took 18 s and 4 GB at every start, and a file of a megabyte was written
+        // back forty times as large.
+        {"TimeEvents", text("{\"allEvents\":[" + Repeated("{}", 5'000'000) + "]}"), "boot\nstep 3\n",
+         "TimeEvents is larger than the 65536 bytes that timers take, and is replaced."},
+    };
+    for (const auto& [name, write, commands, logged] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(data);
+        write(data / name);
+        const auto original = engine::Files::Read(data / name);
+        const std::vector<Json> answers = Run(commands);
+        for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
+        if (!logged.empty()) EXPECT_THAT(errors, HasSubstr(logged));
+        // The park is the player's, and is loaded as it was.
+        EXPECT_THAT(errors, HasSubstr("PlayerSave >> Loaded"));
+        if (name == "test-store.json" || name == "mail.db") {
+            EXPECT_EQ(engine::Files::Read(data / (name + ".damaged")), original);
+        }
+        // What the game writes back is what its next start reads quickly.
+        Run("boot\nstep 3\n");
+        if (name == "TimeEvents") EXPECT_EQ(engine::Files::Read(data / name), R"({"allEvents":[]})");
+    }
+}
+
+}  // namespace
+}  // namespace velmora
