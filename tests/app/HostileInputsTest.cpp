@@ -94,11 +94,16 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
             folder.Write(std::filesystem::relative(file, folder.path).string(), contents);
         };
     };
+    std::string ids;
+    for (int id = 0; id < 3000; ++id) ids += fmt::format("{}{{\"id\":\"{}\"}}", id ? "," : "", id);
     const Case cases[] = {
         // Each "{}" is a whole timer: 15 MB took 18 s and 4 GB at every start, and a file of a megabyte was written
         // back forty times as large.
         {"TimeEvents", text("{\"allEvents\":[" + Repeated("{}", 5'000'000) + "]}"), "boot\nstep 3\n",
          "TimeEvents is larger than the 65536 bytes that timers take, and is replaced."},
+        // Every unconfirmed purchase is delivered again, and each confirmation rewrote the whole ledger.
+        {"test-store.json", text("{\"unconfirmed\":[" + ids + "]}"), "boot\nstep 3\n",
+         "test-store.json is damaged or larger than a ledger grows, and is kept as test-store.json.damaged."},
     };
     for (const auto& [name, write, commands, logged] : cases) {
         SCOPED_TRACE(name);
