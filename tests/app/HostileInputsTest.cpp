@@ -104,6 +104,21 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
         // Every unconfirmed purchase is delivered again, and each confirmation rewrote the whole ledger.
         {"test-store.json", text("{\"unconfirmed\":[" + ids + "]}"), "boot\nstep 3\n",
          "test-store.json is damaged or larger than a ledger grows, and is kept as test-store.json.damaged."},
+        // Each row was listed after a search of all the rows before it.
+        {"mail.db",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directories(file.parent_path());
+             SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             database.exec(
+                 "CREATE TABLE user_server_mail (mail_id INTEGER PRIMARY KEY AUTOINCREMENT, server_mail_id INTEGER, "
+                 "title TEXT, message TEXT, mail_type TEXT, display_icon TEXT, sender_info TEXT, reward TEXT)");
+             SQLite::Transaction transaction(database);
+             database.exec(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                 "INSERT INTO user_server_mail (server_mail_id) SELECT 0 FROM n");
+             transaction.commit();
+         },
+         "boot\nstep 3\n", "The mail database cannot be opened: its"},
     };
     for (const auto& [name, write, commands, logged] : cases) {
         SCOPED_TRACE(name);

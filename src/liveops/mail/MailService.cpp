@@ -66,7 +66,7 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
     try {
         connection->CreateTable();
         co_await engine::EndOfFrame();
-        for (const UserServerMail& row : connection->ReadAll()) Remember(row);
+        for (const UserServerMail& row : connection->ReadAll(kMostMails)) Remember(row);
     } catch (const std::runtime_error& fault) {
         Log::Warning("The mail database cannot be read: {}", fault.what());
         co_return;
