@@ -119,6 +119,9 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
              transaction.commit();
          },
          "boot\nstep 3\n", "The mail database cannot be opened: its"},
+        // Read whole at every look at the mail box: a gigabyte and ten seconds each time.
+        {"removed-mail.json", text("[" + Repeated("0", 32'000'000) + "]"),
+         fmt::format("{}key back\nstep 31\n{}", kOpenMailBox, kMailBox), ""},
     };
     for (const auto& [name, write, commands, logged] : cases) {
         SCOPED_TRACE(name);
