@@ -142,5 +142,32 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
     }
 }
 
+// A mail service that sends the longest list its reply may hold, of the shortest mails: the mail box built a row for
+// each in one frame, a freeze of fifteen seconds.
+TEST_F(HostileInputs, AMailReplyOfThousandsOfMailsOpensTheMailBoxAtOnce) {
+    httplib::Server server;
+    std::string mails;
+    for (int id = 1; id <= 7000; ++id) mails += fmt::format("{}{{\"mail_id\":{}}}", id > 1 ? "," : "", id);
+    const std::string reply = R"({"error_code":0,"data":[)" + mails + "]}";
+    server.Post(".*", [&reply](const httplib::Request&, httplib::Response& answer) {
+        answer.set_content(reply, "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    const std::string address = fmt::format("http://127.0.0.1:{}", port);
+    const auto settings =
+        folder.Write("settings.json",
+                     engine::JsonText({{"mail", {{"getUrl", address + "/get"}, {"removeUrl", address + "/remove"}}}}));
+
+    const std::vector<Json> answers = Run(kOpenMailBox, "--settings " + settings.string());
+    server.stop();
+    ASSERT_FALSE(answers.empty());
+    for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
+    EXPECT_EQ(TextOf(answers.back(), "txtMailCount"), "100/30");
+    EXPECT_THAT(errors,
+                HasSubstr("The mail service sent 6900 mails more than the 100 that a run holds; they are left out."));
+}
+
 }  // namespace
 }  // namespace velmora

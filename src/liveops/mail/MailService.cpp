@@ -111,8 +111,19 @@ void MailService::DecodeGetMailDataStr(std::string_view dataStr) {
     }
 
     const auto serverIdOf = [](const auto& entry) { return entry.second.ServerMailId; };
+    std::size_t leftOut = 0;
     for (const UserServerMail& row : rows) {
-        if (!FindBy(_userServerMailDictionary, serverIdOf, row.ServerMailId)) Remember(row);
+        if (FindBy(_userServerMailDictionary, serverIdOf, row.ServerMailId)) continue;
+        // Each mail is a row of the mail box, built in one frame. What is left out raises no id.
+        if (_mailInfoList.size() >= kMostMails) {
+            ++leftOut;
+            continue;
+        }
+        Remember(row);
+    }
+    if (leftOut > 0) {
+        Log::Warning("The mail service sent {} mails more than the {} that a run holds; they are left out.", leftOut,
+                     kMostMails);
     }
 }
 
