@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -142,14 +143,14 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
     }
 }
 
-// A mail service that sends the longest list its reply may hold, of the shortest mails: the mail box built a row for
-// each in one frame, a freeze of fifteen seconds.
-TEST_F(HostileInputs, AMailReplyOfThousandsOfMailsOpensTheMailBoxAtOnce) {
+// Replies of the mail service as large as their bound allows, of the shortest mails or of one mail with the most
+// rewards: the mail box built a row for each mail in one frame, a freeze of 15 s, and a claim flew 45,000 coins.
+TEST_F(HostileInputs, AMailReplyAsLargeAsItMayBeOpensTheMailBoxAtOnce) {
+    std::mutex guard;
+    std::string reply;
     httplib::Server server;
-    std::string mails;
-    for (int id = 1; id <= 7000; ++id) mails += fmt::format("{}{{\"mail_id\":{}}}", id > 1 ? "," : "", id);
-    const std::string reply = R"({"error_code":0,"data":[)" + mails + "]}";
-    server.Post(".*", [&reply](const httplib::Request&, httplib::Response& answer) {
+    server.Post(".*", [&](const httplib::Request&, httplib::Response& answer) {
+        const std::scoped_lock lock(guard);
         answer.set_content(reply, "application/json");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
@@ -160,13 +161,34 @@ TEST_F(HostileInputs, AMailReplyOfThousandsOfMailsOpensTheMailBoxAtOnce) {
         folder.Write("settings.json",
                      engine::JsonText({{"mail", {{"getUrl", address + "/get"}, {"removeUrl", address + "/remove"}}}}));
 
-    const std::vector<Json> answers = Run(kOpenMailBox, "--settings " + settings.string());
+    std::string mails;
+    for (int id = 1; id <= 7000; ++id) mails += fmt::format("{}{{\"mail_id\":{}}}", id > 1 ? "," : "", id);
+    const std::string rewards = Repeated(R"({"type":"Coin","value":1})", 4500);
+    struct Case {
+        std::string list;
+        std::string count;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"[" + mails + "]", "100/30",
+         "The mail service sent 6900 mails more than the 100 that a run holds; they are left out."},
+        {R"([{"mail_id":1,"title":"Coins","reward_detail":[)" + rewards + "]}]", "0/30",
+         R"(Mail service reply is unreadable: "reward_detail" is missing or malformed)"},
+    };
+    for (const auto& [list, count, logged] : cases) {
+        SCOPED_TRACE(count);
+        std::filesystem::remove_all(data);
+        {
+            const std::scoped_lock lock(guard);
+            reply = R"({"error_code":0,"data":)" + list + "}";
+        }
+        const std::vector<Json> answers = Run(kOpenMailBox, "--settings " + settings.string());
+        ASSERT_FALSE(answers.empty());
+        for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
+        EXPECT_EQ(TextOf(answers.back(), "txtMailCount"), count);
+        EXPECT_THAT(errors, HasSubstr(logged));
+    }
     server.stop();
-    ASSERT_FALSE(answers.empty());
-    for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
-    EXPECT_EQ(TextOf(answers.back(), "txtMailCount"), "100/30");
-    EXPECT_THAT(errors,
-                HasSubstr("The mail service sent 6900 mails more than the 100 that a run holds; they are left out."));
 }
 
 }  // namespace
