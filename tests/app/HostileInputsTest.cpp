@@ -131,7 +131,9 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
         const auto original = engine::Files::Read(data / name);
         const std::vector<Json> answers = Run(commands);
         for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
-        if (!logged.empty()) EXPECT_THAT(errors, HasSubstr(logged));
+        if (!logged.empty()) {
+            EXPECT_THAT(errors, HasSubstr(logged));
+        }
         // The park is the player's, and is loaded as it was.
         EXPECT_THAT(errors, HasSubstr("PlayerSave >> Loaded"));
         if (name == "test-store.json" || name == "mail.db") {
@@ -139,7 +141,9 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
         }
         // What the game writes back is what its next start reads quickly.
         Run("boot\nstep 3\n");
-        if (name == "TimeEvents") EXPECT_EQ(engine::Files::Read(data / name), R"({"allEvents":[]})");
+        if (name == "TimeEvents") {
+            EXPECT_EQ(engine::Files::Read(data / name), R"({"allEvents":[]})");
+        }
     }
 }
 
