@@ -183,11 +183,17 @@ TEST_F(SavingTrouble, SomethingInAFilesTemporaryPlaceNeverHangsTheGameAndIsLeftA
         const bool isSave = file == "prefs.json";
         const std::string windows = LastAnswer(drive)["windows"].dump();
         EXPECT_EQ(windows.find("SaveFailedPanel") != std::string::npos, isSave) << windows;
-        if (isSave) EXPECT_THAT(drive.Output(), HasSubstr("Remove " + obstacle.string()));
-        if (!isSave) EXPECT_EQ(StoredSave()["mailBoxInventory"]["mailGot"], Json::array({1}));
-        if (file != "removed-mail.json") EXPECT_EQ(Files::Read(data.path / "removed-mail.json"), "[1]");
-        if (file != "TimeEvents")
+        if (isSave) {
+            EXPECT_THAT(drive.Output(), HasSubstr("Remove " + obstacle.string()));
+        } else {
+            EXPECT_EQ(StoredSave()["mailBoxInventory"]["mailGot"], Json::array({1}));
+        }
+        if (file != "removed-mail.json") {
+            EXPECT_EQ(Files::Read(data.path / "removed-mail.json"), "[1]");
+        }
+        if (file != "TimeEvents") {
             EXPECT_THAT(Files::Read(data.path / "TimeEvents").value_or(""), HasSubstr("allEvents"));
+        }
     }
 }
 
