@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -103,9 +104,11 @@ TEST_F(Programs, DamagedDesignDataStopsBothProgramsWithOneClearLine) {
 
     const std::string data = " --data-dir " + (folder.path / "data").string();
     // Under the leak checker, its summary of the window system's suppressed leak is no line of the game's.
-    const std::string inAWindow =
-        "env SDL_AUDIODRIVER=dummy LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:print_suppressions=0\" "
-        "xvfb-run -a -s '-nolisten tcp' ";
+    const std::string inAWindow = fmt::format(
+        "env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS={} "
+        "LSAN_OPTIONS=\"${{LSAN_OPTIONS:-}}:print_suppressions=0\" "
+        "xvfb-run -a -s '-nolisten tcp' ",
+        kNoSessionBus);
     const std::string commands[] = {
         inAWindow + (install / "bin/velmora").string() + data,
         (install / "bin/velmora-drive").string() + data,

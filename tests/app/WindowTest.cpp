@@ -36,9 +36,11 @@ protected:
         setenv("DISPLAY", (':' + std::to_string(std::stoi(display.Output()))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", std::string(kNoSessionBus).c_str(), 1);
     }
     void TearDown() override {
-        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
+        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
+            unsetenv(name);
     }
 
     static std::string OnTheWindow(const std::string& actions) {

@@ -10,6 +10,11 @@
 
 #include "support/TempFolder.h"
 
+// A session bus address that nothing answers. With none set, a program that opens a window starts the message bus's
+// own launcher, forking from a process whose threads may hold the address sanitizer's locks, and that child can spin
+// on one for good; with this one the window system just goes without the bus.
+inline constexpr std::string_view kNoSessionBus = "unix:path=/nonexistent/session-bus";
+
 // A shell command running beside the test. It is stopped with this object, if it has not ended by then.
 class Process {
 public:
