@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,8 @@ void Process::Signal(int signal) const {
 int Process::Finish() {
     close(inputPipe);
     int status = 0;
-    waitpid(std::exchange(id, 0), &status, 0);
+    rusage usage{};
+    if (wait4(std::exchange(id, 0), &status, 0, &usage) > 0) peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

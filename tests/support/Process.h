@@ -18,6 +18,8 @@ public:
     void Signal(int signal) const;
     // Ends its input and waits. Returns the exit code, or -1 if a signal killed it.
     int Finish();
+    // The most memory that it held at once, once it has finished.
+    long PeakKilobytes() const { return peakKilobytes; }
 
     // What it has written so far.
     std::string Output() const;
@@ -27,6 +29,7 @@ private:
     TempFolder folder;
     pid_t id = 0;
     int inputPipe = -1;
+    long peakKilobytes = 0;
 };
 
 // Polls in real time, for up to two minutes; whether the condition came to hold.

@@ -68,6 +68,18 @@ void Premultiply(SpritePixels& picture) {
     }
 }
 
+void Unpremultiply(SpritePixels& picture) {
+    if (!picture.premultiplied) return;
+    picture.premultiplied = false;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        uint8_t* pixel = &picture.rgba[i];
+        if (pixel[3] == 0) continue;
+        for (int c = 0; c < 3; ++c) {
+            pixel[c] = static_cast<uint8_t>(std::min((pixel[c] * 255 + pixel[3] / 2) / pixel[3], 255));
+        }
+    }
+}
+
 void Desaturate(SpritePixels& picture) {
     for (size_t i = 0; i < picture.rgba.size(); i += 4) {
         uint8_t* pixel = &picture.rgba[i];
