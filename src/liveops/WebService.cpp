@@ -13,41 +13,18 @@ using engine::Json;
 // Ten times a full mail box, and little enough to decode and show within a frame or two.
 constexpr std::size_t kMaxReplyBytes = 128 << 10;
 
-// Enough of a reply to tell what came back; a whole one may be a hundred kilobytes on one line.
-constexpr std::size_t kLoggedReplyBytes = 600;
-
 std::string AsciiText(const Json& value) {
     return value.dump(-1, ' ', true, Json::error_handler_t::replace);
-}
-
-// On one line, in printable ASCII: whatever a server sends cannot break the log or a terminal.
-std::string Excerpt(std::string_view text) {
-    std::string excerpt;
-    for (const char letter : text.substr(0, kLoggedReplyBytes)) {
-        const auto code = static_cast<unsigned char>(letter);
-        if (letter == '\\') {
-            excerpt += "\\\\";
-        } else if (letter == '\n') {
-            excerpt += "\\n";
-        } else if (code >= 0x20 && code < 0x7F) {
-            excerpt += letter;
-        } else {
-            excerpt += fmt::format("\\x{:02x}", code);
-        }
-    }
-    if (text.size() > kLoggedReplyBytes) excerpt += fmt::format(" ... ({} bytes in all)", text.size());
-    return excerpt;
 }
 
 }  // namespace
 
 std::string Endpoint(std::string_view baseUrl, std::string_view stage) {
-    // What follows a "?" may well be a key, so the line names the address only up to it.
-    if (const auto end = baseUrl.find_first_of("?#"); end != std::string_view::npos) {
+    if (baseUrl.find_first_of("?#") != std::string_view::npos) {
         engine::Log::Error(
             "The service address {} has a query or a fragment, after which the stage \"{}\" cannot go. "
             "Give the address without them.",
-            baseUrl.substr(0, end), stage);
+            engine::Log::Address(baseUrl), engine::Log::Excerpt(stage));
         return {};
     }
     return fmt::format("{}/{}/", baseUrl, stage);
@@ -61,11 +38,11 @@ engine::HttpRequest Post(std::string url, const Json& request) {
 }
 
 std::string FinishedLine(const engine::HttpReply& reply) {
-    return "Request Finished Successfully!\n" + Excerpt(reply.body);
+    return "Request Finished Successfully!\n" + engine::Log::Excerpt(reply.body);
 }
 
 std::string ErrorLine(const engine::HttpReply& reply) {
-    return "Request Finished with Error! " + (reply.error.empty() ? "No Exception" : reply.error);
+    return "Request Finished with Error! " + (reply.error.empty() ? "No Exception" : engine::Log::Excerpt(reply.error));
 }
 
 Malformed::Malformed(std::string_view member) : runtime_error(fmt::format("\"{}\" is missing or malformed", member)) {}

@@ -17,9 +17,12 @@ using engine::Json;
 
 constexpr std::int64_t kDay = 86'400;
 constexpr const char* kRemovedMailFile = "removed-mail.json";
+// Each list names a few mails or events. The services read them at every request, on the game's own thread, so a file
+// beyond this is read as an empty list: a million numbers would take a gigabyte and seconds, at every look.
+constexpr std::size_t kMaxListBytes = std::size_t{64} << 10;
 
 Json ReadList(const std::filesystem::path& file) {
-    Json list = engine::ParseJson(Files::Read(file).value_or(""));
+    Json list = engine::ParseJson(Files::Read(file, kMaxListBytes).value_or(""));
     return list.is_array() ? list : Json::array();
 }
 
@@ -64,7 +67,7 @@ Json ListMail(const Json&) {
 Json RemoveMail(const Json& request) {
     Json removed = ReadList(Files::DataPath(kRemovedMailFile));
     AddOnce(removed, Json(web::IntOf(request, "mail_id")));
-    Files::Write(Files::DataPath(kRemovedMailFile), engine::JsonText(removed));
+    Files::Write(Files::DataPath(kRemovedMailFile), engine::JsonText(removed), kMaxListBytes);
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "core/support/Lists.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Device.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Dialogs.h"
 #include "platform/storage/Files.h"
@@ -26,6 +27,12 @@ constexpr std::string_view kLedgerFile = "test-store.json";
 constexpr const char* kBuyButton = "buyButton";
 constexpr const char* kBoosterPicture = "bolt";  // a booster is pictured by its badge in the shop, which a sheet lacks
 
+// A player's ledger lists a few purchases: the store hears of each one again at every start, and each confirmation
+// rewrites the file, so that a long list would cost time that grows with its square. One beyond these bounds is not
+// the store's own: it is set aside, as an unreadable one is, and the store never writes one itself.
+constexpr std::size_t kMaxLedgerBytes = std::size_t{64} << 10;
+constexpr std::size_t kMostTransactions = 100;
+
 TestStore::Behaviour BehaviourOf(std::string_view setting) {
     const std::string name = Settings::Text(setting);
     if (name == "fail") return TestStore::Behaviour::Fail;
@@ -42,7 +49,20 @@ std::string ReceiptOf(const std::string& transactionId, const std::string& produ
 
 TestStore::TestStore() : atStart(BehaviourOf("store.start")), atPurchase(BehaviourOf("store.purchase")) {
     const auto file = Files::DataPath(kLedgerFile);
-    if (const auto text = Files::Read(file); text && !FromJson(*text, ledger)) Files::SetAside(file);
+    std::error_code error;
+    const bool isTooLarge = std::filesystem::is_regular_file(file, error) &&
+                            std::filesystem::file_size(file, error) > kMaxLedgerBytes && !error;
+    const auto text = isTooLarge ? std::nullopt : Files::Read(file, kMaxLedgerBytes);
+    if (isTooLarge || (text && (!FromJson(*text, ledger) || !IsWithinBounds()))) {
+        ledger = {};
+        const auto kept = Files::SetAside(file);
+        Log::Warning("The test store's ledger {} is damaged or larger than a ledger grows{}.", file.string(),
+                     kept ? fmt::format(", and is kept as {}", kept->filename().string()) : "");
+    }
+}
+
+bool TestStore::IsWithinBounds() const {
+    return ledger.unconfirmed.size() <= kMostTransactions && ledger.owned.size() <= kMostTransactions;
 }
 
 void TestStore::Later(std::function<void()> answer) const {
@@ -151,7 +171,11 @@ void TestStore::Restore(std::function<void(bool)> done) {
 }
 
 bool TestStore::WriteLedger() const {
-    return Files::Write(Files::DataPath(kLedgerFile), ToJson(ledger));
+    if (!IsWithinBounds()) {
+        Log::Warning("The test store keeps at most {} purchases of each kind, and takes no more.", kMostTransactions);
+        return false;
+    }
+    return Files::Write(Files::DataPath(kLedgerFile), ToJson(ledger), kMaxLedgerBytes);
 }
 
 void TestStore::Transaction::Fields(Record& r) {

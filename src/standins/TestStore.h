@@ -53,6 +53,7 @@ private:
     void Pay(const engine::StoreProduct& product);
     void Deliver(const Transaction& transaction, bool isRestored) const;
     bool WriteLedger() const;
+    bool IsWithinBounds() const;
     static std::string PictureOf(std::string_view productId);
     static std::vector<engine::Dialog::Line> WhatItGives(std::string_view productId);
 

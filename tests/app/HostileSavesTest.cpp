@@ -8,6 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
@@ -19,6 +20,7 @@ namespace {
 
 using engine::Json;
 using testing::HasSubstr;
+using testing::Not;
 
 class HostileSaves : public testing::Test {
 protected:
@@ -52,10 +54,12 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     std::filesystem::remove_all(data);
 
     // Each damages one value of a game in the middle, and costs only that and what a start works out from it: the
-    // badges of what the coins can buy, and what counts the levels. The last damages every value.
+    // badges of what the coins can buy, and what counts the levels. The last two lose what a game goes on from, so a
+    // new game begins: the marks of the finished tutorial, then every value.
     struct Case {
         std::function<void(Json&)> edit;
         std::vector<std::string> costs;
+        bool isNewGame = false;
     };
     const std::vector<std::string> coins = {"softCurrency", "unseenInventory"};
     const Case cases[] = {
@@ -64,12 +68,21 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
         {[](Json& save) { save["softCurrency"] = "70M"; }, coins},
         {[](Json& save) { save["inventorySaveStructures"]["data"][1]["lv"] = "48"; },
          {"inventorySaveStructures", "softCurrency", "unseenInventory", "achievementsInventory", "eventInventory"}},
+        // Nothing in the game takes this order below 0.
+        {[](Json& save) { save["emojiRewardOrder"] = -1; }, {"emojiRewardOrder"}},
+        {[](Json& save) {
+             save["isTutorialSuccess"] = "yes";
+             save["tutorialSteps"] = "4";
+         },
+         {},
+         true},
         {[](Json& save) {
              for (Json& value : save) value = Json::array({"x"});
          },
-         {}},
+         {},
+         true},
     };
-    for (const auto& [edit, costs] : cases) {
+    for (const auto& [edit, costs, isNewGame] : cases) {
         std::filesystem::remove_all(data);
         Json save = MidGame();
         edit(save);
@@ -82,11 +95,17 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
         const std::vector<Json> answers = Answers(drive);
         ASSERT_EQ(answers.size(), 3u) << drive.Output();
         EXPECT_THAT(answers[1]["windows"].dump(), HasSubstr("SaveDamagedPanel"));
-        EXPECT_THAT(answers[1]["texts"].dump(),
-                    HasSubstr("A copy of the save as it was is kept in " + (data / "save.damaged").string()));
+        const std::string told = isNewGame ? "Your saved game could not be read well enough to go on with it, so a "
+                                             "new game begins."
+                                           : "Some of your saved game could not be read, and that part starts afresh.";
+        EXPECT_THAT(answers[1]["texts"].dump(), HasSubstr(told + " A copy of the save as it was is kept in " +
+                                                          (data / "save.damaged").string() + '.'));
         EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
         const Json& saved = answers[2]["save"];
-        if (costs.empty()) continue;
+        if (isNewGame) {
+            EXPECT_EQ(saved["sessionCount"], 0);
+            continue;
+        }
         for (const auto& [key, value] : intact.items()) {
             if (std::ranges::find(costs, key) == costs.end()) {
                 EXPECT_EQ(saved[key], value) << key;
@@ -102,10 +121,11 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     }
 }
 
-// Each non-record is read as a record of defaults, and those together would make a file far beyond what a start reads.
+// Records that leave their keys out take their defaults, and so many of them would make a file far beyond what a start
+// reads.
 TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePlayerIsTold) {
     Json save = MidGame();
-    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back(0);
+    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back({{"lv", 0}});
     WritePrefs(Json{{PlayerSave::kSaveKey, save.dump()}}.dump());
     const auto prefs = engine::Files::Read(data / "prefs.json");
 
@@ -122,6 +142,66 @@ TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePl
     const std::vector<Json> answers = Answers(second);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1]["save"]["hardCurrency"], save["hardCurrency"]);
+}
+
+// Kept as records of defaults, these zeros made a document of 33 MB that every later save refused.
+TEST_F(HostileSaves, WhatIsNotARecordIsLeftOutOfItsListSoTheNextSaveIsSmallAndWritten) {
+    Json save = MidGame();
+    Json& rides = save["inventorySaveStructures"]["data"];
+    const Json intactRides = rides;
+    for (int i = 0; i < 700'000; ++i) rides.push_back(0);
+    const std::string text = save.dump();
+
+    Process first(Drive("--save " + folder.Write("zeros.json", text).string()));
+    first.Send("boot\naway 60\nui\n");
+    ASSERT_EQ(first.Finish(), 0);
+    const std::string windows = Answers(first).at(2)["windows"].dump();
+    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
+    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
+    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
+    // As small as the game in the middle was before the zeros.
+    EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), 2 * MidGame().dump().size());
+
+    Process second(Drive());
+    second.Send("boot\nui\nsave\n");
+    ASSERT_EQ(second.Finish(), 0) << second.Errors();
+    const std::vector<Json> answers = Answers(second);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveFailedPanel")));
+    const Json& kept = answers[2]["save"]["inventorySaveStructures"]["data"];
+    ASSERT_EQ(kept.size(), intactRides.size());
+    EXPECT_EQ(kept, intactRides);
+    EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
+    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+}
+
+// The floating chest takes an order outside its sequence for its first reward, and the video emoji one past its end:
+// those are the game's own values, saved as any other, and no damage.
+TEST_F(HostileSaves, AnOrderThatTheGameSetsBackItselfIsNoDamage) {
+    const std::tuple<std::string, int, int> cases[] = {{"floatingBoxRewardOrder", -1, 0},
+                                                       {"floatingBoxRewardOrder", 2'000'000'000, 0},
+                                                       {"emojiRewardOrder", 2'000'000'000, 2'000'000'000}};
+    for (const auto& [key, value, saved] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value));
+        std::filesystem::remove_all(data);
+        Json save = MidGame();
+        save[key] = value;
+        // Due, so that the time away brings a chest.
+        save["floatingChestBoxTimePass"] = 1e6;
+        Process drive(Drive("--save " + folder.Write("order.json", save.dump()).string()));
+        // The back key closes the three windows of this start: what is new, the photo page and the event's how-to.
+        drive.Send("boot\naway 5\nkey back\nkey back\nkey back\nui\nreveal Chest\ntap Chest\nui\nsave\n");
+        ASSERT_EQ(drive.Finish(), 0) << drive.Errors();
+
+        const std::vector<Json> answers = Answers(drive);
+        ASSERT_EQ(answers.size(), 10u) << drive.Output();
+        EXPECT_EQ(answers[5]["windows"], Json::array());
+        EXPECT_FALSE(std::filesystem::exists(data / "save.damaged"));
+        // The coins of the first reward.
+        EXPECT_THAT(answers[8]["texts"].dump(), HasSubstr("A tip for your park"));
+        EXPECT_EQ(answers[9]["save"][key], saved);
+    }
 }
 
 TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -44,6 +46,11 @@ protected:
         return ParseJson(prefs.is_object() ? prefs.value(PlayerSave::kSaveKey, "") : "");
     }
     static long Answers(const Process& drive) { return std::ranges::count(drive.Output(), '\n'); }
+    static long Times(std::string_view text, std::string_view line) {
+        long times = 0;
+        for (auto at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) ++times;
+        return times;
+    }
     static Json LastAnswer(const Process& drive) {
         const std::string output = drive.Output();
         return ParseJson(output.substr(output.rfind("{\"ok\"")));
@@ -53,6 +60,8 @@ protected:
     TempFolder outside;
     fs::path diskFull = outside.path / "disk-full";
 };
+
+constexpr std::string_view kPreferencesKept = "The preferences are kept in memory until they can be written.";
 
 // Root may write to any folder, unless it is made immutable.
 void SetWritable(const fs::path& folder, bool isWritable) {
@@ -102,9 +111,8 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         EXPECT_THAT(seen, HasSubstr(told));
         // Logged once, however often the game has tried again since.
         const std::string errors = drive.Errors();
-        long times = 0;
-        for (auto at = errors.find(logged); at != std::string::npos; at = errors.find(logged, at + 1)) ++times;
-        EXPECT_EQ(times, 1) << errors;
+        EXPECT_EQ(Times(errors, logged), 1) << errors;
+        EXPECT_EQ(Times(errors, kPreferencesKept), 1) << errors;
         EXPECT_NE(inPlay["inventorySaveStructures"], before["inventorySaveStructures"]);
         EXPECT_EQ(StoredSave()["inventorySaveStructures"], before["inventorySaveStructures"]);
 
@@ -113,10 +121,79 @@ TEST_F(SavingTrouble, AFullDiskOrABlockedFolderIsToldOnceAndLosesNothingOnceMend
         ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 13; })) << drive.Errors();
         EXPECT_THAT(drive.Output().substr(output.size()), HasSubstr("Your progress is saved again."));
 
+        // A new run of failures is told anew.
+        fail();
+        drive.Send("away 60\nstep 1\naway 60\nstep 1\n");
+        ASSERT_TRUE(Eventually([&] { return Answers(drive) == started + 17; })) << drive.Errors();
+        EXPECT_EQ(Times(drive.Errors(), kPreferencesKept), 2) << drive.Errors();
+        mend();
+
         drive.Signal(SIGKILL);
         EXPECT_EQ(drive.Finish(), -1);
         // The upgrade bought while nothing could be saved.
         EXPECT_EQ(StoredSave()["inventorySaveStructures"], inPlay["inventorySaveStructures"]);
+    }
+}
+
+// What stands where a file's temporary copy goes is no file of the player's: a pipe there blocked the game for good at
+// its first write, a link was written through. Each is left as it is, the game plays on to its end, saves what it can,
+// and says once why it cannot save the rest: the save to the player, the others in the log.
+TEST_F(SavingTrouble, SomethingInAFilesTemporaryPlaceNeverHangsTheGameAndIsLeftAlone) {
+    const fs::path precious = outside.Write("precious", "not the game's");
+    const auto pipe = [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0) << at; };
+    const auto folder = [](const fs::path& at) { fs::create_directory(at); };
+    const auto link = [&](const fs::path& at) { fs::create_symlink(precious, at); };
+    const std::string inTheWay = "not a file that the game may replace.";
+    struct Case {
+        std::string file;
+        std::function<void(const fs::path&)> block;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"prefs.json", pipe, "it is a pipe, " + inTheWay}, {"TimeEvents", pipe, "it is a pipe, " + inTheWay},
+        {"mail.db", pipe, "it is a pipe, " + inTheWay},    {"removed-mail.json", pipe, "it is a pipe, " + inTheWay},
+        {"removed-mail.json", folder, "Is a directory."},  {"TimeEvents", link, "it is a link, " + inTheWay},
+    };
+    const std::string stored = engine::JsonText({{PlayerSave::kSaveKey, *Files::Read(Fixture("mid-game.json"))}});
+    for (const auto& [file, block, reason] : cases) {
+        const fs::path obstacle = data.path / (file + ".tmp");
+        SCOPED_TRACE(obstacle.string());
+        fs::remove_all(data.path);
+        data.Write("prefs.json", stored);
+        block(obstacle);
+        const fs::file_type kind = fs::symlink_status(obstacle).type();
+
+        // The welcome mail is claimed, so that the service's stand-in writes down its removal.
+        Process drive(Drive(""));
+        drive.Send("boot\n" + PassTheGreetings() +
+                   "tap btnSetting\ntap btnMailBox\nstep 0.5\ntap mail1/btnClaim\nstep 1\naway 60\nstep 1\nui\n");
+        const auto exit = drive.FinishWithin(std::chrono::seconds(30));
+        if (!exit) {
+            ADD_FAILURE() << "It hangs after " << Answers(drive) << " answers.\n" << drive.Errors();
+            continue;
+        }
+        EXPECT_EQ(*exit, 0) << drive.Errors();
+
+        EXPECT_EQ(fs::symlink_status(obstacle).type(), kind);
+        EXPECT_EQ(Files::Read(precious), "not the game's");
+        const std::string errors = drive.Errors();
+        const std::string logged = "Cannot write " + obstacle.string() + ": " + reason;
+        EXPECT_EQ(Times(errors, logged), 1) << errors;
+
+        const bool isSave = file == "prefs.json";
+        const std::string windows = LastAnswer(drive)["windows"].dump();
+        EXPECT_EQ(windows.find("SaveFailedPanel") != std::string::npos, isSave) << windows;
+        if (isSave) {
+            EXPECT_THAT(drive.Output(), HasSubstr("Remove " + obstacle.string()));
+        } else {
+            EXPECT_EQ(StoredSave()["mailBoxInventory"]["mailGot"], Json::array({1}));
+        }
+        if (file != "removed-mail.json") {
+            EXPECT_EQ(Files::Read(data.path / "removed-mail.json"), "[1]");
+        }
+        if (file != "TimeEvents") {
+            EXPECT_THAT(Files::Read(data.path / "TimeEvents").value_or(""), HasSubstr("allEvents"));
+        }
     }
 }
 

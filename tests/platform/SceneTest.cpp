@@ -252,5 +252,18 @@ TEST_F(SceneTest, AHeldBackSceneReplacesAllButWhatIsKept) {
     EXPECT_TRUE(loader && !backdrop && Stage::Root().FindChild("park"));
 }
 
+// A line that names an address leaves out what may be a secret: the user and password before its host, and its query
+// or fragment. An address given without a scheme still has them before its host.
+TEST(Log, NamesAnAddressWithoutWhatMayBeASecret) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://events.example/v1", "https://events.example/v1"},
+        {"https://admin:hunter2@events.example:8443/v1?key=abc", "https://events.example:8443/v1"},
+        {"admin:hunter2@events.example/v1", "events.example/v1"},
+        {"https://events.example/by/a@b#key", "https://events.example/by/a@b"},
+        {"mailto:help@velmora.example?subject=Hi", "mailto:help@velmora.example"},
+    };
+    for (const auto& [url, named] : cases) EXPECT_EQ(Log::Address(url), named) << url;
+}
+
 }  // namespace
 }  // namespace engine

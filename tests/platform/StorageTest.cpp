@@ -80,10 +80,21 @@ TEST(Record, WrongTypesAndUnknownKeysLeaveTheDefaults) {
                          R"("bonus":[],"best":null,"seats":{},"counts":[1],"later":1})",
                          ride));
     EXPECT_EQ(ToJson(ride), ToJson(Ride{}));
+}
 
-    ASSERT_TRUE(FromJson(R"({"seats":[null,{"number":2}]})", ride));
-    EXPECT_THAT(ride.seats, ElementsAre(testing::Pointee(testing::Field(&Seat::number, 7)),
-                                        testing::Pointee(testing::Field(&Seat::number, 2))));
+// Kept as defaults, a list of many small wrong things would be written back many times larger than it was read.
+TEST(Record, LeavesOutOfAListOrTableWhatIsNotOneOfItsValues) {
+    Ride ride;
+    Record::Damage damage;
+    ASSERT_TRUE(FromJson(R"({"seats":[null,0,{},{"seat":2},{"number":2},[{"number":3}],{"number":"x"}],)"
+                         R"("flags":[1,true,"no"],"counts":{"a":"1","b":2,"c":{}}})",
+                         ride, &damage));
+    EXPECT_THAT(ride.seats, ElementsAre(testing::Pointee(testing::Field(&Seat::number, 2)),
+                                        testing::Pointee(testing::Field(&Seat::number, 7))));
+    EXPECT_THAT(ride.flags, ElementsAre(true));
+    EXPECT_THAT(ride.counts, ElementsAre(testing::Pair("b", 2)));
+    EXPECT_EQ(damage.count, 10u);
+    EXPECT_EQ(damage.first, "seats[0]");
 }
 
 // What could not be kept is what a save must not lose without a copy. Absent and unknown keys lose nothing.
@@ -213,6 +224,19 @@ TEST_F(Storage, PreferencesThatAreNoFileAreRefusedWithTheReason) {
         }
         std::filesystem::remove(prefs);
     }
+}
+
+// A temporary file that a write cut short left behind is the game's own, but another name may share its contents.
+TEST_F(Storage, ALeftoverTemporaryFileIsReplacedNotWrittenThrough) {
+    const auto other = folder.Write("other", "the player's");
+    std::filesystem::create_hard_link(other, folder.path / "prefs.json.tmp");
+    Preferences::Open();
+    Preferences::SetInt("runs", 1);
+
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Files::Read(other), "the player's");
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetInt("runs"), 1);
 }
 
 TEST_F(Storage, KeptCopiesAreNeverReplaced) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <limits>
 #include <map>
@@ -10,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Survey.h"
+#include "scenes/theme/Theme.h"
 #include "support/Player.h"
 #include "ui/panels/UI_Panel.h"
 
@@ -166,6 +169,43 @@ TEST(EveryDialog, KeepsItsCardAndTitleClearOfTheWallets) {
             for (const Driver::Widget& counter : counters) {
                 EXPECT_FALSE(Overlap(piece.rect, counter.rect))
                     << piece.path << " meets " << counter.path << " \"" << counter.text << "\" at " << shape;
+            }
+        }
+    });
+}
+
+std::string Described(glm::ivec4 rect) {
+    return fmt::format("{}x{} at {},{}", rect.z, rect.w, rect.x, rect.y);
+}
+
+// A card's rows stay inside its border, and one whose body scrolls shows it through the inside of the border, so that
+// no row is drawn over the border or the lip and the card looks whole.
+TEST(EveryCard, HoldsItsRowsInsideItsBorder) {
+    const auto sizes = {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}};
+    const engine::BoxStyle card = theme::WindowBox();
+    InEveryShapeOpenEachWindow(sizes, "en", [&](Player& player, glm::ivec2, const std::string& shape) {
+        // In screenshot pixels, rounded.
+        const float border = card.border * engine::Canvas::ScreenScale() - 1;
+        const float lip = card.lip * engine::Canvas::ScreenScale();
+        std::vector<Driver::Widget> shown = player.Drive().Buttons();
+        std::ranges::copy(player.Drive().Texts(), std::back_inserter(shown));
+        const auto frames = player.Drive().Frames();
+        for (const auto& window : UI_Panel::allActivePanels) {
+            const engine::Object* frameObject = window->panel->FindChild("frame");
+            if (!frameObject || !frameObject->FindChild("ribbon")) continue;
+            const std::string name = window->GetObject().name;
+            const glm::ivec4 frame = frames.at(name);
+            for (const Driver::Widget& piece : shown) {
+                const bool isRow = std::ranges::any_of(std::array{"/bodyScroll/", "/body/", "/foot/"}, [&](auto part) {
+                    return piece.path.find("/" + name + "/root/frame" + part) != std::string::npos;
+                });
+                if (!isRow || piece.rect.z == 0 || piece.rect.w == 0) continue;
+                const glm::ivec4 at = piece.rect;
+                EXPECT_TRUE(at.x >= frame.x + border && at.y >= frame.y + border &&
+                            at.x + at.z <= frame.x + frame.z - border &&
+                            at.y + at.w <= frame.y + frame.w - border - lip)
+                    << piece.path << " \"" << piece.text << "\" runs over the border of " << name << " at " << shape
+                    << ": " << Described(at) << " in " << Described(frame);
             }
         }
     });

@@ -1,8 +1,11 @@
 #include "guests/piers/Piers.h"
 #include "guests/visitors/Visitor.h"
 #include "liveops/mail/Mail_Box_Panel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "progression/skins/Skins.h"
 #include "progression/skins/SkinsPanel.h"
+#include "progression/skins/SkinsSelect.h"
 #include "support/Amounts.h"
 #include "support/SmallPark.h"
 #include "ui/panels/UI_Panel.h"
@@ -75,6 +78,55 @@ TEST(Skins, OneBoughtInMidRunIsWornAtOnceWithTheRidersStillSeated) {
     ASSERT_EQ(ride.playingQueue, riders);
     for (const auto& rider : riders) EXPECT_TRUE(rider->GetObject().IsWithin(*ride.skins->Model()));
     EXPECT_TRUE(player.StepUntil([&] { return ride.playingQueue.empty(); }, 10s));
+}
+
+// A locked island holds its rides close together under the fog, and each wears a lock: in no shape of screen does one
+// badge stand on another.
+TEST(Skins, TheBadgesOverTheRidesNeverStandOnEachOther) {
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        Player player = Player::From("mid-game", {.size = size});
+        player.Tap("btnSkin");
+        player.Step(1s);
+
+        struct Badge {
+            std::string path;
+            engine::Vec2 middle;
+            float radius;
+        };
+        std::vector<Badge> badges;
+        for (const SkinsSelect* selector : player.FindAll<SkinsSelect>()) {
+            for (const engine::Object* look : {selector->lockObj.Get(), selector->unlockObj.Get()}) {
+                if (!look->IsActive()) continue;
+                const engine::Rect rect = look->Get<engine::UiRect>()->ScreenRect();
+                badges.push_back({look->Path(), rect.Center(), rect.Size().x / 2});
+            }
+        }
+        for (const engine::Canvas* marker : player.FindAll<engine::Canvas>()) {
+            const engine::Object& padlock = marker->GetObject();
+            if (padlock.name != "padlock" || !padlock.IsActive()) continue;
+            const engine::Rect rect = padlock.Children().front()->Get<engine::UiRect>()->ScreenRect();
+            badges.push_back({padlock.Path(), rect.Center(), rect.Size().x / 2});
+        }
+        ASSERT_GT(badges.size(), 10u) << shape;
+        for (size_t i = 0; i < badges.size(); ++i) {
+            for (size_t j = i + 1; j < badges.size(); ++j) {
+                const float apart = glm::distance(badges[i].middle, badges[j].middle);
+                EXPECT_GE(apart, badges[i].radius + badges[j].radius)
+                    << badges[i].path << " meets " << badges[j].path << " at " << shape;
+            }
+        }
+
+        player.Tap("SkinsPanel/closeButton");
+        player.Step(1s);
+        const auto padlocks = player.FindAll<engine::Canvas>();
+        EXPECT_TRUE(std::ranges::any_of(padlocks,
+                                        [](const engine::Canvas* marker) {
+                                            return marker->GetObject().name == "padlock" &&
+                                                   marker->GetObject().IsActive();
+                                        }))
+            << "the clouds' own locks come back with the park at " << shape;
+    }
 }
 
 TEST(Skins, TheParkStandsStillUnderThePickerAndMovesHoweverItIsClosed) {

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <random>
+#include <set>
 
 #include "app/drive/TutorialPlay.h"
 #include "core/Data.h"
@@ -7,9 +11,12 @@
 #include "guests/piers/Piers.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPointer.h"
+#include "scenes/park/Layout.h"
 #include "support/Player.h"
 #include "world/managers/ManagerActor.h"
 #include "world/structures/Structures.h"
@@ -18,6 +25,22 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr glm::ivec2 kEveryShape[] = {{540, 960}, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}};
+
+std::string Named(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// As the drive reports texts: in screenshot pixels, y down.
+glm::ivec4 AsReported(const engine::Rect& rect) {
+    const float top = static_cast<float>(engine::Screen::Height()) - rect.max.y;
+    return glm::round(glm::vec4(rect.min.x, top, rect.Size()));
+}
+
+bool Meet(glm::ivec4 a, glm::ivec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
 
 struct StepLog : engine::Referable {
     std::vector<int> steps;
@@ -47,8 +70,12 @@ void PlayByHandUntil(Player& player, float coins) {
     }
 }
 
+engine::Vec2 OnScreen(engine::Vec3 point) {
+    return engine::Vec2(engine::Camera::Main()->WorldToScreen(point));
+}
+
 engine::Vec2 OnScreen(const engine::Object& object) {
-    return engine::Vec2(engine::Camera::Main()->WorldToScreen(object.Position()));
+    return OnScreen(object.Position());
 }
 
 // Whether a drag across the middle of the screen moves the park.
@@ -345,6 +372,81 @@ TEST(Tutorial, LeavesTheDockedBoatInSightWhileThePlayerSavesUp) {
         const engine::Rect box = speech.ScreenRect();
         const engine::Vec2 boat = OnScreen(pier.boat->GetObject());
         EXPECT_FALSE(glm::all(glm::greaterThanEqual(boat, box.min)) && glm::all(glm::lessThanEqual(boat, box.max)));
+    }
+}
+
+TEST(Tutorial, FramesThePierAndTheFirstRideWithTheirManagersUntilTheFirstCoinsAtEveryShape) {
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        const engine::Object& ride = player.Find<Structures>("ST00").GetObject();
+        std::vector<std::pair<std::string, engine::Vec3>> sights{
+            {"the pier", player.Find<Piers>("PR00").tapBoostCollider->WorldCenter()},
+            {"the pier's manager", player.Find<ManagerActor>("PR00").hitbox->Position()},
+            {"the ride's manager", player.Find<ManagerActor>("ST00").hitbox->Position()},
+        };
+        for (const engine::Vec3 side : {engine::Vec3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}})
+            sights.emplace_back("the ride's edge", ride.Position() + side * park::kRideRadius);
+
+        // The first view, before the camera has moved; then where the guide has taken it.
+        for (const std::string_view line : {"call a boat", "Tap the ride", "Tap the pier again"}) {
+            SCOPED_TRACE(line);
+            FollowArrowsUntil(player, [&] { return player.Sees(line); });
+            // Between the wallets and the guide's words, side to side.
+            const float top = player.Find<engine::UiRect>("UI_MainMenu/widgetTop").ScreenRect().min.y;
+            const float bottom = player.Find<engine::UiRect>("TutorialManager/guide").ScreenRect().max.y;
+            const engine::Rect view{{0, bottom}, {static_cast<float>(size.x), top}};
+            for (const auto& [what, point] : sights) {
+                const engine::Vec2 seen = OnScreen(point);
+                EXPECT_TRUE(view.Contains(seen)) << what << " at " << seen.x << ", " << seen.y;
+            }
+        }
+    }
+}
+
+TEST(Tutorial, LeavesTheWordsOfItsCardAndOfWindowsAndTheWalletsUncoveredAtEveryShape) {
+    // What lies over words for longer than a window takes to pop in, which moves everything for a moment.
+    constexpr int kLongerThanAnEntrance = 15;
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        std::map<std::string, int> firstSeen;
+        std::set<std::string> covered;
+        int frame = 0;
+        const auto look = [&] {
+            if (++frame % 5 != 0) return;  // a few times in each hop of an arrow
+            const auto texts = player.Drive().Texts();
+            const auto expectClear = [&](const engine::Object& picture, std::string_view what, std::string_view where) {
+                const glm::ivec4 box = AsReported(engine::UiRect::Of(picture)->ScreenRect());
+                for (const auto& text : texts) {
+                    if (text.path.find(where) == std::string::npos || !Meet(box, text.rect)) continue;
+                    const std::string sight = fmt::format("{} over \"{}\"", what, text.text);
+                    if (frame - firstSeen.try_emplace(sight, frame).first->second >= kLongerThanAnEntrance)
+                        covered.insert(sight);
+                }
+            };
+            for (const auto* arrow : TutorialManager::current->GetObject().GetAllInChildren<TutorialPointer>()) {
+                if (!arrow->IsActiveAndEnabled() || !arrow->picture->IsActive()) continue;
+                expectClear(*arrow->picture, arrow->GetObject().Path(), "/Windows/");
+                expectClear(*arrow->picture, arrow->GetObject().Path(), "/towerPage/card/");
+            }
+            if (player.IsVisible("towerPage/card")) {
+                expectClear(player.Find<engine::UiRect>("towerPage/card/guideFigure").GetObject(), "the guide",
+                            "/widgetTop/");
+            }
+        };
+        // Each sight for a second before the arrow is followed, as a newcomer looks.
+        for (int tries = 0; !Saved().coinBoosterInventory.GetData("BC00"); ++tries) {
+            ASSERT_LT(tries, 600) << "stranded";
+            (void)player.StepUntil(
+                [&] {
+                    look();
+                    return false;
+                },
+                1s);
+            FollowArrow(player.Drive());
+        }
+        EXPECT_THAT(covered, testing::IsEmpty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rewards/lootbox/LootBoxPanel.h"
 #include "shop/Shopper.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/offers/IAPOfferContent.h"
 #include "shop/panel/IAPGroupContent.h"
 #include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
@@ -339,6 +340,41 @@ TEST(Shop, OffersAPackThatCoversThePriceWhenGemsAreShort) {
     EXPECT_EQ(CollectAll(player), 1);
     EXPECT_EQ(Gems(), 500);
     EXPECT_FALSE(player.IsOpen("CannotBuyPanel"));
+}
+
+// A button may be laid out with no timer: it opens its offer all the same, and its offer's clock runs on without it.
+TEST(Shop, AnOfferButtonWithoutATimerStillOpensItsOffer) {
+    Player player = Shopper({.online = false});
+    auto& button = player.Find<IAPOfferContent>("noAdsOffer");
+    button.objTimer->Destroy();
+    button.objTimer = {};
+    button.txtTimer = {};
+
+    player.SetOnline(true);
+    player.Step(2s);
+    player.Tap("noAdsOffer/btnTap");
+    EXPECT_TRUE(player.IsOpen("NoAdsPanel"));
+}
+
+// A row's price by its uid: the store's while it is there, else the workbook's, which is "Free" for a row that has
+// none; nothing for a uid that no row has.
+TEST(Shop, TellsTheBridgeARowsPriceByItsUid) {
+    struct Case {
+        bool isStoreThere;
+        std::vector<std::pair<const char*, const char*>> prices;
+    };
+    const Case cases[] = {
+        {false, {{"SP0001", "2.99"}, {"SP0000", "Free"}, {"SP0099", ""}}},
+        {true, {{"SP0001", "$2.99"}, {"SP0099", ""}}},
+    };
+    for (const auto& [isStoreThere, prices] : cases) {
+        SCOPED_TRACE(isStoreThere ? "with the store" : "without the store");
+        Player player =
+            Shopper({.online = isStoreThere, .beforeBoot = [] { products::Find("SP0000")->PurchaseCost.clear(); }});
+        Saved().iapOfflineCatalogInventory = {};
+        const IAPController& bridge = player.Find<IAPController>();
+        for (const auto& [uid, price] : prices) EXPECT_EQ(bridge.GetContentRealPrice(uid), price) << uid;
+    }
 }
 
 TEST(Shop, APopUpSellsWhatItShowsAndRecordsOnlyWhatItShowed) {

@@ -244,6 +244,42 @@ TEST(Analytics, KeepsOnlyAnAddressThatWasLookedUpSuccessfully) {
     EXPECT_EQ(lookups, lookupsSoFar);
 }
 
+// Whatever an echo service answers, the log repeats it on one short line of printable text, which no terminal takes
+// for a line of its own or a command. The service is asked over HTTPS only, which a test server on loopback cannot
+// offer the real program, so this plays in process.
+TEST(Analytics, AnEchoedAddressReachesTheLogOnlyAsAShortPrintableExcerpt) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a forged line",
+         "192.0.2.7\x0b\x0c"
+         "12:00:00.000 error: The save is damaged"},
+        {"terminal escapes",
+         "192.0.2.7\x1b]0;owned\x07\x1b[1E\x1b[2K[error] forged\xc2\x9b"
+         "2J"},
+        {"60 KB on one line", "192.0.2.7" + std::string(60 << 10, '7')},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        const auto serve = [&body] {
+            engine::Http::Serve("https://echo.example/",
+                                [&body](const engine::HttpRequest&) { return engine::HttpReply{.body = body}; });
+        };
+        Player player = Player::From(
+            "mid-game", {.settings = R"({"analytics": {"ipEchoHost": "echo.example"}})", .beforeBoot = serve});
+        player.Step(0.5s);
+
+        const std::vector<std::string> lines = player.LinesLogged("192.0.2.7");
+        ASSERT_THAT(lines, testing::SizeIs(1));
+        EXPECT_LT(lines.front().size(), 700u);
+        EXPECT_TRUE(std::ranges::all_of(lines.front(), [](unsigned char letter) {
+            return letter >= 0x20 && letter < 0x7F;
+        })) << lines.front().substr(0, 200);
+    }
+}
+
 TEST(Analytics, TheJournalStaysBoundedAndKeepsTheNewest) {
     Player player = Player::From("tutorial-done");
     for (int i = 1; i <= 300; ++i)

@@ -195,4 +195,11 @@ bool Player::HasLogged(std::string_view text) const {
     return std::ranges::any_of(log->lines, [&](const std::string& line) { return Holds(line, text); });
 }
 
+std::vector<std::string> Player::LinesLogged(std::string_view text) const {
+    std::vector<std::string> found;
+    std::ranges::copy_if(log->lines, std::back_inserter(found),
+                         [&](const std::string& line) { return Holds(line, text); });
+    return found;
+}
+
 }  // namespace velmora

@@ -112,6 +112,8 @@ public:
     void ExpectError(std::string text);
     // Whether any line of the log so far, of any level, holds the text.
     bool HasLogged(std::string_view text) const;
+    // Those lines, as the log was given them.
+    std::vector<std::string> LinesLogged(std::string_view text) const;
     void AllowMissingTerm(std::string key) { allowedMissingTerms.push_back(std::move(key)); }
 
     // For the rest: Pinch, Twist, Windows, Texts, Buttons, GetStats, Draw, HasQuit.

@@ -55,6 +55,24 @@ int Process::Finish() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::optional<int> Process::FinishWithin(std::chrono::milliseconds limit) {
+    close(std::exchange(inputPipe, -1));
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    rusage usage{};
+    while (wait4(id, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Signal(SIGKILL);
+            Finish();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    id = 0;
+    peakKilobytes = usage.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string Process::Output() const {
     return engine::Files::Read(folder.path / "out").value_or("");
 }

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ public:
     void Signal(int signal) const;
     // Ends its input and waits. Returns the exit code, or -1 if a signal killed it.
     int Finish();
+    // As Finish, but one that has not ended within `limit` is killed, and gives nothing: a hang fails a test at once.
+    std::optional<int> FinishWithin(std::chrono::milliseconds limit);
     // The most memory that it held at once, once it has finished.
     long PeakKilobytes() const { return peakKilobytes; }
 

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "scenes/theme/Screen.h"
 #include "support/Player.h"
+#include "support/Process.h"
 #include "ui/hud/UI_MainMenu.h"
 
 namespace velmora {
@@ -70,6 +76,58 @@ TEST(WindowsClosedByTheirButton, LeaveTheBackKeyToTheWindowBeneath) {
         player.Back();
         player.Step(0.5s);
         EXPECT_THAT(player.Drive().Windows(), testing::Not(testing::Contains(story.beneath)));
+    }
+}
+
+// Somebody back after two hours doubles the offline coins by a video. The No Ads offer opens as the video ends, and the
+// greetings go on: the doubled coins and the invite to follow us over it, then the festival's how-to and the festival,
+// which lies in a lower layer and opens beneath the offer. The back key answers the window that the player sees.
+TEST(TheBackKey, AnswersTheWindowInFrontWhicheverOpenedLast) {
+    const TempFolder folder;
+    engine::Json save = engine::ParseJson(
+        *engine::Files::Read(engine::Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json"));
+    save["dtOnQuit"] = "2025/06/16 10:00:00";
+    struct Step {
+        std::string actions;
+        std::vector<std::string> windows;
+        bool isAPressUnderTheDoubledCoins = false;
+    };
+    const std::vector<Step> story = {
+        {"boot", {"Whats_New_Panel"}},
+        {"key back", {"OfflinePanel"}},
+        {"tap OfflinePanel/watchAdsButton\nstep 40\ntap Fake_Ad_Panel/btnClose",
+         {"NoAdsPanel", "Double_Reward_Panel", "Instagram_Connect_Panel"}},
+        // The doubled coins are in front of the invite, and must be collected.
+        {"key back", {"NoAdsPanel", "Double_Reward_Panel", "Instagram_Connect_Panel"}, true},
+        {"tap Double_Reward_Panel/btnCollect", {"NoAdsPanel", "Instagram_Connect_Panel"}},
+        {"key back", {"NoAdsPanel", "Event_Tutorial_Panel"}},
+        {"tap Event_Tutorial_Panel/playButton", {"NoAdsPanel", "Event_Panel"}},
+        {"key back", {"Event_Panel"}},
+        {"key back", {}},
+    };
+    for (const bool isPressedUnderTheDoubledCoins : {false, true}) {
+        SCOPED_TRACE(isPressedUnderTheDoubledCoins ? "with a press under the doubled coins" : "");
+        Process drive(ProgramPath("velmora-drive") + " --now 1750075200 --data-dir " + (folder.path / "data").string() +
+                      " --save " + folder.Write("back.json", save.dump()).string());
+        std::vector<const Step*> steps;
+        for (const Step& step : story) {
+            if (step.isAPressUnderTheDoubledCoins && !isPressedUnderTheDoubledCoins) continue;
+            steps.push_back(&step);
+            drive.Send(step.actions + "\nstep 2\nui\n");
+        }
+        ASSERT_EQ(drive.Finish(), 0) << drive.Errors();
+
+        std::istringstream answers(drive.Output());
+        for (const Step* step : steps) {
+            engine::Json answer;
+            for (std::string line; std::getline(answers, line);) {
+                answer = engine::ParseJson(line);
+                if (answer.contains("windows")) break;
+            }
+            ASSERT_TRUE(answer.contains("windows")) << step->actions;
+            EXPECT_EQ(answer["windows"].get<std::vector<std::string>>(), step->windows) << "after " << step->actions;
+        }
+        std::filesystem::remove_all(folder.path / "data");
     }
 }
 

@@ -72,7 +72,7 @@ std::optional<SuperBigFloat> SuperBigFloat::FromString(std::string_view text) {
     std::erase(digits, ',');
     if (const auto plain = engine::ParseFloat(digits)) return *plain;
     const auto number = ParseBeyondFloat(digits);
-    if (!number) engine::Log::Error("Input string is not in a number format : {}", digits);
+    if (!number) engine::Log::Error("Input string is not in a number format : {}", engine::Log::Excerpt(digits));
     return number;
 }
 

@@ -38,8 +38,6 @@ void MendImpossibleValues(PlayerData& data, engine::Record& r) {
     AchievementsInventory& tally = data.achievementsInventory;
     const std::pair<int*, std::string_view> counts[] = {
         {&data.sessionCount, "sessionCount"},
-        {&data.floatingBoxRewardOrder, "floatingBoxRewardOrder"},
-        {&data.emojiRewardOrder, "emojiRewardOrder"},
         {&tally.tapNormalEmojisTimes, "achievementsInventory.tapNormalEmojisTimes"},
         {&tally.tapStructuresTimes, "achievementsInventory.tapStructuresTimes"},
         {&tally.useBoosterTimes, "achievementsInventory.useBoosterTimes"},
@@ -47,6 +45,9 @@ void MendImpossibleValues(PlayerData& data, engine::Record& r) {
         {&data.rateUsInventory.promptCount, "rateUsInventory.promptCount"},
         {&data.rateUsInventory.showCount, "rateUsInventory.showCount"}};
     for (const auto& [count, name] : counts) mend(*count, std::clamp(*count, 0, kLargestCount), name);
+    // The floating chest takes any order outside its sequence for the first reward, and the video emoji one past its
+    // end: those are the game's own values, not damage. Nothing takes a video emoji's order below 0.
+    mend(data.emojiRewardOrder, std::max(data.emojiRewardOrder, 0), "emojiRewardOrder");
     mend(data.totalPlaySeconds, std::min(data.totalPlaySeconds, std::numeric_limits<std::int64_t>::max() / 2),
          "totalPlaySeconds");
 }

@@ -69,6 +69,8 @@ bool PlayerSave::Load() {
     if (document && (!isLoaded || damage.count > 0)) {
         damagedText = *document;
         isDamagedTextPartlyRead = isLoaded;
+        // What is left may not be enough to go on with: without its tutorial flags a park is a new one.
+        isDamagedTextNewGame = !isLoaded || data.StartsAfresh();
         const auto copy = KeepDamagedText();
         if (!isLoaded && copy) {
             Log::Error("The save is damaged. Its text is kept in {}; a new game begins.", copy->string());
@@ -78,8 +80,10 @@ bool PlayerSave::Load() {
             Log::Error(
                 "The save is damaged: {} of its values cannot be kept, the first at {}, and have their defaults. {}",
                 damage.count, damage.first,
-                copy ? fmt::format("Its text is kept in {}; the rest of the game goes on.", copy->string())
-                     : "It cannot be copied aside yet, and nothing replaces it until it is.");
+                !copy ? "It cannot be copied aside yet, and nothing replaces it until it is."
+                : isDamagedTextNewGame
+                    ? fmt::format("Its text is kept in {}; a new game begins.", copy->string())
+                    : fmt::format("Its text is kept in {}; the rest of the game goes on.", copy->string()));
         }
     }
     Log::Info(isLoaded ? "PlayerSave >> Loaded" : "PlayerSave >> Load failed");
@@ -137,7 +141,7 @@ std::optional<std::filesystem::path> PlayerSave::KeepDamagedText() {
     auto copy = Files::Keep(Files::DataPath(kDamagedSaveFile), *damagedText);
     if (!copy) return std::nullopt;
     damagedText.reset();
-    NoteCopy({.file = *copy, .isPartlyRead = isDamagedTextPartlyRead});
+    NoteCopy({.file = *copy, .isPartlyRead = isDamagedTextPartlyRead, .isNewGame = isDamagedTextNewGame});
     return copy;
 }
 

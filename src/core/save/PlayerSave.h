@@ -34,10 +34,12 @@ public:
         enum class Kind { NoSpace, NoPermission, CannotWrite, TooLarge } kind;
         std::filesystem::path file;  // the one that could not be written
     };
-    // The copy of a save that could not be read whole. When some of it could be read, the game goes on with that.
+    // The copy of a save that could not be read whole. When some of it could be read, the game goes on with that,
+    // unless what was lost makes it a new game.
     struct DamagedCopy {
         std::filesystem::path file;
         bool isPartlyRead = false;
+        bool isNewGame = false;
     };
     // At the first failed save of a run of them, and at the first good one after it.
     static inline engine::Event<const Trouble&> onCannotSave;
@@ -117,6 +119,7 @@ private:
     std::optional<Trouble> trouble;
     std::optional<std::string> damagedText;  // not yet copied aside
     bool isDamagedTextPartlyRead = false;
+    bool isDamagedTextNewGame = false;
     std::optional<DamagedCopy> untoldCopy;
 };
 

@@ -3,12 +3,21 @@
 #include "core/support/OutliveScenes.h"
 #include "core/support/Utils.h"
 #include "platform/host/Clock.h"
+#include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
 
 namespace velmora {
 
 using engine::Files;
+
+namespace {
+
+// No code adds timers, so the file holds what a scene lists: a few, each a hundred bytes or so. A larger file is not
+// one that the game wrote, and read as a list it could take gigabytes (each "{}" a whole timer).
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 10;
+
+}  // namespace
 
 bool TimedEvent::HasRunOut() const {
     const double length = ((days * 24.0 + hours) * 60 + minutes) * 60;
@@ -43,14 +52,19 @@ engine::Routine TimedEventsManager::KeepChecking() {
 }
 
 void TimedEventsManager::LoadTimedEvents() {
-    const auto text = Files::Read(Files::DataPath(fileName));
+    const auto path = Files::DataPath(fileName);
+    const auto text = Files::Read(path, kMaxFileBytes);
     if (text && engine::FromJson(*text, timedEvents)) return;
+    if (std::error_code error; std::filesystem::file_size(path, error) > kMaxFileBytes && !error) {
+        engine::Log::Warning("{} is larger than the {} bytes that timers take, and is replaced.", path.string(),
+                             kMaxFileBytes);
+    }
     ResetTimedEvents();
     SaveTimedEvents();
 }
 
 void TimedEventsManager::SaveTimedEvents() const {
-    Files::Write(Files::DataPath(fileName), engine::ToJson(timedEvents));
+    Files::Write(Files::DataPath(fileName), engine::ToJson(timedEvents), kMaxFileBytes);
 }
 
 void TimedEventsManager::ResetTimedEvents() {

@@ -76,7 +76,7 @@ void GoogleDataSync::ParseOwnTab(const SheetsByTitle& sheets, const std::string&
     try {
         parse(Tab(sheets, uid));
     } catch (const std::runtime_error& failure) {
-        engine::Log::Warning("{}: not found", uid);
+        engine::Log::Warning("{}: not found", engine::Log::Excerpt(uid));
         const bool isIsland = FindRow(database.data.islandDatas, &ObjectData::uniqueID, uid) != nullptr;
         if (!isIsland) complaints.push_back(failure.what());
     }
@@ -91,7 +91,8 @@ void GoogleDataSync::UpdateStructureDatas() {
         } else if (const auto island = FindRow(database.data.islandDatas, &ObjectData::uniqueID, entry.uniqueID)) {
             island->displayName = entry.structureName;
         } else {
-            complaints.push_back(fmt::format("structureData with ID : {} is missing", entry.uniqueID));
+            complaints.push_back(
+                fmt::format("structureData with ID : {} is missing", engine::Log::Excerpt(entry.uniqueID)));
             engine::Log::Error(complaints.back());
         }
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devtools/sheets/Worksheet.h"
+#include "platform/scene/Log.h"
 #include "platform/services/Http.h"
 #include "platform/storage/Json.h"
 
@@ -12,11 +13,12 @@ namespace {
 engine::Json FetchList(const std::string& url, const std::string& key) {
     const engine::HttpReply reply =
         engine::Http::Fetch({.url = url, .headers = {fmt::format("User-Agent: {}", API::ServiceName)}});
-    if (!reply.IsFinished()) throw std::runtime_error(fmt::format("{}: {}", url, reply.error));
-    if (!reply.IsSuccess()) throw std::runtime_error(fmt::format("{}: status {}", url, reply.status));
+    const std::string address = engine::Log::Address(url);
+    if (!reply.IsFinished()) throw std::runtime_error(fmt::format("{}: {}", address, reply.error));
+    if (!reply.IsSuccess()) throw std::runtime_error(fmt::format("{}: status {}", address, reply.status));
 
     engine::Json feed = engine::ParseJson(reply.body);
-    if (!feed.is_object() || !feed[key].is_array()) throw std::runtime_error(url + ": the reply is not a feed");
+    if (!feed.is_object() || !feed[key].is_array()) throw std::runtime_error(address + ": the reply is not a feed");
     return std::move(feed[key]);
 }
 

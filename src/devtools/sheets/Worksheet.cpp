@@ -22,7 +22,7 @@ bool API::Sync(Worksheet& worksheet, FeedClient& client) {
         Import(worksheet, client);
         return true;
     } catch (const std::exception& failure) {
-        engine::Log::Info("Failed to sync with google data: {}", failure.what());
+        engine::Log::Info("Failed to sync with google data: {}", engine::Log::Excerpt(failure.what()));
         return false;
     }
 }

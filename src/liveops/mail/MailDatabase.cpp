@@ -12,6 +12,10 @@ namespace {
 using engine::Files;
 namespace Log = engine::Log;
 
+// The game never writes a row, and no package ships one: a larger file is not the game's, and checking it alone would
+// take a long while at every start.
+constexpr std::uintmax_t kMaxBytes = std::uintmax_t{1} << 20;
+
 // Without a packaged file this writes an empty one, which opens as an empty database.
 void InstallIfMissing(const std::string& name) {
     const auto path = Files::DataPath(name);
@@ -24,6 +28,13 @@ void InstallIfMissing(const std::string& name) {
 
 std::shared_ptr<MailDatabase> TryOpen(const std::string& name) {
     InstallIfMissing(name);
+    const auto path = Files::DataPath(name);
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > kMaxBytes) {
+        Log::Warning("The mail database cannot be opened: its {} bytes are more than the {} that mails take.", size,
+                     kMaxBytes);
+        return nullptr;
+    }
     try {
         auto connection = std::make_unique<SQLite::Database>(Files::DataPath(name).string(),
                                                              SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -32,7 +43,7 @@ std::shared_ptr<MailDatabase> TryOpen(const std::string& name) {
         if (verdict != "ok") throw SQLite::Exception(verdict);
         return std::make_shared<MailDatabase>(std::move(connection));
     } catch (const SQLite::Exception& fault) {
-        Log::Warning("The mail database cannot be opened: {}", fault.what());
+        Log::Warning("The mail database cannot be opened: {}", Log::Excerpt(fault.what()));
         return nullptr;
     }
 }
@@ -55,10 +66,11 @@ void MailDatabase::CreateTable() {
         "reward TEXT)");
 }
 
-std::vector<UserServerMail> MailDatabase::ReadAll() const {
+std::vector<UserServerMail> MailDatabase::ReadAll(std::size_t mostRows) const {
     SQLite::Statement query(*connection,
                             "SELECT mail_id, server_mail_id, title, message, mail_type, display_icon, sender_info, "
-                            "reward FROM user_server_mail");
+                            "reward FROM user_server_mail LIMIT ?");
+    query.bind(1, static_cast<std::int64_t>(mostRows));
     const auto text = [&](int column) { return query.getColumn(column).getString(); };
     std::vector<UserServerMail> rows;
     while (query.executeStep()) {

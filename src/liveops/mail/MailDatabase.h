@@ -34,7 +34,8 @@ public:
 
     // Both throw when the file cannot be read.
     void CreateTable();
-    std::vector<UserServerMail> ReadAll() const;
+    // The first rows, in table order.
+    std::vector<UserServerMail> ReadAll(std::size_t mostRows) const;
 
 private:
     std::unique_ptr<SQLite::Database> connection;

@@ -15,6 +15,10 @@ namespace Log = engine::Log;
 
 constexpr const char* kGameCode = "zqt";
 
+// A mail gives a few rewards, and its claim flies each one to its counter in one frame: the 4,500 that a reply has
+// room for froze the claim for seconds. A mail that lists more is malformed.
+constexpr std::size_t kMostRewards = 50;
+
 // Whether a reply arrived.
 bool LogOutcome(const HttpReply& reply) {
     if (reply.state == HttpReply::State::Error) Log::Warning(web::ErrorLine(reply));
@@ -30,7 +34,9 @@ bool ConfirmsRemoval(const HttpReply& reply) {
 std::vector<MailRewardInfo> RewardsOf(const Json& holder) {
     std::vector<MailRewardInfo> rewards;
     if (!holder.is_object() || !web::Find(holder, "reward_detail")) return rewards;
-    for (const Json& reward : web::ListOf(holder, "reward_detail")) {
+    const Json& list = web::ListOf(holder, "reward_detail");
+    if (list.size() > kMostRewards) throw web::Malformed("reward_detail");
+    for (const Json& reward : list) {
         if (!reward.is_object()) continue;
         rewards.push_back({web::TextOf(reward, "type"), web::LongOf(reward, "value", 0), web::TextOf(reward, "icon")});
     }
@@ -66,9 +72,9 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
     try {
         connection->CreateTable();
         co_await engine::EndOfFrame();
-        for (const UserServerMail& row : connection->ReadAll()) Remember(row);
+        for (const UserServerMail& row : connection->ReadAll(kMostMails)) Remember(row);
     } catch (const std::runtime_error& fault) {
-        Log::Warning("The mail database cannot be read: {}", fault.what());
+        Log::Warning("The mail database cannot be read: {}", Log::Excerpt(fault.what()));
         co_return;
     }
     if (cb) cb(true);
@@ -111,8 +117,19 @@ void MailService::DecodeGetMailDataStr(std::string_view dataStr) {
     }
 
     const auto serverIdOf = [](const auto& entry) { return entry.second.ServerMailId; };
+    std::size_t leftOut = 0;
     for (const UserServerMail& row : rows) {
-        if (!FindBy(_userServerMailDictionary, serverIdOf, row.ServerMailId)) Remember(row);
+        if (FindBy(_userServerMailDictionary, serverIdOf, row.ServerMailId)) continue;
+        // Each mail is a row of the mail box, built in one frame. What is left out raises no id.
+        if (_mailInfoList.size() >= kMostMails) {
+            ++leftOut;
+            continue;
+        }
+        Remember(row);
+    }
+    if (leftOut > 0) {
+        Log::Warning("The mail service sent {} mails more than the {} that a run holds; they are left out.", leftOut,
+                     kMostMails);
     }
 }
 

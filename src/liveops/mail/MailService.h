@@ -43,6 +43,9 @@ public:
     void GetMailList(ListCallback cb, bool forceUpdate) override;
     void RemoveMail(int mailId, RemoveCallback cb = {}) override;
 
+    // The most mails that the list holds, from the database and the replies together: a few times a full mail box.
+    static constexpr std::size_t kMostMails = 100;
+
 private:
     static constexpr double WAIT_NEXT_UPDATE_TIME = 30;
 

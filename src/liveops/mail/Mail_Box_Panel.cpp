@@ -31,7 +31,7 @@ constexpr std::array kCurrencyRewards{
 
 // The server may name things that this version of the game does not have.
 void Skip(const std::string& uid) {
-    engine::Log::Warning("A mail's reward was skipped: there is no {}", uid);
+    engine::Log::Warning("A mail's reward was skipped: there is no {}", engine::Log::Excerpt(uid));
 }
 
 void GiveProduct(const std::string& uid) {

@@ -8,7 +8,7 @@ namespace engine {
 
 bool Device::OpenUrl(std::string_view url) {
     if (!url.starts_with("https://") && !url.starts_with("mailto:")) {
-        Log::Warning("Not opening \"{}\": only https and mail links are opened.", url);
+        Log::Warning("Not opening \"{}\": only https and mail links are opened.", Log::Address(url));
         return false;
     }
     openedUrls.emplace_back(url);

@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include <csignal>
+#include <utility>
 
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
@@ -29,8 +30,13 @@ void Host::Pause() {
     Input::ReleaseAll();
     Stage::SendFocus(false);
     Stage::SendPause(true);
-    // A failure has been logged, and the save has told the player; the changes wait for the next save point.
-    if (!Preferences::Flush()) Log::Warning("The preferences are kept in memory until they can be written.");
+    // A failure has been logged, and the save has told the player; the changes wait for the next save point. Said once
+    // while the flushes go on failing, as the failure itself is logged.
+    if (Preferences::Flush()) {
+        isKeepingPreferences = false;
+    } else if (!std::exchange(isKeepingPreferences, true)) {
+        Log::Warning("The preferences are kept in memory until they can be written.");
+    }
 }
 
 void Host::Resume() {

@@ -31,6 +31,8 @@ protected:
 private:
     bool isPaused = false;
     bool hasQuit = false;
+    // The preferences could not be written at the last pause, and that has been logged.
+    bool isKeepingPreferences = false;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ void ReadDeviceLanguage() {
 
 bool OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    Log::Warning("Cannot open {}: {}", Log::Address(url), SDL_GetError());
     return false;
 }
 

@@ -11,7 +11,7 @@ void ReportFailure(const Referable* culprit) {
     try {
         throw;
     } catch (const std::exception& failure) {
-        Log::Error("Failure in {}: {}", where, failure.what());
+        Log::Error("Failure in {}: {}", where, Log::Excerpt(failure.what()));
     } catch (...) {
         Log::Error("Failure in {}", where);
     }

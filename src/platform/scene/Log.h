@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The log goes to standard error. An error line means that something is wrong with the game, so tests fail on one;
-// trouble that a player can cause (no network, a cancelled purchase) is a warning at most.
+// trouble that a player can cause (no network, a cancelled purchase) is a warning at most. The rest of a text of
+// several lines is printed indented, so that every line that starts at the margin was started by the log, with its
+// time.
 namespace engine::Log {
 
 enum class Level { Info, Warning, Error };
@@ -35,6 +38,16 @@ template <class First, class... Rest>
 void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
     Error(fmt::format(format, first, rest...));
 }
+
+// A text that came from outside the game (a server's reply, a file, a settings file, a save, another app), as a line
+// may repeat it: on one line, in printable ASCII, at most kExcerptLetters long, with the size of the whole when it is
+// cut. Whatever the text holds, it cannot start a line of its own, move the terminal or swamp the log.
+inline constexpr std::size_t kExcerptLetters = 600;
+std::string Excerpt(std::string_view text);
+
+// An address that a line may name: its excerpt, without the user and password before its host, and only up to its query
+// or fragment, which may well hold a key.
+std::string Address(std::string_view url);
 
 // Switches the printing only: lines are still counted and handed to the listener.
 void SetEnabled(bool enabled);

@@ -48,14 +48,41 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// The system's reason when it fails.
-std::optional<std::error_code> WriteAndSync(const fs::path& path, std::string_view bytes, int flags) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+// Makes a new file there and writes it whole; the system's reason when it fails, and then nothing of it is left.
+// Whatever already stands at the path fails as "File exists": the open neither follows a link nor waits on a pipe.
+std::optional<std::error_code> WriteNewAndSync(const fs::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0) return LastError();
     std::optional<std::error_code> failure;
     if (!WriteAll(file, bytes) || ::fsync(file) != 0) failure = LastError();
     if (::close(file) != 0 && !failure) failure = LastError();
+    if (failure) ::unlink(path.c_str());
     return failure;
+}
+
+// The temporary file is the game's own: a regular file under its name was left by a write cut short, and is replaced.
+// Anything else there (a pipe, a link, a device, a folder) is not the game's to write through or remove.
+std::optional<std::error_code> WriteTemporary(const fs::path& path, std::string_view bytes) {
+    auto failure = WriteNewAndSync(path, bytes);
+    if (!failure || *failure != std::errc::file_exists) return failure;
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::directory) return std::make_error_code(std::errc::is_a_directory);
+    if (type != fs::file_type::regular) return failure;
+    if (::unlink(path.c_str()) != 0) return LastError();
+    return WriteNewAndSync(path, bytes);
+}
+
+std::string ReasonOf(const Files::Failure& failure, std::size_t size, std::size_t maxBytes) {
+    if (failure.error == Files::kTooLarge) {
+        return fmt::format("its {} bytes are more than the {} that are read back", size, maxBytes);
+    }
+    if (failure.error == Files::kInTheWay) {
+        std::error_code error;
+        return fmt::format("it is {}, not a file that the game may replace",
+                           Files::KindOf(fs::symlink_status(failure.file, error).type()));
+    }
+    return failure.error.message();
 }
 
 fs::path Numbered(const fs::path& file, std::string_view suffix, int number) {
@@ -86,6 +113,18 @@ fs::path Files::BakedPath(std::string_view name) {
 
 void Files::SetAssetFolder(fs::path folder) {
     assetFolder = std::move(folder);
+}
+
+std::string_view Files::KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::symlink: return "a link";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        default: return "not a regular file";
+    }
 }
 
 const std::optional<Files::Failure>& Files::LastFailure() {
@@ -122,10 +161,11 @@ bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxB
     Failure failure{.file = temporary};
     if (bytes.size() > maxBytes) {
         failure = {.file = file, .error = std::make_error_code(kTooLarge)};
-    } else if (const auto error = WriteAndSync(temporary, bytes, O_TRUNC)) {
+    } else if (const auto error = WriteTemporary(temporary, bytes)) {
         failure.error = *error;
     } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
         failure = {.file = file, .error = LastError()};
+        ::unlink(temporary.c_str());
     } else {
         SyncFolder(file.parent_path());
         lastFailure.reset();
@@ -134,14 +174,9 @@ bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxB
     }
     if (const auto logged = loggedFailures.find(file);
         logged == loggedFailures.end() || logged->second != failure.error) {
-        const std::string reason =
-            failure.error == kTooLarge
-                ? fmt::format("its {} bytes are more than the {} that are read back", bytes.size(), maxBytes)
-                : failure.error.message();
-        Log::Error("Cannot write {}: {}.", failure.file.string(), reason);
+        Log::Error("Cannot write {}: {}.", failure.file.string(), ReasonOf(failure, bytes.size(), maxBytes));
         loggedFailures[file] = failure.error;
     }
-    ::unlink(temporary.c_str());
     lastFailure = std::move(failure);
     return false;
 }
@@ -169,7 +204,7 @@ std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes
             if (Read(target) == bytes) return target;
             continue;
         }
-        const auto failure = WriteAndSync(target, bytes, O_EXCL);
+        const auto failure = WriteNewAndSync(target, bytes);
         if (!failure) {
             SyncFolder(target.parent_path());
             return target;
@@ -177,7 +212,6 @@ std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes
         // Taken by another since the look; anything else is a reason to give up.
         if (*failure == std::errc::file_exists) continue;
         Log::Error("Cannot write {}: {}.", target.string(), failure->message());
-        ::unlink(target.c_str());
         lastFailure = Failure{.file = target, .error = *failure};
         return std::nullopt;
     }

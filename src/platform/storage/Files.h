@@ -25,7 +25,9 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file, syncs it and renames it. False, after logging why, when the old file still stands.
     // More than `maxBytes`, the bound of the file's reader, is not written at all, but fails as kTooLarge: a file that
-    // its reader refuses would be worse than the old one.
+    // its reader refuses would be worse than the old one. Something other than a regular file in the temporary file's
+    // place (a pipe that would block the game, a link that would be written through) is left as it is, and the write
+    // fails as kInTheWay, or, for a folder, "Is a directory".
     static bool Write(const std::filesystem::path& file, std::string_view bytes, std::size_t maxBytes = kMaxReadBytes);
     // Adds the bytes to the end of a regular file (through links), making it if it is missing. Like Read it never
     // waits on a pipe or a device: those are refused. Why it failed, when it did.
@@ -52,6 +54,11 @@ public:
     static constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
     // The error of a Write refused for its size; no write to the disk gives it.
     static constexpr std::errc kTooLarge = std::errc::value_too_large;
+    // The error of a Write whose temporary file's place is taken by something that is not the game's to replace.
+    static constexpr std::errc kInTheWay = std::errc::file_exists;
+
+    // What a thing that is not a regular file is, in a player's words: "a folder", "a pipe", "a link".
+    static std::string_view KindOf(std::filesystem::file_type type);
 };
 
 // Makes a folder the data folder, and keeps other copies of the game out of it, for as long as this object lives.

@@ -23,17 +23,6 @@ fs::path file;
 std::optional<fs::path> setAside;
 bool hasChanges = false;
 
-std::string_view KindOf(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory: return "a folder";
-        case fs::file_type::fifo: return "a pipe";
-        case fs::file_type::socket: return "a socket";
-        case fs::file_type::character:
-        case fs::file_type::block: return "a device";
-        default: return "not a regular file";
-    }
-}
-
 // Throws, saying why and what to do, unless the file is one to read.
 void RequireReadable(const fs::path& path) {
     std::error_code error;
@@ -41,8 +30,8 @@ void RequireReadable(const fs::path& path) {
     if (error)
         throw StartupError(fmt::format("Cannot read {} ({}). Check its permissions.", path.string(), error.message()));
     if (status.type() != fs::file_type::regular) {
-        throw StartupError(
-            fmt::format("{} is {}, not the game's preferences. Move it away.", path.string(), KindOf(status.type())));
+        throw StartupError(fmt::format("{} is {}, not the game's preferences. Move it away.", path.string(),
+                                       Files::KindOf(status.type())));
     }
     if (const auto size = fs::file_size(path, error); !error && size > kMaxBytes) {
         throw StartupError(

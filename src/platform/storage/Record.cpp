@@ -118,8 +118,10 @@ std::optional<std::size_t> Record::BeginArray(std::size_t sizeToWrite) {
 
 std::optional<Record> Record::Member(std::string_view name) {
     if (!IsReading()) return Record((*node)[std::string(name)], mode);
+    ++keysAsked;
     const auto found = node->find(name);
     if (found == node->end()) return std::nullopt;
+    ++keysFound;
     Record member(*found, mode);
     member.parent = this;
     member.key = name;

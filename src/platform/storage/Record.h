@@ -22,14 +22,16 @@ concept HasFields = requires(T& value, Record& record) { value.Fields(record); }
 // Reads or writes a saved or baked record from the one list of fields that the record gives:
 //     void Fields(engine::Record& r) { r("lv", lv); r("list", list); }
 // Keys are written in that order. Reading overwrites in place (a shared_ptr keeps its object), ignores unknown keys,
-// and leaves a field alone when its key is absent or its value has the wrong type. Enums are their numbers.
+// and leaves a field alone when its key is absent or its value has the wrong type. A list or a table leaves out what is
+// not one of its values. Enums are their numbers.
 class Record {
 public:
     enum class Mode { Read, Write };
     enum class Style { Compact, Indented };
 
     // What a read found but could not keep: values of the wrong type or out of range, which left their fields at the
-    // defaults, and values that a record mended as it read them. Writing the record again would lose them.
+    // defaults, elements left out of their lists, and values that a record mended as it read them. Writing the record
+    // again would lose them.
     struct Damage {
         std::size_t count = 0;
         std::string first;  // where the first one is: "inventorySaveStructures.data[1].lv"
@@ -113,7 +115,7 @@ private:
         if (IsReading()) list.clear();
         for (std::size_t i = 0; i < *count; ++i) {
             if (IsReading()) {
-                list.push_back(Element(i).ReadFresh<T>());
+                if (auto element = Element(i).ReadElement<T>()) list.push_back(std::move(*element));
             } else if constexpr (std::is_same_v<T, bool>) {
                 bool flag = list[i];
                 Element(i).Visit(flag);
@@ -147,17 +149,22 @@ private:
         // Member by member, as looking each key up again would take time that grows with the square of their number.
         for (std::size_t i = 0, count = MemberCount(); i < count; ++i) {
             auto [key, member] = MemberAt(i);
-            table.insert_or_assign(key, member.template ReadFresh<T>());
+            if (auto value = member.template ReadElement<T>()) table.insert_or_assign(key, std::move(*value));
         }
         return true;
     }
 
-    // A damaged element keeps its place as a default value, so a list of pointers never holds a null.
+    // An element that is not one of the list's values, or a record with none of its keys, is left out as damage.
+    // Kept as a default in its place, it would make the document written larger than the one read, many times over,
+    // and the next start would read it again. The list never holds a null.
     template <class T>
-    T ReadFresh() {
+    std::optional<T> ReadElement() {
         T value{};
         if constexpr (requires { typename T::element_type; }) value = std::make_shared<typename T::element_type>();
-        if (!Visit(value)) NoteDamage();
+        if (!Visit(value) || (keysAsked > 0 && keysFound == 0)) {
+            NoteDamage();
+            return std::nullopt;
+        }
         return value;
     }
 
@@ -179,6 +186,9 @@ private:
     std::string_view key;
     std::size_t index = 0;
     Damage* damage = nullptr;  // while reading
+    // Of the keys that this node's record read, and of those it found.
+    std::size_t keysAsked = 0;
+    std::size_t keysFound = 0;
 };
 
 template <HasFields T>

@@ -1,5 +1,7 @@
 #include "platform/ui/Survey.h"
 
+#include <algorithm>
+
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -143,6 +145,21 @@ std::vector<ShownElement> SurveyUi() {
         return std::pair(band, element.order);
     });
     return std::move(surveyor.elements);
+}
+
+DrawPlace DrawPlaceOf(const Object& object) {
+    DrawPlace place;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        const UiRect* rect = UiRect::Of(*at);
+        if (const Canvas* canvas = rect ? rect->Parts().canvas : nullptr;
+            canvas && (canvas->overrideSorting || canvas->IsRoot())) {
+            place.order = canvas->sortingOrder;
+            break;
+        }
+        place.path.push_back(at->SiblingIndex());
+    }
+    std::ranges::reverse(place.path);
+    return place;
 }
 
 bool MayShowWorldCanvas(const Placement& placement) {

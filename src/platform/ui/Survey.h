@@ -26,6 +26,15 @@ struct ShownElement {
 // is hit. World canvases that are in view are laid out on the way.
 std::vector<ShownElement> SurveyUi();
 
+// Where an element of a screen canvas comes in the order of drawing: of two, the greater is drawn over the other.
+// Canvases draw by their sorting order, and inside one a later sibling is drawn later.
+struct DrawPlace {
+    int order = 0;             // of the canvas that sorts it: its root canvas, or a nested one that overrides
+    std::vector<size_t> path;  // the sibling indices from that canvas down to the element
+    auto operator<=>(const DrawPlace&) const = default;
+};
+DrawPlace DrawPlaceOf(const Object& object);
+
 // Where an object's own units lie on the screen, under either kind of canvas.
 Placement ScreenPlacement(const Object& object);
 

@@ -41,7 +41,9 @@ IslandLayout Harbour() {
         .name = "Harbour",
         .theme = IslandTheme::Harbour,
         .centre = at.centre,
-        .focus = at(0, -4.5f),
+        // Between the first pier and the first ride, which are a new player's first sight: they are framed whole even by
+        // the narrowest screen.
+        .focus = at(3, -4.5f),
         .outline = at.Loop({{-1, -14.6f}, {4, -13.8f}, {9, -12.6f}, {13.6f, -11.4f}, {16, -7.5f}, {15.3f, -2},
                             {13.6f, 3.8f}, {10.7f, 7}, {10, 10}, {10.7f, 13}, {13.6f, 16.5f}, {14.9f, 22},
                             {15.8f, 28}, {17.4f, 33.5f}, {15.4f, 38.6f}, {10, 40}, {4.8f, 37.4f}, {0, 36.6f},

@@ -18,6 +18,7 @@
 #include "scenes/world/BuildingSites.h"
 #include "scenes/world/Markers.h"
 #include "ui/camera/CenterPointFocus.h"
+#include "ui/panels/AutoHiding.h"
 #include "world/World.h"
 #include "world/islands/InActiveWholeIsland.h"
 #include "world/islands/Island.h"
@@ -46,7 +47,11 @@ void AddLockedLook(Island& island, const IslandLayout& layout) {
     for (const RideSpot& spot : layout.rides) {
         if (opening && spot.uid == opening->With_Structures) continue;
         Object& cloud = AddScenery(mist, "cloud", Mist(spot.halfSize), spot.position);
-        if (spot.halfSize.x >= kRideRadius) AddMarker(cloud, "padlock", {0, 5.2f, -3.4f}).Icon("lock", 110).Bob();
+        if (spot.halfSize.x < kRideRadius) continue;
+        const Widget padlock = AddMarker(cloud, "padlock", {0, 5.2f, -3.4f});
+        padlock.Icon("lock", 110).Bob();
+        // The skin picker marks the ride under the cloud with a lock of its own.
+        cloud.Add<HideWhenSkinPanelOn>().obj = padlock.Object();
     }
 }
 

@@ -1,19 +1,9 @@
 #include "scenes/theme/CloseOnTop.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace velmora {
 namespace {
-
-// Windows are drawn by their canvas's order, and within a canvas the last one opened is in front.
-std::optional<std::pair<int, size_t>> DrawnAt(const UI_Panel& window) {
-    if (!window.panel || !window.panel->IsActive()) return std::nullopt;
-    const engine::Object& holder = window.GetObject();
-    const engine::Canvas* canvas = holder.Parent() ? holder.Parent()->Get<engine::Canvas>() : nullptr;
-    return std::pair(canvas ? canvas->sortingOrder : 0, holder.SiblingIndex());
-}
 
 // Some windows are shown by switching their root on directly, not through UI_Panel.
 class RefreshWhenShown : public engine::Component {
@@ -43,12 +33,7 @@ void CloseOnTop::AddCross(UI_Panel& window, engine::Object& cross) {
 }
 
 void CloseOnTop::Refresh() {
-    const UI_Panel* front = nullptr;
-    std::optional<std::pair<int, size_t>> frontAt;
-    for (const auto& window : windows) {
-        const auto at = window ? DrawnAt(*window) : std::nullopt;
-        if (at && (!frontAt || *at > *frontAt)) std::tie(front, frontAt) = std::pair(window.Get(), at);
-    }
+    const UI_Panel* front = UI_Panel::InFront(windows);
     for (const auto& [window, group] : crosses) {
         if (!group) continue;
         const bool isInFront = window.Get() == front;

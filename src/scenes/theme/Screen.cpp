@@ -16,15 +16,15 @@ namespace anchor = engine::anchor;
 constexpr float kDialogWidth = 920;
 constexpr float kDialogBottom = 30;
 constexpr float kSheetWidth = 1040;
-// Under the wallets and the income figure, with room for a ribbon above the card.
-constexpr float kSheetTop = 270;
+constexpr float kRibbonRise = 62;  // above the card's top edge
+constexpr float kSheetTop = theme::kClearOfWallets + kRibbonRise;
 constexpr float kSheetBottom = 24;
 constexpr std::array kLayerOrders{order::kBaseWindows, order::kPopups, order::kTopWindows, order::kFreeWindows};
 
 void AddRibbon(const Widget& frame, const WindowStyle& style) {
     const theme::Shades& shades = theme::ShadesOf(style.tone);
     const Widget ribbon =
-        frame.Overlay("ribbon").Anchor(anchor::kTop, {0, 62}).MinSize(560, 0).MaxSize(680).Height(128);
+        frame.Overlay("ribbon").Anchor(anchor::kTop, {0, kRibbonRise}).MinSize(560, 0).MaxSize(680).Height(128);
     for (const float side : {-1.0f, 1.0f}) {
         ribbon.Child("tail")
             .Anchor({(side + 1) / 2, 0.5f}, {side * 46, -16})
@@ -44,10 +44,12 @@ void AddDim(const Widget& root, float strength) {
 
 // A dialog stands in the middle of the screen, but never up among the wallets, which are drawn over the windows of the
 // lowest layer and would meet the ribbon of any other; in a short window it moves down out of their way. One taller
-// than the room that is left lets its body scroll rather than leave the screen.
+// than the room that is left lets its body scroll rather than leave the screen, seen through the inside of the card's
+// border, so that no row runs over the border or the lip.
 class ClearOfWallets : public engine::Component {
 public:
     engine::Ref<engine::UiRect> frame;
+    engine::Ref<engine::UiRect> body;
 
 private:
     void Awake() override { Fit(); }
@@ -55,8 +57,16 @@ private:
     void Fit() {
         const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
         engine::UiRect& view = *GetObject().Get<engine::UiRect>();
-        const float foot = frame->Size().y - view.Size().y;
-        view.maxSize.y = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
+        engine::Edges& inset = frame->GetObject().Get<engine::Stack>()->padding;
+        const float foot = frame->Size().y - view.Size().y - inset.top - inset.bottom;
+        const float room = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
+
+        const bool scrolls = body->Size().y > room;
+        const engine::BoxStyle box = theme::WindowBox();
+        inset.top = scrolls ? box.border : 0;
+        inset.bottom = scrolls ? box.border + box.lip : 0;
+        view.maxSize.y = std::max(room - inset.top - inset.bottom, 0.0f);
+
         const float top = (canvasHeight - frame->Size().y) / 2;
         frame->nudge.y = -std::max(kSheetTop - top, 0.0f);
     }
@@ -66,9 +76,11 @@ void BuildDialog(const Widget& root) {
     AddDim(root, theme::kDim.a);
     const Widget frame = root.Column("frame").Width(kDialogWidth).Ground(theme::WindowBox()).PopIn();
     const Widget view = frame.Child("bodyScroll");
-    view.Add<ClearOfWallets>().frame = frame.Rect();
     const Widget body = view.Column("body").Pad({48, 100, 48, 60});
     view.Add<engine::ScrollList>().content = body;
+    auto& fit = view.Add<ClearOfWallets>();
+    fit.frame = frame.Rect();
+    fit.body = body.Rect();
 }
 
 void BuildSheet(const Widget& root) {

@@ -40,6 +40,9 @@ inline constexpr float kGap = 24;
 inline constexpr float kSmallGap = 12;
 inline constexpr float kTapSize = 112;
 inline constexpr float kButtonHeight = 128;
+// The wallets and the income figure are drawn over the windows: whatever stands highest in one, its ribbon or a
+// figure on its card, stays this far below the top of the screen.
+inline constexpr float kClearOfWallets = 208;
 
 // A tone from its highlight down to the line around it.
 struct Shades {

@@ -167,7 +167,7 @@ void IAPFlowPanel::ShowReveal(const ObjectData& prize, std::string_view descript
 
 void IAPFlowPanel::OnRestoreSuccess(const std::vector<std::string>& skus) {
     Log::Info("IAPPanel_onRestoreSuccess >> {}", skus.size());
-    for (const std::string& sku : skus) Log::Info("IAPPanel_onRestoreSuccess >> {}", sku);
+    for (const std::string& sku : skus) Log::Info("IAPPanel_onRestoreSuccess >> {}", Log::Excerpt(sku));
     if (skus.empty()) return uiPanel_IAP_RestoreNotFound->Show();
     sku_restored = skus;
     uiPanel_IAP_RestoreFound->Show();

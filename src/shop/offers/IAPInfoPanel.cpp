@@ -161,7 +161,7 @@ void IAPInfoPanel::ShowPrice() {
 
 std::string IAPInfoPanel::GetRealPrice(std::string_view /*uid*/) const {
     if (!iapContentData) return "";
-    return iapController ? iapController->GetContentRealPrice(*iapContentData) : iapContentData->PurchaseCost;
+    return iapController ? iapController->RealPriceOf(*iapContentData) : iapContentData->PurchaseCost;
 }
 
 void IAPInfoPanel::OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,

@@ -9,6 +9,7 @@
 #include "shop/catalogue/Products.h"
 #include "shop/offers/IAPInfoPanel.h"
 #include "shop/panel/IAPPanel.h"
+#include "shop/tiles/OptionalWidgets.h"
 #include "ui/hud/SmallNotification.h"
 #include "ui/text/GetTimerTextBySecond.h"
 
@@ -32,8 +33,8 @@ void IAPOfferContent::Refresh() {
     if (isNew) badges.Add(iapUID, false);
     smallNotification->SetNotification(isNew);
 
-    objTimer->SetActive(row->ShowTimer > 0);
-    txtTimer->SetText(GetTimerTextBySecond::ToStringFullMin(products::OfferTimeLeft(iapUID)));
+    ShowIf(objTimer, row->ShowTimer > 0);
+    Write(txtTimer, GetTimerTextBySecond::ToStringFullMin(products::OfferTimeLeft(iapUID)));
 
     const bool isOnSale =
         row->Use && !products::IsOwned(*row) && !products::IsExpired(*row) && products::CooldownLeft(iapUID) <= 0;
@@ -46,7 +47,7 @@ void IAPOfferContent::Refresh() {
 
 void IAPOfferContent::OnCountDown(const std::string& uid, float sec) {
     if (uid != iapUID) return;
-    sec > 0 ? txtTimer->SetText(GetTimerTextBySecond::ToStringFullMin(sec)) : GetObject().SetActive(false);
+    sec > 0 ? Write(txtTimer, GetTimerTextBySecond::ToStringFullMin(sec)) : GetObject().SetActive(false);
 }
 
 void IAPOfferContent::OnTap() {

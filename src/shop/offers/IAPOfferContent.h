@@ -21,8 +21,9 @@ public:
     std::string iapUID;
     engine::Wired<SmallNotification> smallNotification{this, "smallNotification"};
     engine::Wired<engine::Button> btnTap{this, "btnTap"};
-    engine::Wired<engine::Label> txtTimer{this, "txtTimer"};
-    engine::Wired<engine::Object> objTimer{this, "objTimer"};
+    // A button may be laid out with no timer.
+    engine::Ref<engine::Label> txtTimer;
+    engine::Ref<engine::Object> objTimer;
 
     void Refresh();
 

@@ -74,7 +74,7 @@ void IAPController::OnInitialized() {
 }
 
 void IAPController::OnInitializeFailed(std::string_view reason) {
-    Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
+    Log::Info("OnInitializeFailed InitializationFailureReason:{}", Log::Excerpt(reason));
     Stop(loadingCoroutine);
     NoInternetCallback();
 }
@@ -110,10 +110,15 @@ std::string IAPController::GetIAPLocalizedTitle(std::string_view productId) cons
     return product ? product->localizedTitle : "";
 }
 
-std::string IAPController::GetContentRealPrice(const IAPContentData& row) const {
+std::string IAPController::GetContentRealPrice(std::string_view uid) const {
+    const auto row = Design().data.iapData.GetIAPContentData(uid);
+    return row ? RealPriceOf(*row) : "";
+}
+
+std::string IAPController::RealPriceOf(const IAPContentData& row) const {
     if (IsInitialized()) return GetIAPLocalizedPriceString(row.Sku);
     if (const auto* known = Saved().iapOfflineCatalogInventory.GetSku(row.Sku)) return known->localizedPriceString;
-    return row.PurchaseCost.empty() ? engine::Term("txt_panel_iap_content_free_00") : row.PurchaseCost;
+    return row.PurchaseCost.empty() ? engine::Term("txt_panel_coin_booster_content_free_00") : row.PurchaseCost;
 }
 
 // Buying
@@ -134,12 +139,13 @@ void IAPController::BuyProductID(const std::string& productId, std::function<voi
         Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return FailPurchase();
     }
-    Log::Info("Purchasing product asychronously: '{}'", product->id);
+    Log::Info("Purchasing product asychronously: '{}'", Log::Excerpt(product->id));
     m_StoreController->Purchase(*product);
 }
 
 void IAPController::OnPurchaseFailed(const engine::StoreProduct& product, std::string_view reason) {
-    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason);
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", Log::Excerpt(product.id),
+              Log::Excerpt(reason));
     FailPurchase();
 }
 
@@ -152,10 +158,10 @@ void IAPController::FailPurchase() {
 void IAPController::ProcessPurchase(const engine::StorePurchase& purchase) {
     const std::string& sku = purchase.product.id;
     if (!FindRow(Design().data.iapData.iapContents, &IAPContentData::Sku, sku)) {
-        Log::Info("ProcessPurchase: FAIL. Unrecognized product: '{}'", sku);
+        Log::Info("ProcessPurchase: FAIL. Unrecognized product: '{}'", Log::Excerpt(sku));
         return engine::Store::current->Confirm(purchase.transactionId);
     }
-    Log::Info("ProcessPurchase: PASS. Product: '{}'", sku);
+    Log::Info("ProcessPurchase: PASS. Product: '{}'", Log::Excerpt(sku));
 
     if (purchase.isRestored && isRestoreIAPInProcess) {
         Log::Info("SuccessBoughtIAPCallback >> onSuccessRestoreArgs");
@@ -195,7 +201,7 @@ void IAPController::RestorePurchases(bool isManual) {
     if (!engine::Device::IsIos()) {
         onFailedRestoreIAP(isManual);
         return Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}",
-                         engine::Device::platform);
+                         Log::Excerpt(engine::Device::platform));
     }
     Log::Info("RestorePurchases started ...");
     isRestoreIAPInProcess = true;

@@ -41,8 +41,10 @@ public:
     std::string GetIAPLocalizedPriceString(std::string_view productId) const;
     double GetIAPLocalizedPrice(std::string_view productId) const;
     std::string GetIAPLocalizedTitle(std::string_view productId) const;
-    // The store's price, else the one last seen, else the workbook's.
-    std::string GetContentRealPrice(const IAPContentData& row) const;
+    // The price of the catalogue row with that UID, as RealPriceOf gives it; empty when no row has that UID.
+    std::string GetContentRealPrice(std::string_view uid) const;
+    // The store's price, else the one last seen, else the workbook's, which is "Free" when empty.
+    std::string RealPriceOf(const IAPContentData& row) const;
     static std::string TriggerType() { return isForceToBuyIAP ? "force" : "user"; }
 
 private:

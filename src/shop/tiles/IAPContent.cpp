@@ -286,13 +286,13 @@ std::string IAPContent::PriceText(const IAPContentData& row, const IAPController
     if (products::CostOf(row) <= 0) return engine::Term("txt_panel_coin_booster_content_free_00");
     if (row.PurchaseType == PurchaseType::WatchVideo)
         return engine::Term("txt_panel_coin_booster_content_watch_ads_00");
-    if (row.PurchaseType == PurchaseType::IAP && controller) return controller->GetContentRealPrice(row);
+    if (row.PurchaseType == PurchaseType::IAP && controller) return controller->RealPriceOf(row);
     return row.PurchaseCost;
 }
 
 std::string IAPContent::GetRealPrice(std::string_view /*uid*/) const {
     if (!m_IAPContentData) return "";
-    return iapController ? iapController->GetContentRealPrice(*m_IAPContentData) : m_IAPContentData->PurchaseCost;
+    return iapController ? iapController->RealPriceOf(*m_IAPContentData) : m_IAPContentData->PurchaseCost;
 }
 
 float IAPContent::GemPrice() const {

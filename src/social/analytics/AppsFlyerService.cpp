@@ -52,7 +52,7 @@ void AppsFlyerService::Init() const {
 
 void AppsFlyerService::FireValidate() {
     const engine::StorePurchase& purchase = GameDataController::Instance->args;
-    Log::Info("FireValidate >> trackIapEventParams.Sku: {}", purchase.product.id);
+    Log::Info("FireValidate >> trackIapEventParams.Sku: {}", Log::Excerpt(purchase.product.id));
     ValidateIap(purchase);
 }
 
@@ -70,9 +70,9 @@ void AppsFlyerService::OnVerdict(std::list<engine::StoreProduct>::iterator entry
                                  const std::string& message) {
     const engine::StoreProduct product = std::move(*entry);
     pending.erase(entry);
-    if (!isValid) return Log::Warning("Iap Validation result: Fail. Error: {}", message);
+    if (!isValid) return Log::Warning("Iap Validation result: Fail. Error: {}", Log::Excerpt(message));
 
-    Log::Info("OnValidateIapSuccess >> message: {}", message);
+    Log::Info("OnValidateIapSuccess >> message: {}", Log::Excerpt(message));
     onAppsFlyerIAPValidated(product);
 }
 
@@ -83,7 +83,7 @@ void AppsFlyerService::TrackEvent(const std::string& eventName, const engine::Ev
 
 void AppsFlyerService::TrackInviteEvent(const std::string& friendsList) {
     TrackEvent("af_invite", {{"af_invited_friends_list", friendsList}});
-    Log::Info("TrackInviteEvent called [friendsList: {}]", friendsList);
+    Log::Info("TrackInviteEvent called [friendsList: {}]", Log::Excerpt(friendsList));
 }
 
 void AppsFlyerService::TrackIapEvent(const engine::StoreProduct& product) {
@@ -91,8 +91,9 @@ void AppsFlyerService::TrackIapEvent(const engine::StoreProduct& product) {
                                {"af_revenue", product.localizedPriceString},
                                {"af_sku", product.id},
                                {"af_quantity", "1"}});
-    Log::Info("TrackIapEvent called [Currency: {}, Revenue: {}, Sku: {}, Quantity: 1]", product.isoCurrencyCode,
-              product.localizedPriceString, product.id);
+    Log::Info("TrackIapEvent called [Currency: {}, Revenue: {}, Sku: {}, Quantity: 1]",
+              Log::Excerpt(product.isoCurrencyCode), Log::Excerpt(product.localizedPriceString),
+              Log::Excerpt(product.id));
 }
 
 }  // namespace velmora

@@ -223,7 +223,7 @@ void DDNAManager::FetchIP() {
     engine::Http::Send(this, request, [this, lookup = ++latestLookup](const engine::HttpReply& reply) {
         if (lookup != latestLookup || !reply.IsSuccess()) return;
         const std::string address = reply.body.substr(0, reply.body.find_first_of("\r\n"));
-        Log::Info(address);
+        Log::Info(Log::Excerpt(address));
         if (!address.empty()) ip = address;
     });
 }

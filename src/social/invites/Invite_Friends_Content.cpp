@@ -27,7 +27,7 @@ void Invite_Friends_Content::RefreshProfilePictureOnEnable() {
 }
 
 void Invite_Friends_Content::VisualizeProfilePicture() {
-    engine::Log::Info("Invite_Friends_Content >> VisualizeProfilePicture >> id: {}", id);
+    engine::Log::Info("Invite_Friends_Content >> VisualizeProfilePicture >> id: {}", engine::Log::Excerpt(id));
     if (ShowSavedPicture()) return;
     const auto keep = [this, friendId = id](const engine::SpritePixels& picture) {
         // The first picture saved for a friend is the one shown, so an empty one would stand for good.

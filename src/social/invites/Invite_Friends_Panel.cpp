@@ -51,7 +51,7 @@ void Invite_Friends_Panel::OnInviteFriendsTap() {
 void Invite_Friends_Panel::InviteFriendsCallback(bool isSuccess, const std::vector<std::string>& ids) {
     const std::string joined = fmt::format("{}", fmt::join(ids, ","));
     engine::Log::Info("Invite_Friends_Panel >> InviteFriendsCallback >> isSuccess: {}, id: {}",
-                      isSuccess ? "True" : "False", joined);
+                      isSuccess ? "True" : "False", engine::Log::Excerpt(joined));
     if (isSuccess && !ids.empty()) {
         onInviteFriends_Success(joined);
         for (const std::string& id : ids) Invites().Add(id, {}, {});

@@ -81,11 +81,11 @@ void FacebookController::LogEvent(EventName eventName, const std::string& conten
 
 void FacebookController::AppsFlyerIAPSuccessBoughtCallback(const engine::StoreProduct& product) {
     Log::Info("FacebookController >> AppsFlyerIAPSuccessBoughtCallback");
-    Log::Info("FacebookController >> m_args: {}", product.id);
+    Log::Info("FacebookController >> m_args: {}", Log::Excerpt(product.id));
     Log::Info("FacebookController >> iapPrice: {}", product.localizedPrice);
-    Log::Info("FacebookController >> iapCurrency: {}", product.isoCurrencyCode);
-    Log::Info("FacebookController >> harbolio_sku: {}", product.id);
-    Log::Info("FacebookController >> harbolio_purchased_product: {}", product.localizedTitle);
+    Log::Info("FacebookController >> iapCurrency: {}", Log::Excerpt(product.isoCurrencyCode));
+    Log::Info("FacebookController >> harbolio_sku: {}", Log::Excerpt(product.id));
+    Log::Info("FacebookController >> harbolio_purchased_product: {}", Log::Excerpt(product.localizedTitle));
     Network().LogPurchase(product.localizedPrice, product.isoCurrencyCode,
                           {{"harbolio_sku", product.id}, {"harbolio_purchased_product", product.localizedTitle}});
 }
@@ -109,8 +109,9 @@ void FacebookController::LoginCallback() {
     if (!token) return Log::Info("User cancelled login");
 
     saved.token = token->secret;
-    Log::Info(token->userId);
-    for (const std::string& permission : token->permissions) Log::Info("Permission grant: {}", permission);
+    Log::Info(Log::Excerpt(token->userId));
+    for (const std::string& permission : token->permissions)
+        Log::Info("Permission grant: {}", Log::Excerpt(permission));
     onLoginSuccess();
     if (const auto callback = std::exchange(loginCallback, {})) callback();
     // Nothing in the game asks for the player's picture; a developer build does, so that its download can be tried
@@ -141,8 +142,8 @@ void FacebookController::InviteFriends(InviteCallback callback) {
 
 void FacebookController::InviteFriendsCallback(const SocialNetwork::Reply& reply, const InviteCallback& callback) {
     if (reply.raw.empty()) return Log::Info("InviteFriendsCallback >> result.RawResult null.");
-    Log::Info("Invite Result: {}", reply.raw);
-    if (!reply.error.empty()) return Log::Warning("Invite error: {}", reply.error);
+    Log::Info("Invite Result: {}", Log::Excerpt(reply.raw));
+    if (!reply.error.empty()) return Log::Warning("Invite error: {}", Log::Excerpt(reply.error));
 
     Log::Info(reply.isCancelled ? "Invite cancelled" : "Invite success");
     if (!reply.isCancelled) lastRecipients = graph::Recipients(reply.raw);
@@ -195,9 +196,11 @@ std::vector<int> FacebookController::GetNewFriendsList() {
 void FacebookController::Share() {
     Log::Info("FacebookController >> Share");
     Network().ShareLink(engine::Settings::Text(link::kShare), [](const SocialNetwork::Reply& reply) {
-        if (reply.isCancelled || !reply.error.empty()) return Log::Warning("ShareLink Error: {}", reply.error);
+        if (reply.isCancelled || !reply.error.empty()) {
+            return Log::Warning("ShareLink Error: {}", Log::Excerpt(reply.error));
+        }
         const std::string postId = graph::Text(reply.raw, "/postId");
-        Log::Info(postId.empty() ? "ShareLink success!" : postId);
+        Log::Info(postId.empty() ? "ShareLink success!" : Log::Excerpt(postId));
     });
 }
 

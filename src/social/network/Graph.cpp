@@ -29,8 +29,8 @@ void Query(engine::Component& owner, const std::string& path, std::string logPre
     SocialNetwork::current->Query(path,
                                   [alive = engine::Ref(&owner), logPrefix, done = std::move(done)](const auto& reply) {
                                       if (!reply.error.empty())
-                                          return Log::Warning("{} >> Error: {}", logPrefix, reply.error);
-                                      Log::Info("{} >> Result: {}", logPrefix, reply.raw);
+                                          return Log::Warning("{} >> Error: {}", logPrefix, Log::Excerpt(reply.error));
+                                      Log::Info("{} >> Result: {}", logPrefix, Log::Excerpt(reply.raw));
                                       if (alive && done) done(reply.raw);
                                   });
 }

@@ -44,8 +44,10 @@ void SaveNotice::OnSavesAgain() {
 void SaveNotice::OnDamagedSaveKept(const PlayerSave::DamagedCopy& copy) {
     // Told here, so not again at Start.
     Save().TakeDamagedCopy();
-    txtDamaged->SetText(engine::Term(copy.isPartlyRead ? "txt_save_damaged_partly_kept" : "txt_save_damaged_kept",
-                                     {{"FILE", copy.file.string()}}));
+    const char* term = !copy.isPartlyRead ? "txt_save_damaged_kept"
+                       : copy.isNewGame   ? "txt_save_damaged_new_game_kept"
+                                          : "txt_save_damaged_partly_kept";
+    txtDamaged->SetText(engine::Term(term, {{"FILE", copy.file.string()}}));
     damagedPanel->Show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Survey.h"
 
 namespace velmora {
 
@@ -52,6 +53,19 @@ void UI_Panel::HideLast() {
 
 bool UI_Panel::IsNoPanelOpen() {
     return std::ranges::all_of(allActivePanels, [](const auto& open) { return open->ExcludeFromListCount; });
+}
+
+UI_Panel* UI_Panel::InFront(const std::vector<engine::Ref<UI_Panel>>& among) {
+    UI_Panel* front = nullptr;
+    engine::DrawPlace frontAt;
+    for (const auto& window : among) {
+        if (!window || !window->panel || !window->panel->IsActive()) continue;
+        engine::DrawPlace at = engine::DrawPlaceOf(*window->panel);
+        if (front && at < frontAt) continue;
+        front = window.Get();
+        frontAt = std::move(at);
+    }
+    return front;
 }
 
 }  // namespace velmora

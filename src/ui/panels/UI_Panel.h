@@ -36,6 +36,8 @@ public:
     static void HideAll();
     static void HideLast();
     static bool IsNoPanelOpen();
+    // Of these windows, the one shown that is drawn over the others, whichever opened last; nothing when none shows.
+    static UI_Panel* InFront(const std::vector<engine::Ref<UI_Panel>>& among = allActivePanels);
 
 private:
     void Awake() override;

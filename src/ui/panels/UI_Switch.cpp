@@ -71,12 +71,22 @@ void UI_Switch::Update() {
 }
 
 void UI_Switch::GoBack() {
+    if (AnswerTheWindowInFront()) return;
     if (lastestShowUIPanel && CloseLatest()) return;
     if (CloseTopmost()) return;
 
     const bool mayExit =
         std::ranges::none_of(objsCannotExitGamePanel, [](const auto& object) { return object && object->IsActive(); });
     if (exitGame && mayExit) exitGame->Show();
+}
+
+// A window can open beneath one that is already open, when it lies in a lower layer or in none: the player sees the
+// one in front, so the press is that one's. One that must be answered by a tap takes the press and stays.
+bool UI_Switch::AnswerTheWindowInFront() {
+    UI_Panel* front = UI_Panel::InFront();
+    if (!front || front == lastestShowUIPanel) return false;
+    if (!IsForceToTapPanel(*front)) front->Hide();
+    return true;
 }
 
 // A latest window that its own button has closed already gives the press on to the window beneath it: a back key that

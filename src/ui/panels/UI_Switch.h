@@ -11,7 +11,8 @@ namespace velmora {
 class UI_Panel;
 
 // Keeps the windows in three layers, where opening one closes the others of its layer and of the layers above,
-// and gives the back key its meaning: close the last window, else the topmost, else offer to leave the game.
+// and gives the back key its meaning: close the window in front, which is as a rule the last one opened, else the
+// topmost, else offer to leave the game.
 class UI_Switch : public engine::Component {
 public:
     using Panels = std::vector<engine::Ref<UI_Panel>>;
@@ -45,6 +46,7 @@ private:
     void OnUI_PanelTurnOnStatic(UI_Panel& uiPanel, bool isShow);
     void CloseRivalsOf(const UI_Panel& opened);
     void GoBack();
+    bool AnswerTheWindowInFront();
     bool CloseLatest();
     bool CloseTopmost();
     std::array<const Panels*, 3> LayersFromTop() const { return {&uiPanelsLayer3, &uiPanelsLayer2, &uiPanelsLayer1}; }

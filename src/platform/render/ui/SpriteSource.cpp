@@ -148,7 +148,7 @@ std::string EncodePng(const SpritePixels& picture) {
 SpritePixels PaintSprite(const Sprite& sprite, int pixels) {
     const SpritePainter painter = FindPainter(sprite.Key());
     SpritePixels picture = painter ? painter(pixels) : SpritePixels{};
-    if (picture.rgba.empty()) Log::Warning("No picture for the sprite \"{}\"", sprite.Key());
+    if (picture.rgba.empty()) Log::Warning("No picture for the sprite \"{}\"", Log::Excerpt(sprite.Key()));
     Premultiply(picture);
     return ShrunkTo(std::move(picture), pixels);
 }

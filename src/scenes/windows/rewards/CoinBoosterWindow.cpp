@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// The tutorial points at the free booster's button from its left: room for its arrow, clear of the words.
+constexpr float kRoomForTheGuidesArrow = 110;
+
 // The free booster, then those that can be bought, then the rest.
 Rows<BoosterContentData> ListedBoosters() {
     Rows<BoosterContentData> rows = Design().data.boosterData.data;
@@ -75,6 +78,7 @@ CoinBoosterContent& AddCard(const Widget& list, const std::shared_ptr<BoosterCon
                               .FontSize(42);
 
     const Widget words = row.Column("words").Flex().Gap(2);
+    if (booster->uniqueID == boosters::kFree) words.Pad({0, 0, kRoomForTheGuidesArrow, 0});
     words.Text("name", booster->uniqueID + "_NAME", TextStyle::Heading).Left();
     words.Text("description", booster->m_descriptionKey(), TextStyle::Small).Left();
 

@@ -1,6 +1,7 @@
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
 #include "guests/piers/Piers.h"
+#include "platform/host/Screen.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Easing.h"
 #include "platform/render/Camera.h"
@@ -39,6 +40,10 @@ constexpr float kBelowDock = 252;
 constexpr float kBubbleWidth = 1000;
 // In a portrait screen the same place as in the middle; in a wide one, clear of the pier.
 constexpr engine::Vec2 kLeftCorner{(engine::Canvas::kReferenceSize.x - kBubbleWidth) / 2, 0};
+constexpr float kBesideWindow = kLeftCorner.x;  // between the bubble and a window, or the edge of the screen
+constexpr float kNarrowestBubble = 640;
+// Of the guide's figure above the top edge of the tower's card.
+constexpr float kGuideOverCard = 150;
 
 constexpr float kArrowSize = 150;
 constexpr float kSmallArrowSize = 110;  // between a window's controls
@@ -66,6 +71,47 @@ constexpr Speech kSpeeches[] = {
     // One line over the goal, so that the boats that land the riders stay in sight while the player saves up.
     {"txt_tutorial_earn_for_tower", Line::EarnForTower, TutorialManager::kCoinsForTower, kBelowDock, true},
     {"txt_tutorial_build_tower", Line::BuildTower, 0, kAboveHud},
+};
+
+// The guide speaks from the foot of the screen, unless the window that he talks about reaches down there, as a wide
+// screen's does: then he speaks from beside it, as wide as the room there allows, and the button he asks for stays in
+// sight.
+class BesideTheWindow : public engine::Component {
+public:
+    engine::Ref<UI_Panel> window;
+
+private:
+    void LateUpdate() override {
+        const engine::Object* frame = window->panel->FindChild("frame");
+        if (!frame) return;
+        engine::UiRect& bubble = *engine::UiRect::Of(GetObject());
+        // Where the card stands at rest: its entrance only grows it about its middle.
+        const engine::Vec2 middle = engine::Vec2(frame->Position()) / engine::Canvas::ScreenScale();
+        const engine::Rect local = engine::UiRect::Of(*frame)->LocalRect();
+        const engine::Rect card{middle + local.min, middle + local.max};
+
+        const float room = card.min.x - 2 * kBesideWindow;
+        const bool isInTheWay = kAtFoot + bubble.Size().y > card.min.y;
+        if (!isInTheWay || room < kNarrowestBubble) {
+            bubble.size.x = kBubbleWidth;
+            bubble.Anchor(anchor::kBottom, {0, kAtFoot});
+            return;
+        }
+        bubble.size.x = std::min(kBubbleWidth, room);
+        bubble.Anchor(anchor::kBottomLeft, {card.min.x - kBesideWindow - bubble.size.x, kAtFoot});
+    }
+};
+
+// The tower's card stands in the middle of the screen, unless that leaves the guide on its top edge under the
+// wallets: then it moves down out of their way.
+class ClearOfWallets : public engine::Component {
+private:
+    void LateUpdate() override {
+        engine::UiRect& card = *engine::UiRect::Of(GetObject());
+        const float canvasHeight = static_cast<float>(engine::Screen::Height()) / engine::Canvas::ScreenScale();
+        const float guideTop = (canvasHeight - card.Size().y) / 2 - kGuideOverCard;
+        card.nudge.y = -std::max(theme::kClearOfWallets - guideTop, 0.0f);
+    }
 };
 
 // The wallet's way to an amount.
@@ -180,7 +226,8 @@ Widget AddManagerTag(const Widget& page) {
 void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     page.Child("dim").Fill().Ground({.fill = theme::kDim});
     const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
-    card.Icon("guide", 300).Anchor(anchor::kTopLeft, {-50, 150}).Bob();
+    card.Add<ClearOfWallets>();
+    card.Icon("guide", 300).Named("guideFigure").Anchor(anchor::kTopLeft, {-50, kGuideOverCard}).Bob();
     card.Showcase("tower", "model:ST01", 360);
     card.Text("heading", "txt_tutorial_tower_title", TextStyle::Heading).FontSize(64);
     tutorial.dialogueParam.push_back(card.Text("line", "txt_tutorial_tower_news").FontSize(46));
@@ -200,7 +247,7 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
     AddTowerNews(tutorial, AddPage(tutorial, Page::TowerNews, "towerPage"));
 
     const Widget hire = AddPageOverWindow(tutorial, Page::Hire, "hirePage");
-    AddBubble(tutorial, hire, "txt_tutorial_hire", kAtFoot);
+    AddBubble(tutorial, hire, "txt_tutorial_hire", kAtFoot).Add<BesideTheWindow>().window = tutorial.hirePanel;
     AddArrowAt(hire, screen.Find<Structure_Manager>()->btnEnough).isBeside = true;
 
     const Widget open = AddPage(tutorial, Page::OpenBoosters, "openBoostersPage");
@@ -241,10 +288,12 @@ void SetViews(TutorialManager& tutorial, const Screen& screen) {
 
     const park::IslandLayout& harbour = park::Islands().front();
     const park::PierSpot& pier = harbour.piers[0];
-    // Far enough to the left for the tower's price tag to stay clear of the quest button.
-    const Vec3 pierAndRide = glm::mix(pier.shore, harbour.rides[0].position, 0.4f) - Vec3{2.4f, 0, 0};
+    const Vec3 ride = harbour.rides[0].position;
     tutorial.initCamView = over(harbour.focus, controls->globalMaxZoom);
-    tutorial.focusIslandView = tutorial.zoomOutCam = over(pierAndRide, 28);
+    // The first ride and its manager whole, even on the narrowest screen.
+    tutorial.focusIslandView = over(glm::mix(pier.shore, ride, 0.5f), 28);
+    // Once the quests have come, far enough to the left for the tower's price tag to stay clear of their button.
+    tutorial.zoomOutCam = over(glm::mix(pier.shore, ride, 0.4f) - Vec3{2.4f, 0, 0}, 28);
     tutorial.focusManagerCam = over(park::ManagerSpot(pier), 16);
     // The first ride stays in view, for a player who has spent the tower's price meanwhile.
     tutorial.towerCamFocus = over(glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28);

@@ -1,0 +1,199 @@
+// Files beside the save and replies of the game's services, made to break the game, met by the real program: whatever
+// they hold, the game starts, stays quick and keeps the player's park.
+
+#include <gmock/gmock.h>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+using engine::Json;
+using testing::HasSubstr;
+
+// A start of a few seconds at most, on the slowest machine that runs the tests; each fault below took far longer.
+constexpr auto kQuickRun = std::chrono::seconds(12);
+
+// Greets a returning player, then opens the mail box from the settings.
+constexpr std::string_view kGreet = "boot\nstep 2\nkey back\nstep 1\nkey back\nstep 1\nkey back\nstep 1\n";
+constexpr std::string_view kMailBox = "tap btnSetting\nstep 1\nreveal btnMailBox\ntap btnMailBox\nstep 2\nui\n";
+const std::string kOpenMailBox = fmt::format("{}{}", kGreet, kMailBox);
+
+class HostileInputs : public testing::Test {
+protected:
+    std::string Drive(const std::string& options = {}) const {
+        const auto save = engine::Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json";
+        return fmt::format("{} --data-dir {} --now 1750000000 --save {} {}", ProgramPath("velmora-drive"),
+                           data.string(), save.string(), options);
+    }
+    // The drive's answers, one JSON value a line.
+    static std::vector<Json> Answers(const Process& drive) {
+        std::vector<Json> answers;
+        std::istringstream lines(drive.Output());
+        for (std::string line; std::getline(lines, line);) answers.push_back(engine::ParseJson(line));
+        return answers;
+    }
+    static std::string TextOf(const Json& ui, std::string_view name) {
+        for (const Json& text : ui.value("texts", Json::array())) {
+            if (text["path"].get<std::string>().ends_with(name)) return text["text"];
+        }
+        return {};
+    }
+    // Runs the commands, and fails at once if the run takes longer than a quick one.
+    std::vector<Json> Run(const std::string& commands, const std::string& options = {}) const {
+        Process drive(Drive(options));
+        drive.Send(commands);
+        const auto exit = drive.FinishWithin(kQuickRun);
+        if (!exit)
+            ADD_FAILURE() << "It took longer than " << kQuickRun.count() << " s.\n" << drive.Errors().substr(0, 2000);
+        EXPECT_EQ(exit, 0);
+        errors = drive.Errors();
+        return Answers(drive);
+    }
+
+    TempFolder folder;
+    std::filesystem::path data = folder.path / "data";
+    mutable std::string errors;
+};
+
+std::string Repeated(std::string_view piece, std::size_t times, std::string_view separator = ",") {
+    std::string text;
+    text.reserve(times * (piece.size() + separator.size()));
+    for (std::size_t i = 0; i < times; ++i) {
+        if (i > 0) text += separator;
+        text += piece;
+    }
+    return text;
+}
+
+// Each of these files is the game's own and small, but nothing stops another program from writing it. Each took the
+// game from a start of a second to a minute, or to gigabytes, or made the next start do so. The original is kept
+// aside wherever it could hold something of the player's.
+TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path& file)> write;
+        std::string commands;
+        std::string logged;
+    };
+    const auto text = [this](std::string contents) {
+        return [this, contents = std::move(contents)](const std::filesystem::path& file) {
+            folder.Write(std::filesystem::relative(file, folder.path).string(), contents);
+        };
+    };
+    std::string ids;
+    for (int id = 0; id < 3000; ++id) ids += fmt::format("{}{{\"id\":\"{}\"}}", id ? "," : "", id);
+    const Case cases[] = {
+        // Each "{}" is a whole timer: 15 MB took 18 s and 4 GB at every start, and a file of a megabyte was written
+        // back forty times as large.
+        {"TimeEvents", text("{\"allEvents\":[" + Repeated("{}", 5'000'000) + "]}"), "boot\nstep 3\n",
+         "TimeEvents is larger than the 65536 bytes that timers take, and is replaced."},
+        // Every unconfirmed purchase is delivered again, and each confirmation rewrote the whole ledger.
+        {"test-store.json", text("{\"unconfirmed\":[" + ids + "]}"), "boot\nstep 3\n",
+         "test-store.json is damaged or larger than a ledger grows, and is kept as test-store.json.damaged."},
+        // Each row was listed after a search of all the rows before it.
+        {"mail.db",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directories(file.parent_path());
+             SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             database.exec(
+                 "CREATE TABLE user_server_mail (mail_id INTEGER PRIMARY KEY AUTOINCREMENT, server_mail_id INTEGER, "
+                 "title TEXT, message TEXT, mail_type TEXT, display_icon TEXT, sender_info TEXT, reward TEXT)");
+             SQLite::Transaction transaction(database);
+             database.exec(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                 "INSERT INTO user_server_mail (server_mail_id) SELECT 0 FROM n");
+             transaction.commit();
+         },
+         "boot\nstep 3\n", "The mail database cannot be opened: its"},
+        // Read whole at every look at the mail box: a gigabyte and ten seconds each time.
+        {"removed-mail.json", text("[" + Repeated("0", 32'000'000) + "]"),
+         fmt::format("{}key back\nstep 31\n{}", kOpenMailBox, kMailBox), ""},
+    };
+    for (const auto& [name, write, commands, logged] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(data);
+        write(data / name);
+        const auto original = engine::Files::Read(data / name);
+        const std::vector<Json> answers = Run(commands);
+        for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
+        if (!logged.empty()) {
+            EXPECT_THAT(errors, HasSubstr(logged));
+        }
+        // The park is the player's, and is loaded as it was.
+        EXPECT_THAT(errors, HasSubstr("PlayerSave >> Loaded"));
+        if (name == "test-store.json" || name == "mail.db") {
+            EXPECT_EQ(engine::Files::Read(data / (name + ".damaged")), original);
+        }
+        // What the game writes back is what its next start reads quickly.
+        Run("boot\nstep 3\n");
+        if (name == "TimeEvents") {
+            EXPECT_EQ(engine::Files::Read(data / name), R"({"allEvents":[]})");
+        }
+    }
+}
+
+// Replies of the mail service as large as their bound allows, of the shortest mails or of one mail with the most
+// rewards: the mail box built a row for each mail in one frame, a freeze of 15 s, and a claim flew 45,000 coins.
+TEST_F(HostileInputs, AMailReplyAsLargeAsItMayBeOpensTheMailBoxAtOnce) {
+    std::mutex guard;
+    std::string reply;
+    httplib::Server server;
+    server.Post(".*", [&](const httplib::Request&, httplib::Response& answer) {
+        const std::scoped_lock lock(guard);
+        answer.set_content(reply, "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    const std::string address = fmt::format("http://127.0.0.1:{}", port);
+    const auto settings =
+        folder.Write("settings.json",
+                     engine::JsonText({{"mail", {{"getUrl", address + "/get"}, {"removeUrl", address + "/remove"}}}}));
+
+    std::string mails;
+    for (int id = 1; id <= 7000; ++id) mails += fmt::format("{}{{\"mail_id\":{}}}", id > 1 ? "," : "", id);
+    const std::string rewards = Repeated(R"({"type":"Coin","value":1})", 4500);
+    struct Case {
+        std::string list;
+        std::string count;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"[" + mails + "]", "100/30",
+         "The mail service sent 6900 mails more than the 100 that a run holds; they are left out."},
+        {R"([{"mail_id":1,"title":"Coins","reward_detail":[)" + rewards + "]}]", "0/30",
+         R"(Mail service reply is unreadable: "reward_detail" is missing or malformed)"},
+    };
+    for (const auto& [list, count, logged] : cases) {
+        SCOPED_TRACE(count);
+        std::filesystem::remove_all(data);
+        {
+            const std::scoped_lock lock(guard);
+            reply = R"({"error_code":0,"data":)" + list + "}";
+        }
+        const std::vector<Json> answers = Run(kOpenMailBox, "--settings " + settings.string());
+        ASSERT_FALSE(answers.empty());
+        for (const Json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
+        EXPECT_EQ(TextOf(answers.back(), "txtMailCount"), count);
+        EXPECT_THAT(errors, HasSubstr(logged));
+    }
+    server.stop();
+}
+
+}  // namespace
+}  // namespace velmora
