@@ -2,9 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/host/Device.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Dialogs.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Terms.h"
@@ -31,7 +34,9 @@ engine::SocialNetwork::Reply Failure() {
 
 }  // namespace
 
-TestSocialNetwork::TestSocialNetwork() : behaviour(engine::Settings::Text("socialNetwork.test")) {}
+TestSocialNetwork::TestSocialNetwork()
+    : behaviour(engine::Settings::Text("socialNetwork.test")),
+      pictureUrl(engine::Settings::Text("socialNetwork.testPictureUrl")) {}
 
 void TestSocialNetwork::Later(std::function<void()> answer) {
     if (behaviour != "silent") engine::Stage::Defer(this, std::move(answer));
@@ -102,12 +107,16 @@ void TestSocialNetwork::ShareLink(const std::string& /*link*/, Callback done) {
     Ask(Term("txt_test_network_share"), "sendButton", "txt_test_network_send", "{}", std::move(done));
 }
 
-// It knows names and ids; nobody here has a picture.
+// It knows names and ids. Everybody has the picture that the setting names, if it names one.
 void TestSocialNetwork::Query(const std::string& graphPath, Callback done) {
     Reply reply = Failure();
     const auto answerAbout = [&](std::string_view node, const Person& person) {
-        if (!graphPath.starts_with(fmt::format("/{}?", node))) return;
-        reply = {fmt::format(R"({{"name":"{}","id":"{}"}})", person.name, person.id)};
+        if (graphPath.starts_with(fmt::format("/{}?", node))) {
+            reply = {fmt::format(R"({{"name":"{}","id":"{}"}})", person.name, person.id)};
+        }
+        if (graphPath.starts_with(fmt::format("/{}/picture?", node)) && !pictureUrl.empty()) {
+            reply = {engine::JsonText(engine::Json{{"data", {{"url", pictureUrl}}}})};
+        }
     };
     if (behaviour.empty() && CurrentToken()) {
         answerAbout("me", kPlayer);

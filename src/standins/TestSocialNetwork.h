@@ -6,7 +6,8 @@
 namespace velmora {
 
 // A social network of one test account and three made-up friends. It asks in small dialogs, remembers the login in the
-// preferences and logs to the EventJournal. The setting "socialNetwork.test" takes "fail" or "silent".
+// preferences and logs to the EventJournal. The setting "socialNetwork.test" takes "fail" or "silent";
+// "socialNetwork.testPictureUrl" is where everybody's profile picture is, and empty gives nobody one.
 class TestSocialNetwork : public engine::SocialNetwork, public engine::Referable {
 public:
     TestSocialNetwork();
@@ -34,6 +35,7 @@ private:
              Callback done);
 
     std::string behaviour;
+    std::string pictureUrl;
     bool isInitialized = false;
     std::function<void(bool)> showGame = [](bool) {};
     std::vector<std::string> permissions;

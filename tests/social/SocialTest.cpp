@@ -17,6 +17,7 @@
 #include "social/news/Whats_New_Panel.h"
 #include "social/rating/RateUsDelay.h"
 #include "standins/TestSocialNetwork.h"
+#include "support/HostilePictures.h"
 #include "support/Player.h"
 #include "ui/panels/UI_Panel.h"
 #include "world/structures/Structures.h"
@@ -182,7 +183,7 @@ public:
     }
 };
 
-// A picture file of one red pixel, in another format than the saved one.
+// A picture file of one red pixel, in a format that no profile picture comes in.
 std::string OneRedPixelBmp() {
     std::string file = "BM";
     const auto put = [&](std::uint32_t value, int bytes) {
@@ -195,15 +196,17 @@ std::string OneRedPixelBmp() {
     return file;
 }
 
-// No window lists friends yet, so the test lays out the row that would show one.
-TEST(FriendPictures, AreSavedAsPngAndAReplyThatIsNoPictureIsAskedForAgain) {
+// No window lists friends yet, so the test lays out the row that would show one. A picture is kept at the side that
+// the row shows, so a big one costs the save no more than a small one.
+TEST(FriendPictures, AreSavedAsSmallPngsAndAReplyThatIsNoPictureIsAskedForAgain) {
     struct Case {
         std::string reply;
         bool isPicture;
     };
-    const Case cases[] = {{OneRedPixelBmp(), true}, {"<html><body>Nobody by that name</body></html>", false}};
+    std::vector<Case> cases = {{OneRedPixelBmp(), false}, {"<html><body>Nobody by that name</body></html>", false}};
+    for (const pictures::File& file : pictures::HostileFiles()) cases.push_back({file.bytes, file.isPicture});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.isPicture);
+        SCOPED_TRACE(c.reply.substr(0, 40));
         Player player = Player::From("mid-game");
         engine::SocialNetwork::current = std::make_shared<PicturedNetwork>();
         int downloads = 0;
@@ -224,6 +227,7 @@ TEST(FriendPictures, AreSavedAsPngAndAReplyThatIsNoPictureIsAskedForAgain) {
         const std::string_view saved = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture("1001");
         EXPECT_EQ(saved.starts_with("iVBORw0KGgo"), c.isPicture);  // the opening of every PNG file
         EXPECT_EQ(saved.empty(), !c.isPicture);
+        EXPECT_LT(saved.size(), 100'000);  // even for noise, which no compression shrinks
         EXPECT_EQ(static_cast<bool>(row.imgProfilePicture->sprite), c.isPicture);
         EXPECT_EQ(downloads, c.isPicture ? 1 : 2);
     }

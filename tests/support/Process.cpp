@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,8 @@ void Process::Signal(int signal) const {
 int Process::Finish() {
     close(inputPipe);
     int status = 0;
-    waitpid(std::exchange(id, 0), &status, 0);
+    rusage usage{};
+    if (wait4(std::exchange(id, 0), &status, 0, &usage) > 0) peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -57,7 +59,8 @@ std::optional<int> Process::FinishWithin(std::chrono::milliseconds limit) {
     close(std::exchange(inputPipe, -1));
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    while (waitpid(id, &status, WNOHANG) == 0) {
+    rusage usage{};
+    while (wait4(id, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             Signal(SIGKILL);
             Finish();
@@ -66,6 +69,7 @@ std::optional<int> Process::FinishWithin(std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(20ms);
     }
     id = 0;
+    peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

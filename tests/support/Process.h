@@ -27,6 +27,8 @@ public:
     int Finish();
     // As Finish, but one that has not ended within `limit` is killed, and gives nothing: a hang fails a test at once.
     std::optional<int> FinishWithin(std::chrono::milliseconds limit);
+    // The most memory that it held at once, once it has finished.
+    long PeakKilobytes() const { return peakKilobytes; }
 
     // What it has written so far.
     std::string Output() const;
@@ -36,6 +38,7 @@ private:
     TempFolder folder;
     pid_t id = 0;
     int inputPipe = -1;
+    long peakKilobytes = 0;
 };
 
 // Polls in real time, for up to two minutes; whether the condition came to hold.

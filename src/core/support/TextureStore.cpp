@@ -1,5 +1,7 @@
 #include "core/support/TextureStore.h"
 
+#include "platform/scene/Log.h"
+
 namespace velmora {
 
 namespace {
@@ -43,9 +45,19 @@ std::string TextureStore::WriteTexture(const engine::SpritePixels& tex) {
 }
 
 engine::Sprite TextureStore::ReadTexture(std::string_view data) {
-    const std::string bytes = Decode(data);
-    if (bytes.empty()) return {};
-    return engine::RegisterSpriteFromBytes("saved:" + std::to_string(std::hash<std::string_view>()(data)), bytes);
+    if (data.empty()) return {};
+    // Four letters for every three bytes.
+    if (data.size() > (engine::kMaxPictureBytes + 2) / 3 * 4) {
+        engine::Log::Warning("A saved picture is not read: its {} letters are beyond a picture's", data.size());
+        return {};
+    }
+    const engine::DecodedPicture picture = engine::DecodePicture(Decode(data), kPictureSide);
+    if (picture.pixels.rgba.empty()) {
+        engine::Log::Warning("A saved picture is not read: it is {}", picture.refusal);
+        return {};
+    }
+    return engine::RegisterSprite("saved:" + std::to_string(std::hash<std::string_view>()(data)),
+                                  [pixels = picture.pixels](int) { return pixels; });
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/PictureHeader.h"
+
 namespace engine {
 
 // RGBA bytes, top row first.
@@ -43,12 +45,17 @@ private:
 using SpritePainter = std::function<SpritePixels(int pixels)>;
 
 Sprite RegisterSprite(std::string key, SpritePainter painter);
-// From the bytes of an image file; gives an empty sprite when they are not one.
+// From the bytes of a picture from outside, as DecodePicture takes them; an empty sprite when they are none.
 Sprite RegisterSpriteFromBytes(std::string key, std::string_view bytes);
 
-// The picture in the bytes of an image file of any kind that the game reads; empty when they hold none, as an error
-// page does.
-SpritePixels DecodePicture(std::string_view bytes);
+struct DecodedPicture {
+    SpritePixels pixels;  // with straight alpha; empty when the bytes were refused
+    std::string refusal;  // why, for the log
+};
+// The picture in the bytes of a file that came from outside, shrunk until its longer side is at most `side`. Only
+// what CheckPicture lets pass reaches a decoder, and only the decoder of its kind; an error page, an SVG drawing or a
+// header that claims more than a profile picture ever has is refused.
+DecodedPicture DecodePicture(std::string_view bytes, int side = kMaxPictureSide);
 // The bytes of a PNG file of a picture with straight alpha; empty for a picture without pixels.
 std::string EncodePng(const SpritePixels& picture);
 

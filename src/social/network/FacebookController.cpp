@@ -1,6 +1,7 @@
 #include "social/network/FacebookController.h"
 
 #include "core/save/PlayerSave.h"
+#include "platform/host/Device.h"
 #include "platform/host/Random.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/Settings.h"
@@ -113,6 +114,9 @@ void FacebookController::LoginCallback() {
         Log::Info("Permission grant: {}", Log::Excerpt(permission));
     onLoginSuccess();
     if (const auto callback = std::exchange(loginCallback, {})) callback();
+    // Nothing in the game asks for the player's picture; a developer build does, so that its download can be tried
+    // from outside, with the test network's picture setting.
+    if (engine::Device::isDebugBuild) GetFacebookProfilePicture();
 }
 
 bool FacebookController::IsLogin() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/support/TextureStore.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Http.h"
@@ -35,14 +36,17 @@ void Query(engine::Component& owner, const std::string& path, std::string logPre
 }
 
 void DownloadPicture(engine::Component& owner, const std::string& url, PictureCallback done) {
-    engine::Http::Send(&owner, {.url = url}, [done = std::move(done)](const engine::HttpReply& reply) {
+    const engine::HttpRequest request{.url = url, .maxReplyBytes = engine::kMaxPictureBytes};
+    engine::Http::Send(&owner, request, [done = std::move(done)](const engine::HttpReply& reply) {
         if (!reply.IsSuccess()) {
             return Log::Warning("Failed to download profile picture: {}",
                                 reply.IsFinished() ? std::to_string(reply.status) : reply.error);
         }
-        const engine::SpritePixels picture = engine::DecodePicture(reply.body);
-        if (picture.rgba.empty()) return Log::Warning("Failed to download profile picture: the reply is no picture");
-        done(picture);
+        const engine::DecodedPicture picture = engine::DecodePicture(reply.body, TextureStore::kPictureSide);
+        if (picture.pixels.rgba.empty()) {
+            return Log::Warning("Failed to download profile picture: the reply is no picture ({})", picture.refusal);
+        }
+        done(picture.pixels);
         Log::Info("Success to download profile picture");
     });
 }

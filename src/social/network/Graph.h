@@ -19,7 +19,8 @@ using PictureCallback = std::function<void(const engine::SpritePixels& picture)>
 
 // `logPrefix` starts the log line of the result or the error.
 void Query(engine::Component& owner, const std::string& path, std::string logPrefix, Callback done = {});
-// A reply that holds no picture, such as an error page, fails as a lost connection does.
+// A reply that holds no picture that may be decoded (engine::DecodePicture), such as an error page, fails as a lost
+// connection does. The picture comes no larger than it is kept and shown.
 void DownloadPicture(engine::Component& owner, const std::string& url, PictureCallback done);
 
 // The text at a JSON pointer ("/data/url"); empty when there is none.

@@ -9,8 +9,15 @@
 namespace engine {
 namespace {
 
+// Where a pixel's bytes start, in a size that no picture wraps.
+size_t Offset(int x, int y, int width) {
+    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
 SpritePixels Blank(int width, int height, bool premultiplied) {
-    return {width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4)), premultiplied};
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    return {width, height, std::vector<uint8_t>(Offset(0, height, width)), premultiplied};
 }
 
 // Shrinks the rows to `length` and turns them into columns, so that two calls shrink both ways.
@@ -24,11 +31,11 @@ SpritePixels ShrinkRowsAndTranspose(const SpritePixels& source, int length) {
             std::array<float, 4> sum{};
             for (int i = static_cast<int>(from); i < to && i < source.width; ++i) {
                 const float weight = std::min<float>(i + 1, to) - std::max<float>(i, from);
-                for (int c = 0; c < 4; ++c) sum[c] += weight * source.rgba[(y * source.width + i) * 4 + c];
+                const uint8_t* pixel = source.rgba.data() + Offset(i, y, source.width);
+                for (int c = 0; c < 4; ++c) sum[c] += weight * pixel[c];
             }
-            for (int c = 0; c < 4; ++c) {
-                result.rgba[(x * result.width + y) * 4 + c] = static_cast<uint8_t>(std::lround(sum[c] / span));
-            }
+            uint8_t* pixel = result.rgba.data() + Offset(y, x, result.width);
+            for (int c = 0; c < 4; ++c) pixel[c] = static_cast<uint8_t>(std::lround(sum[c] / span));
         }
     }
     return result;
@@ -45,7 +52,8 @@ SpritePixels TakePixels(SDL_Surface* surface) {
     SpritePixels picture = Blank(converted->w, converted->h, false);
     const auto* rows = static_cast<const uint8_t*>(converted->pixels);
     for (int y = 0; y < picture.height; ++y) {
-        std::copy_n(rows + y * converted->pitch, picture.width * 4, picture.rgba.begin() + y * picture.width * 4);
+        std::copy_n(rows + static_cast<size_t>(y) * static_cast<size_t>(converted->pitch),
+                    static_cast<size_t>(picture.width) * 4, picture.rgba.data() + Offset(0, y, picture.width));
     }
     SDL_FreeSurface(converted);
     return picture;
@@ -57,6 +65,18 @@ void Premultiply(SpritePixels& picture) {
     for (size_t i = 0; i < picture.rgba.size(); i += 4) {
         uint8_t* pixel = &picture.rgba[i];
         for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    }
+}
+
+void Unpremultiply(SpritePixels& picture) {
+    if (!picture.premultiplied) return;
+    picture.premultiplied = false;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        uint8_t* pixel = &picture.rgba[i];
+        if (pixel[3] == 0) continue;
+        for (int c = 0; c < 3; ++c) {
+            pixel[c] = static_cast<uint8_t>(std::min((pixel[c] * 255 + pixel[3] / 2) / pixel[3], 255));
+        }
     }
 }
 
@@ -77,8 +97,8 @@ SpritePixels ShrunkTo(SpritePixels picture, int side) {
 SpritePixels Framed(const SpritePixels& picture) {
     SpritePixels framed = Blank(picture.width + 2, picture.height + 2, picture.premultiplied);
     for (int y = 0; y < picture.height; ++y) {
-        std::copy_n(picture.rgba.begin() + y * picture.width * 4, picture.width * 4,
-                    framed.rgba.begin() + ((y + 1) * framed.width + 1) * 4);
+        std::copy_n(picture.rgba.data() + Offset(0, y, picture.width), static_cast<size_t>(picture.width) * 4,
+                    framed.rgba.data() + Offset(1, y + 1, framed.width));
     }
     return framed;
 }

@@ -10,6 +10,7 @@ namespace engine {
 SpritePixels TakePixels(SDL_Surface* surface);
 
 void Premultiply(SpritePixels& picture);
+void Unpremultiply(SpritePixels& picture);
 void Desaturate(SpritePixels& picture);
 // Averages a premultiplied picture down until its longer side is at most `side`.
 SpritePixels ShrunkTo(SpritePixels picture, int side);

@@ -1,10 +1,10 @@
 #include "platform/render/ui/SpriteSource.h"
 
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -35,6 +35,13 @@ SpritePixels DrawSvg(const std::filesystem::path& file, int pixels) {
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, pixels, pixels);
     SDL_RWclose(stream);
     return TakePixels(surface);
+}
+
+bool IsOpaque(const SpritePixels& picture) {
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
+        if (picture.rgba[alpha] != 255) return false;
+    }
+    return true;
 }
 
 SpritePainter FindPainter(const std::string& key) {
@@ -72,14 +79,34 @@ Sprite RegisterSprite(std::string key, SpritePainter painter) {
 }
 
 Sprite RegisterSpriteFromBytes(std::string key, std::string_view bytes) {
-    SpritePixels picture = DecodePicture(bytes);
-    if (picture.rgba.empty()) return {};
-    return RegisterSprite(std::move(key), [picture = std::move(picture)](int) { return picture; });
+    DecodedPicture picture = DecodePicture(bytes);
+    if (picture.pixels.rgba.empty()) return {};
+    return RegisterSprite(std::move(key), [pixels = std::move(picture.pixels)](int) { return pixels; });
 }
 
-SpritePixels DecodePicture(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
-    return TakePixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+DecodedPicture DecodePicture(std::string_view bytes, int side) {
+    const PictureCheck check = CheckPicture(bytes);
+    if (!check.header) return {{}, check.refusal};
+    const PictureHeader& header = *check.header;
+    // Within the checked bounds, and so far below what an int holds.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = header.kind == PictureKind::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    if (!surface) return {{}, fmt::format("a picture that does not decode: {}", IMG_GetError())};
+    if (surface->w != header.width || surface->h != header.height) {
+        SDL_FreeSurface(surface);
+        return {{}, "a picture that decodes to another size than its header says"};
+    }
+    SpritePixels pixels = TakePixels(surface);
+    if (pixels.rgba.empty()) return {{}, "a picture whose pixels cannot be read"};
+    if (std::max(pixels.width, pixels.height) <= side) return {std::move(pixels), {}};
+    // Straight and premultiplied alpha are the same where every pixel is opaque, as in every JPEG.
+    const bool isOpaque = IsOpaque(pixels);
+    if (!isOpaque) Premultiply(pixels);
+    pixels = ShrunkTo(std::move(pixels), side);
+    pixels.premultiplied = !isOpaque;
+    Unpremultiply(pixels);
+    return {std::move(pixels), {}};
 }
 
 std::string EncodePng(const SpritePixels& picture) {

@@ -1,0 +1,126 @@
+// Profile pictures made to break the game, served on the loopback address and fetched by the real program, as a
+// developer build does after each sign-in: whatever the file, the game goes on answering, holds little memory, logs one
+// line about a file that it refuses, and exits as usual.
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ranges>
+#include <thread>
+
+#include "platform/storage/Files.h"
+#include "support/HostilePictures.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Beyond what the game holds anyway, which the sanitizers make several times larger: a picture takes a few megabytes.
+constexpr long kMostExtraKilobytes = 150 << 10;
+// Far beyond any frame, and short of the time that the slowest of the old faults took.
+constexpr auto kAnswerLimit = 60s;
+constexpr int kFramesToWaitFor = 600;
+
+class PictureHost {
+public:
+    explicit PictureHost(const std::vector<pictures::File>& files) {
+        for (const pictures::File& file : files) {
+            server.Get("/" + file.name, [&file](const httplib::Request&, httplib::Response& reply) {
+                reply.set_content(file.bytes, "application/octet-stream");
+            });
+        }
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~PictureHost() { server.stop(); }
+
+    std::string address;
+
+private:
+    httplib::Server server;
+    std::jthread serving;
+};
+
+int CountOf(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// Sends one command and waits for its answer; how long it took, or nothing if the game did not answer in time.
+std::optional<Clock::duration> Timed(Process& drive, std::string_view command) {
+    const auto answers = CountOf(drive.Output(), "\n");
+    const auto start = Clock::now();
+    drive.Send(std::string(command) + "\n");
+    while (CountOf(drive.Output(), "\n") == answers) {
+        if (Clock::now() - start > kAnswerLimit) return std::nullopt;
+        std::this_thread::sleep_for(1ms);
+    }
+    return Clock::now() - start;
+}
+
+TEST(DownloadedPictures, NoFileStopsTheGameOrFreezesItOrFillsItsMemory) {
+    const auto& files = pictures::HostileFiles();
+    const PictureHost host(files);
+    auto game = nlohmann::json::parse(
+        *engine::Files::Read(engine::Files::BakedPath().parent_path() / "fixtures/saves/mid-game.json"));
+    game["isStartGameInstagramShow"] = true;
+    std::map<std::string, long> peaks;
+    for (const pictures::File& file : files) {
+        SCOPED_TRACE(file.name);
+        TempFolder folder;
+        const auto save = folder.Write("save.json", game.dump());
+        const auto settings = folder.Write(
+            "settings.json",
+            nlohmann::json{{"socialNetwork", {{"testPictureUrl", host.address + "/" + file.name}}}}.dump());
+        Process drive(fmt::format("{} --data-dir {} --now 1750000000 --debug --save {} --settings {}",
+                                  ProgramPath("velmora-drive"), (folder.path / "data").string(), save.string(),
+                                  settings.string()));
+
+        bool isAnswering = true;
+        // What's new, then the event's how-to, stand before the park at this start.
+        for (const char* command : {"boot", "tap btnWhatsNewsClose", "step 1", "key back", "step 1", "tap btnSetting",
+                                    "tap btnFacebookLogin", "tap btnLogin", "tap signInButton"}) {
+            isAnswering = isAnswering && Timed(drive, command);
+        }
+        Clock::duration longestFrame{};
+        const auto isFetched = [&] { return CountOf(drive.Errors(), "download profile picture") > 0; };
+        for (int frame = 0; isAnswering && frame < kFramesToWaitFor && !isFetched(); ++frame) {
+            const auto took = Timed(drive, "step 0.001");
+            isAnswering = took.has_value();
+            longestFrame = std::max(longestFrame, took.value_or(kAnswerLimit));
+        }
+        EXPECT_TRUE(isAnswering);
+        if (!isAnswering) drive.Signal(SIGKILL);
+        const int exitCode = drive.Finish();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(drive.Output(), testing::Not(testing::HasSubstr(R"("ok":false)")));
+
+        const std::string log = drive.Errors();
+        EXPECT_EQ(CountOf(log, "Failed to download profile picture"), file.isPicture ? 0 : 1);
+        if (!file.isPicture) {
+            EXPECT_THAT(log, testing::HasSubstr(file.refusal));
+        }
+        EXPECT_EQ(CountOf(log, "Success to download profile picture"), file.isPicture ? 1 : 0);
+        peaks[file.name] = drive.PeakKilobytes();
+        // For the record; the time depends too much on the machine to be held to a bound.
+        fmt::print("{:<18}{:>10} bytes: longest frame {:>6} ms, peak memory {:>5} MB, exit code {}\n", file.name,
+                   file.bytes.size(), std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count(),
+                   drive.PeakKilobytes() >> 10, exitCode);
+    }
+    const long fewest = std::ranges::min(peaks | std::views::values);
+    for (const auto& [name, peak] : peaks) EXPECT_LT(peak, fewest + kMostExtraKilobytes) << name;
+}
+
+}  // namespace
+}  // namespace velmora
