@@ -60,8 +60,11 @@ void StoreSave(const std::filesystem::path& file) {
     if (!text) throw StartupError(fmt::format("Cannot read the save {}. Check the path.", file.string()));
     Preferences::SetString(PlayerSave::kSaveKey, *text);
     if (!Preferences::Flush()) {
-        throw StartupError(fmt::format("Cannot store the save in {}. Free some space, or choose another --data-dir.",
-                                       Files::DataPath("prefs.json").string()));
+        // The write has logged why: a full disk, a save beyond what a start reads, or something in the way.
+        throw StartupError(
+            fmt::format("Cannot store the save in {}, for the reason above. Mend that, or choose "
+                        "another --data-dir.",
+                        Files::DataPath("prefs.json").string()));
     }
 }
 
