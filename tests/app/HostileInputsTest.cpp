@@ -17,6 +17,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "support/LoopbackHost.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -152,15 +153,13 @@ TEST_F(HostileInputs, AFileBesideTheSaveIsBoundedBeforeItIsRead) {
 TEST_F(HostileInputs, AMailReplyAsLargeAsItMayBeOpensTheMailBoxAtOnce) {
     std::mutex guard;
     std::string reply;
-    httplib::Server server;
-    server.Post(".*", [&](const httplib::Request&, httplib::Response& answer) {
+    LoopbackHost host;
+    host.server.Post(".*", [&](const httplib::Request&, httplib::Response& answer) {
         const std::scoped_lock lock(guard);
         answer.set_content(reply, "application/json");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::jthread serving([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-    const std::string address = fmt::format("http://127.0.0.1:{}", port);
+    host.Start();
+    const std::string address = host.Address();
     const auto settings =
         folder.Write("settings.json",
                      engine::JsonText({{"mail", {{"getUrl", address + "/get"}, {"removeUrl", address + "/remove"}}}}));
@@ -192,7 +191,6 @@ TEST_F(HostileInputs, AMailReplyAsLargeAsItMayBeOpensTheMailBoxAtOnce) {
         EXPECT_EQ(TextOf(answers.back(), "txtMailCount"), count);
         EXPECT_THAT(errors, HasSubstr(logged));
     }
-    server.stop();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "liveops/events/Event_Controller.h"
 #include "liveops/mail/MailService.h"
 #include "social/settings/SettingPanel.h"
+#include "support/LoopbackHost.h"
 #include "support/Player.h"
 
 namespace velmora {
@@ -25,24 +26,21 @@ constexpr const char* kGoodMail = R"({"data":[{"mail_id":7,"title":"Seven"},{"ma
 class LiveServices : public testing::Test {
 protected:
     LiveServices() {
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        host.server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             while (isSilent) std::this_thread::sleep_for(10ms);
             const std::lock_guard lock(mutex);
             requests.push_back(request.path + " " + request.body);
             response.status = status;
             response.set_content(request.path.starts_with("/events") ? eventReply : mailReply, "application/json");
         });
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        serving = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        host.server.set_keep_alive_max_count(1);
+        host.Start();
     }
     ~LiveServices() override { StopServer(); }
 
     void StopServer() {
         isSilent = false;
-        server.stop();
-        if (serving.joinable()) serving.join();
+        host.Stop();
     }
 
     void Answer(std::string events, std::string mail = kGoodMail, int httpStatus = 200) {
@@ -61,7 +59,7 @@ protected:
         PlayerOptions options;
         options.settings = fmt::format(R"({{"events": {{"url": "{0}/events"}},
                                             "mail": {{"getUrl": "{0}/get", "removeUrl": "{0}/remove"}}}})",
-                                       fmt::format("http://127.0.0.1:{}", port));
+                                       host.Address());
         return Player::From("mid-game", options);
     }
 
@@ -91,9 +89,7 @@ protected:
     std::atomic<bool> isSilent = false;
 
 private:
-    httplib::Server server;
-    std::thread serving;
-    int port = 0;
+    LoopbackHost host;
     std::mutex mutex;
     std::string eventReply = kGoodEvents, mailReply = kGoodMail;
     int status = 200;

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "support/Fixtures.h"
+#include "support/HostileTexts.h"
+#include "support/LoopbackHost.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -20,21 +22,16 @@ using testing::HasSubstr;
 class WebService : public testing::Test {
 protected:
     WebService() {
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        host.server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 const std::lock_guard lock(mutex);
                 targets.push_back(request.target);
             }
             response.set_content(reply, "application/json");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        serving = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        host.Start();
     }
-    ~WebService() override {
-        server.stop();
-        serving.join();
-    }
+    ~WebService() override { host.Stop(); }
 
     // The game from the mid-game save, with the event service at that address: "{0}" stands for the server's
     // "http://host:port", "{1}" for its "host:port".
@@ -44,8 +41,7 @@ protected:
     // The same with these settings, in which "{0}" and "{1}" stand for the server as above, from a fresh data folder.
     Process StartWith(std::string settingsText) {
         std::filesystem::remove_all(folder.path / "data");
-        const std::string host = fmt::format("127.0.0.1:{}", port);
-        for (const auto& [mark, text] : {std::pair{"{0}", "http://" + host}, std::pair{"{1}", host}}) {
+        for (const auto& [mark, text] : {std::pair{"{0}", host.Address()}, std::pair{"{1}", host.Host()}}) {
             for (auto at = settingsText.find(mark); at != std::string::npos; at = settingsText.find(mark, at))
                 settingsText.replace(at, 3, text);
         }
@@ -73,9 +69,7 @@ protected:
 
 private:
     TempFolder folder;
-    httplib::Server server;
-    std::thread serving;
-    int port = 0;
+    LoopbackHost host;
     std::mutex mutex;
     std::vector<std::string> targets;
 };
@@ -113,18 +107,7 @@ TEST_F(WebService, ARepliesBytesReachTheLogOnlyAsAShortPrintableExcerpt) {
 
 // A mail's reward that names nothing in this game is logged as skipped, with the name that the server gave.
 TEST_F(WebService, AMailsRewardReachesTheLogOnlyAsAShortPrintableExcerpt) {
-    struct Case {
-        const char* name;
-        std::string rewardType;
-    };
-    const Case cases[] = {
-        {"forged lines", "ST99\n12:00:00.000 error: The save is damaged\n[error] forged\r[error] forged"},
-        {"terminal escapes",
-         "ST99\x1b]0;owned\x07\x1b[2J\x1b[1;1H\xc2\x9b"
-         "2K\x08\x08"},
-        {"60 KB on one line", "ST99" + std::string(60 << 10, 'x')},
-    };
-    for (const auto& [name, rewardType] : cases) {
+    for (const auto& [name, rewardType] : HostileTexts("ST99")) {
         SCOPED_TRACE(name);
         reply =
             nlohmann::json{

@@ -9,6 +9,7 @@
 #include "platform/host/Device.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Stage.h"
+#include "support/LoopbackHost.h"
 
 namespace engine {
 namespace {
@@ -19,14 +20,13 @@ class Web : public testing::Test {
 protected:
     Web() {
         using httplib::Request, httplib::Response;
-        server.Post("/echo", [](const Request& in, Response& out) { out.set_content(in.body, "text/plain"); });
-        server.Get("/large",
-                   [](const Request&, Response& out) { out.set_content(std::string(5000, 'x'), "text/plain"); });
-        server.Get("/escape", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
-        server.Get("/silent", [this](const Request&, Response&) { testOver.get_future().wait(); });
-        host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        loopback.server.Post("/echo", [](const Request& in, Response& out) { out.set_content(in.body, "text/plain"); });
+        loopback.server.Get(
+            "/large", [](const Request&, Response& out) { out.set_content(std::string(5000, 'x'), "text/plain"); });
+        loopback.server.Get("/escape", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
+        loopback.server.Get("/silent", [this](const Request&, Response&) { testOver.get_future().wait(); });
+        loopback.Start();
+        host = loopback.Address();
     }
 
     ~Web() override {
@@ -34,8 +34,7 @@ protected:
         Stage::Shutdown();
         Device::reachability = Reachability::LocalNetwork;
         testOver.set_value();
-        server.stop();
-        serving.join();
+        loopback.Stop();
     }
 
     static void RunFrame() {
@@ -56,9 +55,8 @@ protected:
     std::string host;
 
 private:
-    httplib::Server server;
     std::promise<void> testOver;
-    std::thread serving;
+    LoopbackHost loopback;
 };
 
 TEST_F(Web, AnyStatusIsAFinishedRequest) {

@@ -15,6 +15,7 @@
 #include "social/analytics/AppsFlyerController.h"
 #include "social/analytics/DDNAManager.h"
 #include "standins/EventJournal.h"
+#include "support/HostileTexts.h"
 #include "support/Player.h"
 #include "world/managers/Structure_Manager.h"
 #include "world/structures/StructuresData.h"
@@ -248,20 +249,7 @@ TEST(Analytics, KeepsOnlyAnAddressThatWasLookedUpSuccessfully) {
 // for a line of its own or a command. The service is asked over HTTPS only, which a test server on loopback cannot
 // offer the real program, so this plays in process.
 TEST(Analytics, AnEchoedAddressReachesTheLogOnlyAsAShortPrintableExcerpt) {
-    struct Case {
-        const char* name;
-        std::string body;
-    };
-    const Case cases[] = {
-        {"a forged line",
-         "192.0.2.7\x0b\x0c"
-         "12:00:00.000 error: The save is damaged"},
-        {"terminal escapes",
-         "192.0.2.7\x1b]0;owned\x07\x1b[1E\x1b[2K[error] forged\xc2\x9b"
-         "2J"},
-        {"60 KB on one line", "192.0.2.7" + std::string(60 << 10, '7')},
-    };
-    for (const auto& [name, body] : cases) {
+    for (const auto& [name, body] : HostileTexts("192.0.2.7")) {
         SCOPED_TRACE(name);
         const auto serve = [&body] {
             engine::Http::Serve("https://echo.example/",

@@ -16,6 +16,7 @@
 
 #include "platform/storage/Files.h"
 #include "support/HostilePictures.h"
+#include "support/LoopbackHost.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -34,21 +35,18 @@ class PictureHost {
 public:
     explicit PictureHost(const std::vector<pictures::File>& files) {
         for (const pictures::File& file : files) {
-            server.Get("/" + file.name, [&file](const httplib::Request&, httplib::Response& reply) {
+            host.server.Get("/" + file.name, [&file](const httplib::Request&, httplib::Response& reply) {
                 reply.set_content(file.bytes, "application/octet-stream");
             });
         }
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        host.Start();
+        address = host.Address();
     }
-    ~PictureHost() { server.stop(); }
 
     std::string address;
 
 private:
-    httplib::Server server;
-    std::jthread serving;
+    LoopbackHost host;
 };
 
 int CountOf(const std::string& text, std::string_view part) {

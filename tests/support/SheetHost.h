@@ -1,11 +1,9 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "devtools/sheets/FeedClient.h"
+#include "support/LoopbackHost.h"
 
 namespace velmora {
 
@@ -28,25 +26,22 @@ public:
         Publish("/feeds/worksheets/unpublished/public/full", {{"entries", nlohmann::json::array()}});
         Publish("/feeds/worksheets/garbled/public/full", "<html>");
 
-        server.set_tcp_nodelay(true);
-        server.set_keep_alive_max_count(1);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        host.server.set_tcp_nodelay(true);
+        host.server.set_keep_alive_max_count(1);
+        host.Start();
+        address = host.Address();
     }
-    ~SheetHost() { server.stop(); }
 
     std::string address;
 
 private:
     void Publish(const std::string& path, const nlohmann::json& feed) {
-        server.Get(path, [text = feed.dump()](const httplib::Request&, httplib::Response& reply) {
+        host.server.Get(path, [text = feed.dump()](const httplib::Request&, httplib::Response& reply) {
             reply.set_content(text, "application/json");
         });
     }
 
-    httplib::Server server;
-    std::jthread serving;
+    LoopbackHost host;
 };
 
 }  // namespace velmora
