@@ -104,7 +104,7 @@ private:
 
 // The tower's card stands in the middle of the screen, unless that leaves the guide on its top edge under the
 // wallets: then it moves down out of their way.
-class ClearOfWallets : public engine::Component {
+class GuideClearOfWallets : public engine::Component {
 private:
     void LateUpdate() override {
         engine::UiRect& card = *engine::UiRect::Of(GetObject());
@@ -226,7 +226,7 @@ Widget AddManagerTag(const Widget& page) {
 void AddTowerNews(TutorialManager& tutorial, const Widget& page) {
     page.Child("dim").Fill().Ground({.fill = theme::kDim});
     const Widget card = page.Column("card").Width(880).Ground(theme::WindowBox()).Pad({56, 48, 56, 64}).PopIn();
-    card.Add<ClearOfWallets>();
+    card.Add<GuideClearOfWallets>();
     card.Icon("guide", 300).Named("guideFigure").Anchor(anchor::kTopLeft, {-50, kGuideOverCard}).Bob();
     card.Showcase("tower", "model:ST01", 360);
     card.Text("heading", "txt_tutorial_tower_title", TextStyle::Heading).FontSize(64);
