@@ -159,5 +159,29 @@ TEST(DownloadedPictures, NoFileStopsTheGameOrFreezesItOrFillsItsMemory) {
     for (const auto& [name, peak] : peaks) EXPECT_LT(peak, fewest + kMostExtraKilobytes) << name;
 }
 
+// Nothing in the game shows the player's picture, so a developer build asks for it only where one is set to be tried.
+TEST(DownloadedPictures, AreAskedForAtSignInOnlyWhereATestPictureIsSet) {
+    const auto& files = pictures::HostileFiles();
+    const PictureHost host(files);
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE(isSet ? "a test picture" : "the default settings");
+        TempFolder folder;
+        bool isAnswering = true;
+        const auto drive = SignedIn(folder, isSet ? host.address + "/noise-96.png" : "", isAnswering);
+        const auto isFetched = [&] { return CountOf(drive->Errors(), "download profile picture") > 0; };
+        for (int frame = 0; isAnswering && frame < kFramesToWaitFor && (isSet ? !isFetched() : frame < 60); ++frame) {
+            isAnswering = Timed(*drive, "step 0.02").has_value();
+        }
+        EXPECT_TRUE(isAnswering);
+        EXPECT_EQ(drive->Finish(), 0);
+        const std::string log = drive->Errors();
+        EXPECT_EQ(CountOf(log, "FacebookController >> LoginCallback"), 1);
+        EXPECT_EQ(CountOf(log, "FacebookController >> GetFacebookProfilePicture"), isSet ? 1 : 0);
+        EXPECT_EQ(CountOf(log, "Get Facebook Profile Picture >> Result"), isSet ? 1 : 0);
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("Get Facebook Profile Picture >> Error")));
+        EXPECT_EQ(CountOf(log, "Success to download profile picture"), isSet ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
