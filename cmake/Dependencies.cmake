@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libzstd)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 libzstd libpng zlib)
 # libcurl is loaded when the first request goes out (see Http.cpp): only its header is needed here.
 pkg_check_modules(Curl REQUIRED libcurl)
 find_package(CLI11 REQUIRED)

@@ -233,6 +233,43 @@ TEST(FriendPictures, AreSavedAsSmallPngsAndAReplyThatIsNoPictureIsAskedForAgain)
     }
 }
 
+// A saved picture is as much from outside as a download. One that is refused is dropped and fetched again, rather than
+// refused at every showing.
+TEST(FriendPictures, ThatAreSavedButCannotBeReadAreDroppedAndFetchedAgain) {
+    const auto& files = pictures::HostileFiles();
+    const auto good = std::ranges::find(files, "noise-96.png", &pictures::File::name);
+    for (const pictures::File& file : files) {
+        if (file.isPicture) continue;
+        SCOPED_TRACE(file.name);
+        const std::string saved = pictures::Base64(file.bytes);
+        Player player = Player::From("mid-game", {.editSave = [&saved](PlayerData& save) {
+                                         save.inviteFriendsInventory.UpdateFriendsProfilePictureToSave("1001", saved);
+                                     }});
+        engine::SocialNetwork::current = std::make_shared<PicturedNetwork>();
+        int downloads = 0;
+        engine::Http::Serve("https://pictures.example/", [&](const engine::HttpRequest&) {
+            ++downloads;
+            return engine::HttpReply{.status = 200, .body = good->bytes};
+        });
+
+        engine::Object& rowObject = engine::AddRect(engine::Stage::Root(), "friendRow").GetObject();
+        auto& row = rowObject.Add<Invite_Friends_Content>();
+        row.imgProfilePicture = engine::AddRect(rowObject, "picture").GetObject().Add<engine::Image>();
+        row.txtName = engine::AddRect(rowObject, "name").GetObject().Add<engine::Label>();
+        for (int visit = 0; visit < 2; ++visit) {
+            row.ParseData("1001", 0);
+            player.Step(0.5s);
+        }
+
+        const std::string_view kept = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture("1001");
+        EXPECT_TRUE(kept.starts_with("iVBORw0KGgo"));
+        EXPECT_NE(kept, saved);
+        EXPECT_TRUE(row.imgProfilePicture->sprite);
+        EXPECT_EQ(downloads, 1);
+        EXPECT_EQ(player.LinesLogged("A saved picture is not read").size(), 1u);
+    }
+}
+
 TEST(SignIn, KeepsItsGemsForSomebodyWhoLeftWithoutThem) {
     Player player = Player::From("mid-game");
     const SuperBigFloat signedIn = player.Gems().Plus(Tuning().facebookLoginReward);

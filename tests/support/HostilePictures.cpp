@@ -1,7 +1,10 @@
 #include "support/HostilePictures.h"
 
 #include <SDL2/SDL_image.h>
+#include <png.h>
 #include <zlib.h>
+
+#include <csetjmp>
 
 #include <cstdint>
 #include <memory>
@@ -65,8 +68,127 @@ std::string DeflatedZeroRows(int rowBytes, int rows) {
     return deflated;
 }
 
-std::string Png(const std::string& header, std::string_view data) {
-    return std::string(kPngSignature) + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
+// `count` zero bytes, deflated with a zlib wrapper. Past its first stretch every stretch of zeros deflates to the same
+// bytes, so the stream is one stretch repeated: two billion zeros take no longer to make than a few dozen million.
+std::string DeflatedZeros(std::uint64_t count) {
+    constexpr uInt kStretch = 1 << 24;
+    constexpr int kWindowBits = 15, kMemoryLevel = 9;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_RLE) != Z_OK) {
+        throw std::runtime_error("zlib will not deflate");
+    }
+    const std::string zeros(kStretch, '\0');
+    const auto deflated = [&](uInt size, int flush) {
+        std::string out;
+        char buffer[1 << 16];
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = size;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0 || stream.avail_in > 0);
+        return out;
+    };
+    std::string out = deflated(static_cast<uInt>(std::min<std::uint64_t>(count, kStretch)), Z_SYNC_FLUSH);
+    std::uint64_t left = count - std::min<std::uint64_t>(count, kStretch);
+    if (left >= 2 * std::uint64_t{kStretch}) {
+        const std::string stretch = deflated(kStretch, Z_SYNC_FLUSH);
+        if (deflated(kStretch, Z_SYNC_FLUSH) != stretch) throw std::runtime_error("zeros deflate unevenly");
+        for (left -= 2 * std::uint64_t{kStretch}, out += stretch + stretch; left >= kStretch; left -= kStretch) {
+            out += stretch;
+        }
+    }
+    for (; left >= kStretch; left -= kStretch) out += deflated(kStretch, Z_SYNC_FLUSH);
+    out += deflated(static_cast<uInt>(left), Z_FINISH);
+    deflateEnd(&stream);
+    // The checksum of zeros only counts them.
+    constexpr std::uint32_t kAdlerBase = 65521;
+    out.replace(out.size() - 4, 4, BigEndian(static_cast<std::uint32_t>(count % kAdlerBase) << 16 | 1));
+    return out;
+}
+
+std::string Png(const std::string& header, std::string_view data, std::string_view otherChunks = "") {
+    return std::string(kPngSignature) + Chunk("IHDR", header) + std::string(otherChunks) + Chunk("IDAT", data) +
+           Chunk("IEND", "");
+}
+
+// A grey picture whose pixel data goes on with `tail` zeros past its rows.
+std::string GreyPngGoingOn(int width, int height, std::uint64_t tail) {
+    return Png(Header(width, height, kGrey),
+               DeflatedZeros(std::uint64_t{1 + static_cast<unsigned>(width)} * height + tail));
+}
+
+std::string OnePixelWithChunks(const std::string& chunks) {
+    return Png(Header(1, 1, kGrey), DeflatedZeros(2), chunks);
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string whole;
+    for (int i = 0; i < times; ++i) whole += part;
+    return whole;
+}
+
+std::string WithBadChecksum(std::string chunk) {
+    chunk.back() = static_cast<char>(~chunk.back());
+    return chunk;
+}
+
+struct Layout {
+    int width;
+    int height;
+    int colourType;
+    int depth;
+    bool isInterlaced;
+};
+
+// Its rows are made by the PNG library's own writer, not by the code that reads them back. The writer jumps back here
+// on an error, so nothing in this function may need destroying.
+bool WriteLibraryPng(const Layout& layout, std::string* file, std::vector<png_bytep>* rows, png_colorp palette) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(
+        png, file,
+        [](png_structp self, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, layout.width, layout.height, layout.depth, layout.colourType,
+                 layout.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        const int colours = 1 << layout.depth;
+        png_set_PLTE(png, info, palette, colours);
+        const png_byte alphas[] = {0, 64, 128, 255};
+        png_set_tRNS(png, info, alphas, std::min(colours, 4), nullptr);
+    }
+    png_write_info(png, info);
+    png_write_image(png, rows->data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+std::string LibraryPng(Layout layout) {
+    constexpr std::array<int, 7> kChannels = {1, 0, 3, 1, 2, 0, 4};
+    const std::size_t rowBytes =
+        (std::size_t{static_cast<unsigned>(layout.width)} * layout.depth * kChannels.at(layout.colourType) + 7) / 8;
+    std::vector<std::uint8_t> pixels(rowBytes * layout.height);
+    std::uint32_t seed = 54321;
+    for (std::uint8_t& byte : pixels) byte = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < layout.height; ++y) rows.push_back(pixels.data() + rowBytes * y);
+    std::array<png_color, 256> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = {static_cast<png_byte>(i), 100, static_cast<png_byte>(255 - i)};
+    std::string file;
+    if (!WriteLibraryPng(layout, &file, &rows, palette.data())) throw std::runtime_error("libpng will not write");
+    return file;
 }
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -150,6 +272,7 @@ const std::vector<File>& HostileFiles() {
         const std::string lyingText =
             std::string(kPngSignature) + Chunk("IHDR", Header(16, 16, kPalette)) + BigEndian(100'000) + "tEXtabc";
         const int claimed = 20'000;
+        constexpr std::uint64_t kLongTail = 2'000'000'000;
         return std::vector<File>{
             {"grey-32769.png", GreyPng(32'769, 32'769), false, "a PNG of 32769 x 32769 pixels, beyond 1024 x 1024"},
             {"grey-23200.png", GreyPng(23'200, 23'200), false, "a PNG of 23200 x 23200 pixels"},
@@ -168,6 +291,21 @@ const std::vector<File>& HostileFiles() {
             {"noise-96.png", NoisePng(96, 64), true, ""},
             {"dot.gif", "GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s, false,
              "no PNG or JPEG file"},
+            // Inside every bound of the file, and of its header, but its pixel data inflates to two gigabytes.
+            {"grey-1-going-on.png", GreyPngGoingOn(1, 1, kLongTail), false,
+             "a PNG whose pixels go on past the 2 bytes of its rows"},
+            {"grey-1024-going-on.png", GreyPngGoingOn(1024, 1024, kLongTail), false,
+             "a PNG whose pixels go on past the 1049600 bytes of its rows"},
+            {"grey-4-of-three-rows.png", Png(Header(4, 4, kGrey), DeflatedZeros(3 * 5)), false,
+             "a PNG whose pixels end after 15 of the 20 bytes of its rows"},
+            // A picture, with what it needs no decoder to read.
+            {"texts-of-32mb.png",
+             OnePixelWithChunks(Repeated(Chunk("zTXt", "Comment\0\0"s + DeflatedZeros(32 << 20)), 61)), true, ""},
+            {"texts-failing-checksums.png",
+             OnePixelWithChunks(Repeated(WithBadChecksum(Chunk("tEXt", "Comment\0hello"s)), 62)), true, ""},
+            {"interlaced-rgba16-301x203.png", LibraryPng({301, 203, PNG_COLOR_TYPE_RGB_ALPHA, 16, true}), true, ""},
+            {"interlaced-palette2-5x3.png", LibraryPng({5, 3, PNG_COLOR_TYPE_PALETTE, 2, true}), true, ""},
+            {"grey-alpha-7x9.png", LibraryPng({7, 9, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false}), true, ""},
         };
     }();
     return files;

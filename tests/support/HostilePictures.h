@@ -5,7 +5,8 @@
 #include <vector>
 
 // Picture files as a server may send them in place of a profile picture, made here rather than kept as files: most
-// claim far more pixels than they hold, and the biggest are megabytes of zeros or noise.
+// claim far more pixels than they hold or inflate to far more than they are, and the biggest are megabytes of zeros or
+// noise.
 namespace velmora::pictures {
 
 struct File {

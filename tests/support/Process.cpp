@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "platform/storage/Files.h"
@@ -71,6 +72,18 @@ std::optional<int> Process::FinishWithin(std::chrono::milliseconds limit) {
     id = 0;
     peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::chrono::milliseconds Process::ProcessorTime() const {
+    const std::string stat = engine::Files::Read(fmt::format("/proc/{}/stat", id)).value_or("");
+    // The name in parentheses may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) ticks += std::stol(field);
+    }
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 std::string Process::Output() const {

@@ -27,6 +27,8 @@ public:
     int Finish();
     // As Finish, but one that has not ended within `limit` is killed, and gives nothing: a hang fails a test at once.
     std::optional<int> FinishWithin(std::chrono::milliseconds limit);
+    // The processor time that it has taken so far, in all its threads; zero once it has finished.
+    std::chrono::milliseconds ProcessorTime() const;
     // The most memory that it held at once, once it has finished.
     long PeakKilobytes() const { return peakKilobytes; }
 

@@ -54,10 +54,18 @@ void Invite_Friends_Content::VisualizeName() {
                  });
 }
 
+// A saved picture that cannot be read is dropped from the save, so that it is fetched afresh rather than refused at
+// every showing.
 bool Invite_Friends_Content::ShowSavedPicture() {
-    const std::string_view picture = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture(id);
-    if (!picture.empty()) imgProfilePicture->sprite = TextureStore::ReadTexture(picture);
-    return !picture.empty();
+    Invite_Friends_Inventory& saved = Saved().inviteFriendsInventory;
+    for (std::string_view picture; !(picture = saved.GetFacebookPiersFriendsProfilePicture(id)).empty();) {
+        if (engine::Sprite sprite = TextureStore::ReadTexture(picture)) {
+            imgProfilePicture->sprite = std::move(sprite);
+            return true;
+        }
+        saved.DropFriendsProfilePicture(id);
+    }
+    return false;
 }
 
 bool Invite_Friends_Content::ShowSavedName() {

@@ -26,6 +26,13 @@ void Invite_Friends_Inventory::UpdateFriendsProfilePictureToSave(const std::stri
     piersData.friendsProfilePictureSaveDatas.push_back({id, profilePicture});
 }
 
+void Invite_Friends_Inventory::DropFriendsProfilePicture(std::string_view id) {
+    auto& pictures = piersData.friendsProfilePictureSaveDatas;
+    if (const auto first = std::ranges::find(pictures, id, &SavedPicture::id); first != pictures.end()) {
+        pictures.erase(first);
+    }
+}
+
 std::string_view Invite_Friends_Inventory::GetFacebookPiersFriendsProfilePicture(std::string_view id) const {
     const SavedPicture* picture = FindBy(piersData.friendsProfilePictureSaveDatas, &SavedPicture::id, id);
     return picture ? picture->profilePictures : std::string_view();

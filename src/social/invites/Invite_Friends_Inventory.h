@@ -61,6 +61,8 @@ struct Invite_Friends_Inventory {
     std::optional<std::string> GetFacebookPiersFriendsName(std::string_view id) const;
 
     void UpdateFriendsProfilePictureToSave(const std::string& id, const std::string& profilePicture);
+    // Drops the first picture saved for the friend, the one that is shown.
+    void DropFriendsProfilePicture(std::string_view id);
     // The picture's text, for TextureStore::ReadTexture; empty when there is none.
     std::string_view GetFacebookPiersFriendsProfilePicture(std::string_view id) const;
     std::string_view GetFacebookPiersFriendsProfilePicture(std::size_t index) const;

@@ -19,6 +19,7 @@ namespace Log = engine::Log;
 using engine::SocialNetwork;
 
 constexpr int kMaxInviteRecipients = 5;
+constexpr const char* kTestPictureSetting = "socialNetwork.testPictureUrl";
 
 struct AppEvent {
     const char* member;
@@ -114,9 +115,11 @@ void FacebookController::LoginCallback() {
         Log::Info("Permission grant: {}", Log::Excerpt(permission));
     onLoginSuccess();
     if (const auto callback = std::exchange(loginCallback, {})) callback();
-    // Nothing in the game asks for the player's picture; a developer build does, so that its download can be tried
-    // from outside, with the test network's picture setting.
-    if (engine::Device::isDebugBuild) GetFacebookProfilePicture();
+    // Nothing in the game asks for the player's picture. A developer build does where the test network is given one,
+    // so that its download can be tried from outside; with the default settings it signs in as any build does.
+    if (engine::Device::isDebugBuild && !engine::Settings::Text(kTestPictureSetting).empty()) {
+        GetFacebookProfilePicture();
+    }
 }
 
 bool FacebookController::IsLogin() {

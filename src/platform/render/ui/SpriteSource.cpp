@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/render/ui/Pixels.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/PngCleaner.h"
 #include "platform/ui/Utf8.h"
 
 namespace engine {
@@ -65,6 +67,40 @@ SpritePainter FindPainter(const std::string& key) {
     return {};
 }
 
+// The PNG library's own reader keeps the first of its warnings, where the reader behind SDL's prints each one.
+DecodedPicture DecodePng(std::string_view bytes) {
+    const CleanedPng png = CleanPng(bytes);
+    if (png.bytes.empty()) return {{}, png.refusal};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto finish = [&image](std::string_view what) {
+        const std::string message = image.message;
+        png_image_free(&image);
+        return DecodedPicture{{}, fmt::format("a PNG that does not {}: {}", what, Log::Excerpt(message))};
+    };
+    if (png_image_begin_read_from_memory(&image, png.bytes.data(), png.bytes.size()) == 0) return finish("open");
+    image.format = PNG_FORMAT_RGBA;
+    SpritePixels pixels{static_cast<int>(image.width), static_cast<int>(image.height),
+                        std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr) == 0) return finish("decode");
+    if ((image.warning_or_error & PNG_IMAGE_WARNING) != 0) {
+        Log::Warning("The PNG decoder warns of a picture: {}", Log::Excerpt(image.message));
+    }
+    png_image_free(&image);
+    return {std::move(pixels), {}};
+}
+
+DecodedPicture DecodeJpeg(std::string_view bytes) {
+    // Within the checked bounds, and so far below what an int holds.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    if (!surface) return {{}, fmt::format("a picture that does not decode: {}", IMG_GetError())};
+    SpritePixels pixels = TakePixels(surface);
+    if (pixels.rgba.empty()) return {{}, "a picture whose pixels cannot be read"};
+    return {std::move(pixels), {}};
+}
+
 }  // namespace
 
 bool Sprite::Exists() const {
@@ -88,18 +124,13 @@ DecodedPicture DecodePicture(std::string_view bytes, int side) {
     const PictureCheck check = CheckPicture(bytes);
     if (!check.header) return {{}, check.refusal};
     const PictureHeader& header = *check.header;
-    // Within the checked bounds, and so far below what an int holds.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = header.kind == PictureKind::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    if (!surface) return {{}, fmt::format("a picture that does not decode: {}", IMG_GetError())};
-    if (surface->w != header.width || surface->h != header.height) {
-        SDL_FreeSurface(surface);
+    DecodedPicture decoded = header.kind == PictureKind::Png ? DecodePng(bytes) : DecodeJpeg(bytes);
+    SpritePixels& pixels = decoded.pixels;
+    if (pixels.rgba.empty()) return decoded;
+    if (pixels.width != header.width || pixels.height != header.height) {
         return {{}, "a picture that decodes to another size than its header says"};
     }
-    SpritePixels pixels = TakePixels(surface);
-    if (pixels.rgba.empty()) return {{}, "a picture whose pixels cannot be read"};
-    if (std::max(pixels.width, pixels.height) <= side) return {std::move(pixels), {}};
+    if (std::max(pixels.width, pixels.height) <= side) return decoded;
     // Straight and premultiplied alpha are the same where every pixel is opaque, as in every JPEG.
     const bool isOpaque = IsOpaque(pixels);
     if (!isOpaque) Premultiply(pixels);
