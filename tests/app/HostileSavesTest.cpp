@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <tuple>
 
+#include "core/save/ListBounds.h"
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
@@ -121,11 +123,16 @@ TEST_F(HostileSaves, AValueThatCannotBeKeptCostsOnlyItselfAndTheSaveIsCopiedAsid
     }
 }
 
-// Records that leave their keys out take their defaults, and so many of them would make a file far beyond what a start
-// reads.
+// Records that leave their keys out take their defaults. As many as their list keeps add only kilobytes, but a save
+// that is all but as large as a start reads cannot take even those.
 TEST_F(HostileSaves, ASaveThatWouldGrowBeyondWhatAStartReadsIsNotWrittenAndThePlayerIsTold) {
     Json save = MidGame();
-    for (int i = 0; i < 400'000; ++i) save["inventorySaveStructures"]["data"].push_back({{"lv", 0}});
+    Json& rides = save["inventorySaveStructures"]["data"];
+    while (rides.size() < bounds::kStructures) rides.push_back({{"lv", 0}});
+    // A text that nothing reads makes the preferences all but as large as a start reads.
+    constexpr std::size_t kMostPreferences = std::size_t{16} << 20;
+    const std::size_t unpadded = Json{{PlayerSave::kSaveKey, save.dump()}}.dump().size();
+    save["facebookInventory"]["playerLoginToken"] = std::string(kMostPreferences - unpadded - 1'000, 'x');
     WritePrefs(Json{{PlayerSave::kSaveKey, save.dump()}}.dump());
     const auto prefs = engine::Files::Read(data / "prefs.json");
 
@@ -174,6 +181,185 @@ TEST_F(HostileSaves, WhatIsNotARecordIsLeftOutOfItsListSoTheNextSaveIsSmallAndWr
     EXPECT_EQ(kept, intactRides);
     EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
     EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+}
+
+// Each kept as a record of defaults and written whole, these made a document of 23 MB that every later save refused,
+// and no copy was kept.
+TEST_F(HostileSaves, AListLongerThanAGameMakesIsCutSoTheNextSaveIsWritten) {
+    Json save = MidGame();
+    Json& rows = save["eventInventory"]["achievementsDatas"];
+    for (int i = 0; i < 150'000; ++i) rows.push_back({{"lv", 0}});
+    const std::string text = save.dump();
+
+    Process first(Drive("--save " + folder.Write("rows.json", text).string()));
+    first.Send("boot\naway 60\nui\n");
+    ASSERT_EQ(first.Finish(), 0);
+    const std::string windows = Answers(first).at(2)["windows"].dump();
+    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
+    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
+    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
+    // As small as the game in the middle, and as many rows as an event's achievements could ever have.
+    EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), 100'000u);
+
+    Process second(Drive());
+    second.Send("boot\nui\nsave\n");
+    ASSERT_EQ(second.Finish(), 0) << second.Errors();
+    const std::vector<Json> answers = Answers(second);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
+    EXPECT_LE(answers[2]["save"]["eventInventory"]["achievementsDatas"].size(), bounds::kEventAchievements);
+    EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
+    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+}
+
+// Every list of the save, its own elements and then the largest ones up to its bound, and a few more. The first start
+// leaves out those beyond, writes the rest, and keeps a copy; the next start reads them back whole: with every list at
+// its bound the save is still within what a start reads.
+TEST_F(HostileSaves, EveryListKeepsWhatItHoldsUpToItsBoundAndReadsBackWhole) {
+    const Json badge = {{"uid", "SP0202"}, {"isSeenAble", true}, {"isSeen", false}};
+    const Json amount = {{"value", 999.125}, {"notation", 12}};
+    const Json row = {{"groupId", 12}, {"id", 100},        {"eventId", 20260101},    {"progress", amount},
+                      {"lv", 3},       {"isClaim", false}, {"RewardAmount", "0.25"}, {"isComplete", true}};
+    const std::string friendId = "10224567890123456";
+    const std::string friendName = "Friend With A Rather Long Name";
+    // A picture of 128 x 128 pixels that does not compress, as Base64.
+    const std::string picture(88'000, 'Q');
+    struct List {
+        std::string pointer;
+        std::size_t bound;
+        Json element;
+    };
+    const List lists[] = {
+        {"/inventorySaveStructures/data",
+         bounds::kStructures,
+         {{"uniqueID", "ST99"}, {"lv", 200}, {"skins_uid", "ST9901"}}},
+        {"/inventorySaveStructures/investSaveData", bounds::kInvestments, "IV0029"},
+        {"/coinBoosterInventory/data",
+         bounds::kBoosters,
+         {{"uid", "BC06"}, {"isCooldown", false}, {"currentTimer", 86400.5}, {"cooldownTimer", 86400.5}}},
+        {"/floatingChestBoxInventory/data", bounds::kChestSlots, {{"worldIndex", 3}, {"index", 12}}},
+        {"/floatingChestBoxInventory/boostGained", bounds::kStructures, "ST14"},
+        {"/floatingChestBoxInventory/boostTime",
+         bounds::kStructures,
+         {{"uid", "ST14"}, {"effect", 2.5}, {"duration", 86400}, {"timestamp", 1750000000}}},
+        {"/questInventory/tutorialData", bounds::kQuests, {{"uid", "QT0030"}, {"progress", amount}}},
+        {"/skinsInventory/m_skin", bounds::kSkins, {{"uid", "WD0001"}, {"isBought", true}, {"isSeen", true}}},
+        {"/iapCountdownInventory/datas",
+         bounds::kCatalogue,
+         {{"uid", "SP0202"}, {"timer", 86400.5}, {"isExpired", false}}},
+        {"/iapCooldownInventory/datas",
+         bounds::kCatalogue,
+         {{"uid", "SP0602"}, {"timer", 86400.5}, {"isCooldownEnd", false}}},
+        {"/iapAmountInventory/datas", bounds::kCatalogue, {{"uid", "SP0602"}, {"amount", 2000000000}}},
+        {"/dailyRewardInventory/data",
+         bounds::kCatalogue,
+         {{"uid", "SP0400"}, {"day", 29}, {"maxDay", 30}, {"timeToCollect", 86400.5}}},
+        {"/iapBundleBoughtInventory/data", bounds::kCatalogue, {{"uid", "SP0205"}}},
+        {"/unseenInventory/notificationsCoinBooster/datas", bounds::kBoosters, badge},
+        {"/unseenInventory/notificationsIAP/datas", bounds::kCatalogue, badge},
+        {"/unseenInventory/notificationsUpgrade/datas", bounds::kStructures, badge},
+        {"/unseenInventory/notificationIAPOffer/datas", bounds::kCatalogue, badge},
+        {"/unseenInventory/notificationEvent/datas", bounds::kEventBadges, badge},
+        {"/unseenInventory/notificationEventShop/datas", bounds::kEventShopItems, badge},
+        {"/unseenInventory/forceShowIAPInfoData/datas", bounds::kCatalogue, {{"uid", "SP0202"}}},
+        {"/iapOfflineCatalogInventory/datas",
+         bounds::kCatalogue,
+         {{"sku", "velmora_starterpack_1"},
+          {"localizedTitle", "Starter pack (Velmora: an idle park)"},
+          {"localizedPriceString", "1.234,99 US$"},
+          {"localizedPrice", 1234.99}}},
+        {"/staffInventory/datas",
+         bounds::kStaff,
+         {{"uid", "STF15"}, {"lv", 30}, {"isReadyToTap", true}, {"timer", 86400.5}}},
+        {"/staffCardInventory/datas", bounds::kStaff, {{"uid", "STF15"}, {"amount", amount}}},
+        {"/inviteFriendsInventory/datas",
+         bounds::kFriends,
+         {{"id", friendId}, {"name", friendName}, {"profilePicture", ""}, {"isInvited", true}}},
+        {"/inviteFriendsInventory/piersData/friend_ids", bounds::kFriends, friendId},
+        {"/inviteFriendsInventory/piersData/friendsProfilePictureSaveDatas",
+         bounds::kFriendPictures,
+         {{"id", "not invited"}, {"profilePictures", picture}}},
+        {"/inviteFriendsInventory/piersData/facebookNameDatas",
+         bounds::kFriends,
+         {{"name", friendName}, {"id", friendId}}},
+        {"/mailBoxInventory/mailGot", bounds::kMails, -2000000000},
+        {"/eventInventory/achievementsDatas", bounds::kEventAchievements, row},
+        {"/eventInventory/shopDatas", bounds::kEventShopItems, row},
+        {"/upgrade_Manager_Inventory/datas", bounds::kStructures, {{"uid", "ST14"}}},
+        {"/upgrade_Manager_Effect_Inventory/datas",
+         bounds::kStructures,
+         {{"uid", "ST14"}, {"duration", 86400.5}, {"cooldown", 86400.5}}},
+        {"/analyticsData/unlockData",
+         bounds::kStructures,
+         {{"UID", "ST14"}, {"currentLevel", 200}, {"timeStamp", 1750000000}}},
+    };
+    // Beyond the bound, three elements that hold the first key alone, marked.
+    constexpr std::string_view kMarked = "left out";
+    const auto marked = [kMarked](const Json& element) {
+        const auto mark = [kMarked](const Json& value) { return value.is_string() ? Json(kMarked) : Json(7777777); };
+        return element.is_object() ? Json{{element.begin().key(), mark(element.begin().value())}} : mark(element);
+    };
+    Json save = MidGame();
+    for (const auto& [pointer, bound, element] : lists) {
+        Json& list = save[Json::json_pointer(pointer)];
+        if (!list.is_array()) list = Json::array();
+        while (list.size() < bound) list.push_back(element);
+        for (int i = 0; i < 3; ++i) list.push_back(marked(element));
+    }
+    const std::string text = save.dump();
+
+    Process first(Drive("--save " + folder.Write("lists.json", text).string()));
+    first.Send("boot\naway 60\nui\n");
+    ASSERT_EQ(first.Finish(), 0) << first.Errors().substr(0, 3000);
+    const std::string windows = Answers(first).at(2)["windows"].dump();
+    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
+    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
+    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
+    // The next start reads no more than 16 MB of preferences.
+    std::cout << "A save with every list at its bound: " << std::filesystem::file_size(data / "prefs.json")
+              << " bytes of preferences\n";
+
+    Process second(Drive());
+    second.Send("boot\nui\nsave\n");
+    ASSERT_EQ(second.Finish(), 0) << second.Errors().substr(0, 3000);
+    const std::vector<Json> answers = Answers(second);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
+    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+    const Json& saved = answers[2]["save"];
+    EXPECT_EQ(saved["hardCurrency"], save["hardCurrency"]);
+    for (const auto& [pointer, bound, element] : lists) {
+        SCOPED_TRACE(pointer);
+        const Json& list = saved[Json::json_pointer(pointer)];
+        EXPECT_LE(list.size(), bound);
+        EXPECT_THAT(list.dump(), Not(HasSubstr(kMarked)));
+        EXPECT_THAT(list.dump(), Not(HasSubstr("7777777")));
+    }
+}
+
+// Each timer is written whole, so that these, within the bytes read, were written back eleven times as large: never,
+// at every start.
+TEST_F(HostileSaves, TimersBeyondWhatTheGameKeepsAreLeftOutSoTheTimersAreWrittenAgain) {
+    std::string timers;
+    for (int i = 0; i < 5'900; ++i) timers += fmt::format("{}{{\"days\":0}}", i > 0 ? "," : "");
+    const std::string text = "{\"allEvents\":[" + timers + "]}";
+    ASSERT_LT(text.size(), 65'536u);
+    folder.Write("data/TimeEvents", text);
+
+    const std::string save = "--save " + folder.Write("mid-game.json", MidGame().dump()).string();
+    Process first(Drive(save));
+    first.Send("boot\nstep 3\n");
+    ASSERT_EQ(first.Finish(), 0);
+    EXPECT_THAT(first.Errors(), Not(HasSubstr("Cannot write")));
+    EXPECT_THAT(first.Errors(), HasSubstr("TimeEvents holds 5800 values that its timers cannot keep"));
+    const Json written = engine::ParseJson(engine::Files::Read(data / "TimeEvents").value_or(""));
+    ASSERT_TRUE(written.is_object());
+    EXPECT_EQ(written["allEvents"].size(), 100u);
+
+    Process second(Drive());
+    second.Send("boot\nstep 3\n");
+    ASSERT_EQ(second.Finish(), 0);
+    EXPECT_THAT(second.Errors(), Not(HasSubstr("TimeEvents")));
 }
 
 // The floating chest takes an order outside its sequence for its first reward, and the video emoji one past its end:

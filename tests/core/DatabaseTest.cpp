@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/Data.h"
+#include "core/save/ListBounds.h"
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
 #include "world/structures/StructuresData.h"
@@ -37,6 +40,27 @@ protected:
         Design().RefreshInvestmentEffect();
     }
 };
+
+// A list of the save that mirrors a table keeps one entry a row: a workbook that outgrew a bound would cost a player
+// the entries beyond it at every start.
+TEST_F(DesignDatabase, EveryListOfTheSaveHasRoomForEveryRowOfItsTable) {
+    const Database::Data& data = Design().data;
+    std::size_t islandSkins = 0;
+    for (const auto& island : data.islandDatas) islandSkins += island->skinsDatas.size();
+    const std::tuple<std::string_view, std::size_t, std::size_t> lists[] = {
+        {"structures", data.structuresDatas.size(), bounds::kStructures},
+        {"managers", data.structureManagerData.datas.size(), bounds::kStructures},
+        {"investments", data.investmentData.data.size(), bounds::kInvestments},
+        {"boosters", data.boosterData.data.size() + data.staffData.size(), bounds::kBoosters},
+        {"quests", data.questData.size(), bounds::kQuests},
+        {"skins", data.structuresSkinsDatas.size() + islandSkins, bounds::kSkins},
+        {"catalogue", data.iapData.iapContents.size(), bounds::kCatalogue},
+        {"staff", data.staffData.size(), bounds::kStaff},
+        {"event achievements", data.event_Achievements_Data.datas.size(), bounds::kEventAchievements},
+        {"event shop", data.event_Shop_Data.datas.size(), bounds::kEventShopItems},
+    };
+    for (const auto& [name, rows, bound] : lists) EXPECT_LE(rows, bound) << name;
+}
 
 TEST_F(DesignDatabase, StaffBonusesAddUpWhereTheyApply) {
     Hire("everywhere", Skill::IncreaseAllStructuresTicketPricePercent, "10");

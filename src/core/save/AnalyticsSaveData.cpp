@@ -1,5 +1,6 @@
 #include "core/save/AnalyticsSaveData.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -22,7 +23,7 @@ void AnalyticsSaveData::UnlockData::Fields(engine::Record& r) {
 }
 
 void AnalyticsSaveData::Fields(engine::Record& r) {
-    r("unlockData", unlockData);
+    r("unlockData", unlockData, bounds::kStructures);
     r("unlockManagerTimestamp", unlockManagerTimestamp);
 }
 

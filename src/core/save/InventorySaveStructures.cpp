@@ -1,5 +1,6 @@
 #include "core/save/InventorySaveStructures.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 #include "world/structures/StructuresData.h"
@@ -70,8 +71,8 @@ void InventorySaveStructures::Data::Fields(engine::Record& r) {
 }
 
 void InventorySaveStructures::Fields(engine::Record& r) {
-    r("data", data);
-    r("investSaveData", investSaveData);
+    r("data", data, bounds::kStructures);
+    r("investSaveData", investSaveData, bounds::kInvestments);
 }
 
 }  // namespace velmora

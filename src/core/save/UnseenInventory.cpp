@@ -75,7 +75,7 @@ void Badges::Data::Fields(engine::Record& r) {
 }
 
 void Badges::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, most);
 }
 
 void ShownOffers::Data::Fields(engine::Record& r) {
@@ -83,7 +83,7 @@ void ShownOffers::Data::Fields(engine::Record& r) {
 }
 
 void ShownOffers::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kCatalogue);
 }
 
 void UnseenInventory::Fields(engine::Record& r) {

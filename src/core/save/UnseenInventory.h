@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/save/ListBounds.h"
 #include "platform/scene/Event.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ struct UnseenInventory {
         static inline engine::Event<> onAdd;
 
         std::vector<Data> datas;
+        std::size_t most = bounds::kCatalogue;  // entries kept; not saved
 
         // `isForce` makes an entry that was already seen new again.
         void Add(const std::string& uid, bool isForce);
@@ -62,12 +65,12 @@ struct UnseenInventory {
         void Fields(engine::Record& r);
     };
 
-    UnseenInventoryData notificationsCoinBooster;
-    UnseenInventoryData notificationsIAP;
-    UnseenInventoryData notificationsUpgrade;
-    UnseenInventoryData notificationIAPOffer;
-    UnseenInventoryData notificationEvent;
-    UnseenInventoryData notificationEventShop;
+    UnseenInventoryData notificationsCoinBooster{.most = bounds::kBoosters};
+    UnseenInventoryData notificationsIAP{.most = bounds::kCatalogue};
+    UnseenInventoryData notificationsUpgrade{.most = bounds::kStructures};
+    UnseenInventoryData notificationIAPOffer{.most = bounds::kCatalogue};
+    UnseenInventoryData notificationEvent{.most = bounds::kEventBadges};
+    UnseenInventoryData notificationEventShop{.most = bounds::kEventShopItems};
     ForceShowIAPInfoData forceShowIAPInfoData;
 
     void Fields(engine::Record& r);

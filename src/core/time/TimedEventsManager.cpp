@@ -16,6 +16,8 @@ namespace {
 // No code adds timers, so the file holds what a scene lists: a few, each a hundred bytes or so. A larger file is not
 // one that the game wrote, and read as a list it could take gigabytes (each "{}" a whole timer).
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 10;
+// Far more timers than a scene lists, and few enough to be written back within the bytes read.
+constexpr std::size_t kMostTimers = 100;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void TimedEvent::Fields(engine::Record& r) {
 }
 
 void TimedEventsSave::Fields(engine::Record& r) {
-    r("allEvents", allEvents);
+    r("allEvents", allEvents, kMostTimers);
 }
 
 void TimedEventsManager::Awake() {
@@ -54,7 +56,21 @@ engine::Routine TimedEventsManager::KeepChecking() {
 void TimedEventsManager::LoadTimedEvents() {
     const auto path = Files::DataPath(fileName);
     const auto text = Files::Read(path, kMaxFileBytes);
-    if (text && engine::FromJson(*text, timedEvents)) return;
+    TimedEventsSave read = timedEvents;
+    engine::Record::Damage damage;
+    if (text && engine::FromJson(*text, read, &damage)) {
+        if (damage.count > 0) {
+            engine::Log::Warning("{} holds {} values that its timers cannot keep, the first at {}; they are left out.",
+                                 path.string(), damage.count, damage.first);
+        }
+        // Each timer is written whole, so even a hundred of them could outgrow the file if their titles are long.
+        if (engine::ToJson(read).size() <= kMaxFileBytes) {
+            timedEvents = std::move(read);
+            return;
+        }
+        engine::Log::Warning("{} would be written back larger than the {} bytes that timers take, and is replaced.",
+                             path.string(), kMaxFileBytes);
+    }
     if (std::error_code error; std::filesystem::file_size(path, error) > kMaxFileBytes && !error) {
         engine::Log::Warning("{} is larger than the {} bytes that timers take, and is replaced.", path.string(),
                              kMaxFileBytes);

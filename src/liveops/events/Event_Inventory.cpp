@@ -3,6 +3,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "core/support/Utils.h"
 #include "platform/storage/Record.h"
@@ -89,8 +90,8 @@ void Row::Fields(engine::Record& r) {
 
 void Event_Inventory::Fields(engine::Record& r) {
     r("day", day);
-    r("achievementsDatas", achievementsDatas);
-    r("shopDatas", shopDatas);
+    r("achievementsDatas", achievementsDatas, bounds::kEventAchievements);
+    r("shopDatas", shopDatas, bounds::kEventShopItems);
 }
 
 }  // namespace velmora

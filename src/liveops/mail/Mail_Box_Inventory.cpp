@@ -1,5 +1,6 @@
 #include "liveops/mail/Mail_Box_Inventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -10,7 +11,7 @@ void Mail_Box_Inventory::Claim(int mailId) {
 }
 
 void Mail_Box_Inventory::Fields(engine::Record& r) {
-    r("mailGot", mailGot);
+    r("mailGot", mailGot, bounds::kMails);
 }
 
 }  // namespace velmora

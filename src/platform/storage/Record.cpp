@@ -150,9 +150,10 @@ std::pair<const std::string&, Record> Record::MemberAt(std::size_t place) {
     return {name, member};
 }
 
-void Record::NoteDamage() {
+void Record::NoteDamage(std::size_t times) {
     if (!damage) return;
-    if (damage->count++ == 0) damage->first = Path();
+    if (damage->count == 0) damage->first = Path();
+    damage->count += times;
 }
 
 std::string Record::Path() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -23,7 +25,9 @@ concept HasFields = requires(T& value, Record& record) { value.Fields(record); }
 //     void Fields(engine::Record& r) { r("lv", lv); r("list", list); }
 // Keys are written in that order. Reading overwrites in place (a shared_ptr keeps its object), ignores unknown keys,
 // and leaves a field alone when its key is absent or its value has the wrong type. A list or a table leaves out what is
-// not one of its values. Enums are their numbers.
+// not one of its values. A list given a bound, r("list", list, kMostEntries), holds no more elements than that as it is
+// read and written, so that no document that a start reads is written back larger than the next start reads. Enums are
+// their numbers.
 class Record {
 public:
     enum class Mode { Read, Write };
@@ -42,6 +46,13 @@ public:
     template <class T>
     void operator()(std::string_view key, T& field) {
         if (auto member = Member(key); member && !member->Visit(field)) member->NoteDamage();
+    }
+    // What a list holds beyond its bound is damage, unless the game empties or rebuilds the list itself after a load.
+    enum class Excess { IsDamage, IsDropped };
+    // A list of at most `most` elements: what a document holds beyond them is left out, unread.
+    template <class T>
+    void operator()(std::string_view key, std::vector<T>& list, std::size_t most, Excess excess = Excess::IsDamage) {
+        if (auto member = Member(key); member && !member->Visit(list, most, excess)) member->NoteDamage();
     }
 
     bool IsReading() const { return mode == Mode::Read; }
@@ -108,19 +119,27 @@ private:
         return true;
     }
 
+    // Reading keeps the first `most` elements that it can, and leaves out, unread, those that a damaged document holds
+    // beyond them. Writing leaves out the oldest, should a run have added more, so that what it added is read again.
     template <class T>
-    bool Visit(std::vector<T>& list) {
-        const auto count = BeginArray(list.size());
+    bool Visit(std::vector<T>& list, std::size_t most = std::numeric_limits<std::size_t>::max(),
+               Excess excess = Excess::IsDamage) {
+        const std::size_t passed = IsReading() ? 0 : list.size() - std::min(list.size(), most);
+        const auto count = BeginArray(list.size() - passed);
         if (!count) return false;
         if (IsReading()) list.clear();
         for (std::size_t i = 0; i < *count; ++i) {
+            if (IsReading() && list.size() == most) {
+                if (excess == Excess::IsDamage) Element(i).NoteDamage(*count - i);
+                break;
+            }
             if (IsReading()) {
                 if (auto element = Element(i).ReadElement<T>()) list.push_back(std::move(*element));
             } else if constexpr (std::is_same_v<T, bool>) {
-                bool flag = list[i];
+                bool flag = list[passed + i];
                 Element(i).Visit(flag);
             } else {
-                Element(i).Visit(list[i]);
+                Element(i).Visit(list[passed + i]);
             }
         }
         return true;
@@ -175,8 +194,8 @@ private:
     Record Element(std::size_t index);
     std::size_t MemberCount() const;
     std::pair<const std::string&, Record> MemberAt(std::size_t index);
-    // Counts this node as damaged, and names it if it is the first.
-    void NoteDamage();
+    // Counts this node as damaged, as often as it stands for, and names it if it is the first.
+    void NoteDamage(std::size_t times = 1);
     std::string Path() const;
 
     nlohmann::ordered_json* node;

@@ -1,5 +1,6 @@
 #include "progression/quests/QuestInventory.h"
 
+#include "core/save/ListBounds.h"
 #include "platform/storage/Record.h"
 #include "progression/quests/QuestData.h"
 
@@ -19,7 +20,7 @@ void QuestInventory::Data::Fields(engine::Record& r) {
 }
 
 void QuestInventory::Fields(engine::Record& r) {
-    r("tutorialData", tutorialData);
+    r("tutorialData", tutorialData, bounds::kQuests);
     r("currentQuest", currentQuest);
     r("lastSequenceQuest", lastSequenceQuest);
     r("lastQuest_UID", lastQuest_UID);

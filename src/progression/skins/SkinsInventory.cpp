@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -60,7 +61,7 @@ void SkinsInventory::Data::Fields(engine::Record& r) {
 }
 
 void SkinsInventory::Fields(engine::Record& r) {
-    r("m_skin", m_skin);
+    r("m_skin", m_skin, bounds::kSkins);
 }
 
 }  // namespace velmora

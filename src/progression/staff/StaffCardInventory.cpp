@@ -1,5 +1,6 @@
 #include "progression/staff/StaffCardInventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -31,7 +32,7 @@ void StaffCardInventory::Data::Fields(engine::Record& r) {
 }
 
 void StaffCardInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kStaff);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -44,7 +45,7 @@ void StaffInventory::Data::Fields(engine::Record& r) {
 }
 
 void StaffInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kStaff);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 #include "rewards/boosters/BoosterData.h"
@@ -91,7 +92,7 @@ void CoinBoosterInventory::Data::Fields(engine::Record& r) {
 }
 
 void CoinBoosterInventory::Fields(engine::Record& r) {
-    r("data", data);
+    r("data", data, bounds::kBoosters);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "rewards/chest/Floating_Chest_Box_Inventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "core/support/Utils.h"
 #include "platform/storage/Record.h"
@@ -55,9 +56,9 @@ void Floating_Chest_Box_Inventory::BoostTimeData::Fields(engine::Record& r) {
 
 void Floating_Chest_Box_Inventory::Fields(engine::Record& r) {
     r("isFirstTimeGet", isFirstTimeGet);
-    r("data", data);
-    r("boostGained", boostGained);
-    r("boostTime", boostTime);
+    r("data", data, bounds::kChestSlots);
+    r("boostGained", boostGained, bounds::kStructures);
+    r("boostTime", boostTime, bounds::kStructures);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -66,7 +67,7 @@ void Deal::Fields(engine::Record& r) {
 }
 
 void DailyRewardInventory::Fields(engine::Record& r) {
-    r("data", data);
+    r("data", data, bounds::kCatalogue);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "shop/records/IAPAmountInventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -23,7 +24,7 @@ void IAPAmountInventory::Data::Fields(engine::Record& r) {
 }
 
 void IAPAmountInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kCatalogue);
 }
 
 }  // namespace velmora

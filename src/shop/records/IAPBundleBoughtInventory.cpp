@@ -1,5 +1,6 @@
 #include "shop/records/IAPBundleBoughtInventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -18,7 +19,7 @@ void IAPBundleBoughtInventory::IAPBundleBoughtInventoryData::Fields(engine::Reco
 }
 
 void IAPBundleBoughtInventory::Fields(engine::Record& r) {
-    r("data", data);
+    r("data", data, bounds::kCatalogue);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -45,7 +46,7 @@ void IAPCooldownInventory::Data::Fields(engine::Record& r) {
 }
 
 void IAPCooldownInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kCatalogue);
 }
 
 }  // namespace velmora

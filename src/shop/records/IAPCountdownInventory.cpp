@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -43,7 +44,7 @@ void IAPCountdownInventory::Data::Fields(engine::Record& r) {
 }
 
 void IAPCountdownInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kCatalogue);
 }
 
 }  // namespace velmora

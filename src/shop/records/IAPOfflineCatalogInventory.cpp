@@ -1,5 +1,6 @@
 #include "shop/records/IAPOfflineCatalogInventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -21,7 +22,7 @@ void IAPOfflineCatalogInventory::Data::Fields(engine::Record& r) {
 }
 
 void IAPOfflineCatalogInventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kCatalogue);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "social/invites/Invite_Friends_Inventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -55,9 +56,10 @@ void SavedPicture::Fields(engine::Record& r) {
 
 void PiersData::Fields(engine::Record& r) {
     r("visitorCount", visitorCount);
-    r("friend_ids", friend_ids);
-    r("friendsProfilePictureSaveDatas", friendsProfilePictureSaveDatas);
-    r("facebookNameDatas", facebookNameDatas);
+    // Emptied at every return after time away.
+    r("friend_ids", friend_ids, bounds::kFriends, engine::Record::Excess::IsDropped);
+    r("friendsProfilePictureSaveDatas", friendsProfilePictureSaveDatas, bounds::kFriendPictures);
+    r("facebookNameDatas", facebookNameDatas, bounds::kFriends);
 }
 
 void Invite_Friends_Inventory::Data::Fields(engine::Record& r) {
@@ -69,7 +71,7 @@ void Invite_Friends_Inventory::Data::Fields(engine::Record& r) {
 
 void Invite_Friends_Inventory::Fields(engine::Record& r) {
     r("inviteFriendsCooldown", inviteFriendsCooldown);
-    r("datas", datas);
+    r("datas", datas, bounds::kFriends);
     r("piersData", piersData);
 }
 

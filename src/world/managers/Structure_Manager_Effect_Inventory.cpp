@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -50,7 +51,7 @@ void Structure_Manager_Effect_Inventory::Data::Fields(engine::Record& r) {
 }
 
 void Structure_Manager_Effect_Inventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kStructures);
 }
 
 }  // namespace velmora

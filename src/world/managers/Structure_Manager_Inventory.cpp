@@ -1,5 +1,6 @@
 #include "world/managers/Structure_Manager_Inventory.h"
 
+#include "core/save/ListBounds.h"
 #include "core/support/Lists.h"
 #include "platform/storage/Record.h"
 
@@ -18,7 +19,7 @@ void Structure_Manager_Inventory::Data::Fields(engine::Record& r) {
 }
 
 void Structure_Manager_Inventory::Fields(engine::Record& r) {
-    r("datas", datas);
+    r("datas", datas, bounds::kStructures);
 }
 
 }  // namespace velmora
