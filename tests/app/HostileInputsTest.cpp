@@ -175,8 +175,9 @@ TEST_F(HostileInputs, AMailReplyAsLargeAsItMayBeOpensTheMailBoxAtOnce) {
     const Case cases[] = {
         {"[" + mails + "]", "100/30",
          "The mail service sent 6900 mails more than the 100 that a run holds; they are left out."},
-        {R"([{"mail_id":1,"title":"Coins","reward_detail":[)" + rewards + "]}]", "0/30",
-         R"(Mail service reply is unreadable: "reward_detail" is missing or malformed)"},
+        // The mail is left out alone: the one beside it is kept.
+        {R"([{"mail_id":1,"title":"Coins","reward_detail":[)" + rewards + R"(]},{"mail_id":2,"title":"Kept"}])", "1/30",
+         "Mail 1 lists 4500 rewards, more than the 50 that a mail gives, and is left out."},
     };
     for (const auto& [list, count, logged] : cases) {
         SCOPED_TRACE(count);
