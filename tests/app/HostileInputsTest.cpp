@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -315,6 +316,64 @@ TEST_F(HostileInputs, SomethingOtherThanAFileAtTheMailDatabaseIsSetAsideUnopened
         EXPECT_EQ(fs::symlink_status(data / "mail.db.damaged").type(), type);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
         EXPECT_TRUE(engine::Files::Read(elsewhere) == elsewhereBytes);
+    }
+}
+
+// A link in the data folder, dangling or naming something elsewhere, is never followed: the lock made the file that a
+// dangling link named, the journal of events wrote through its link, the mail database had its table made elsewhere,
+// the stored programs went into the folder that a link named. Nothing outside the folder is made or changed, and where
+// the game cannot go on without the file it says so.
+TEST_F(HostileInputs, ALinkInTheDataFolderMakesOrChangesNothingOutsideIt) {
+    const fs::path outside = folder.path / "outside";
+    enum class Named { Nothing, File, Folder };
+    struct Case {
+        std::string name;
+        Named named;
+        std::string refusal;  // empty: the game plays on
+    };
+    const Case cases[] = {
+        {"lock", Named::Nothing, "lock is a link, not the game's lock file."},
+        {"lock", Named::File, "lock is a link, not the game's lock file."},
+        {"prefs.json", Named::Nothing, ""},
+        {"prefs.json", Named::File, "prefs.json is a link, not the game's preferences."},
+        {"analytics.jsonl", Named::Nothing, ""},
+        {"analytics.jsonl", Named::File, ""},
+        {"TimeEvents", Named::File, ""},
+        {"test-store.json", Named::File, ""},
+        {"removed-mail.json", Named::File, ""},
+        {"mail.db", Named::Nothing, ""},
+        {"mail.db", Named::File, ""},
+        {"programs", Named::Nothing, ""},
+        {"programs", Named::Folder, ""},
+    };
+    const std::string commands =
+        fmt::format("{}tap mail1/btnClaim\nstep 2\nshot {}\n", kOpenMailBox, (folder.path / "shot.png").string());
+    for (const auto& [name, named, refusal] : cases) {
+        SCOPED_TRACE(fmt::format("{} naming {}", name, std::array{"nothing", "a file", "a folder"}[int(named)]));
+        fs::remove_all(data);
+        fs::remove_all(outside);
+        fs::create_directories(data);
+        const fs::path target = outside / name;
+        fs::create_directories(named == Named::Folder ? target : outside);
+        if (named == Named::File) folder.Write(fs::relative(target, folder.path).string(), "");
+        fs::create_symlink(target, data / name);
+
+        Process drive(Drive());
+        // A refused start may have ended before it could be sent anything.
+        if (refusal.empty()) drive.Send(commands);
+        const auto exit = drive.FinishWithin(kQuickRun);
+        if (refusal.empty()) {
+            EXPECT_EQ(exit, 0) << drive.Errors().substr(0, 2000);
+            EXPECT_THAT(drive.Output(), testing::Not(HasSubstr("\"ok\":false")));
+        } else {
+            EXPECT_EQ(exit, 1);
+            EXPECT_THAT(drive.Errors(), HasSubstr(refusal));
+            EXPECT_EQ(std::ranges::count(drive.Errors(), '\n'), 1) << drive.Errors();
+        }
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(outside), {}), named == Named::Nothing ? 0 : 1);
+        if (named == Named::File) {
+            EXPECT_EQ(fs::file_size(target), 0u);
+        }
     }
 }
 
