@@ -1,4 +1,5 @@
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 
 #include "core/design/Database.h"
 #include "core/save/PlayerSave.h"
@@ -103,6 +104,33 @@ TEST(Mail, EveryKindOfRewardIsPaidOnceThoughTheMailComesAgain) {
     EXPECT_TRUE(player.Sees("No mail"));
     EXPECT_FALSE(player.IsOpen("uiPanel_IAP_Success"));
     expectPaidOnce();
+}
+
+// A mail gives at most 50 rewards. One that lists more is left out alone: the rest of its reply is kept.
+TEST(Mail, AMailWithTooManyRewardsIsLeftOutAndTheRestOfItsReplyKept) {
+    PlayerOptions options = QuietPark();
+    options.beforeBoot = [] {
+        engine::Http::Serve(std::string(kGetMailLink.local), [](const engine::HttpRequest&) {
+            const auto mail = [](int id, int rewards) {
+                std::string list;
+                for (int reward = 0; reward < rewards; ++reward) list += R"({"type": "Coin", "value": 1},)";
+                list.pop_back();
+                return fmt::format(R"({{"mail_id": {0}, "title": "Mail {0}", "reward_detail": [{1}]}})", id, list);
+            };
+            return engine::HttpReply{
+                .body = fmt::format(R"({{"data": [{}, {}, {}]}})", mail(5, 50), mail(6, 51), mail(7, 1))};
+        });
+    };
+    Player player = Player::From("mid-game", options);
+    OpenMailBox(player);
+    EXPECT_EQ(player.TextOf("txtMailCount"), "2/30");
+    EXPECT_TRUE(player.Sees("Mail 5") && player.Sees("Mail 7"));
+    EXPECT_FALSE(player.Sees("Mail 6"));
+    EXPECT_TRUE(player.HasLogged("Mail 6 lists 51 rewards, more than the 50 that a mail gives, and is left out."));
+
+    player.Tap("mail5/btnClaim");
+    player.Step(1s);
+    EXPECT_EQ(player.Coins(), 50);
 }
 
 TEST(Mail, OfflineTheBoxOpensWithoutAsking) {

@@ -16,7 +16,7 @@ namespace Log = engine::Log;
 constexpr const char* kGameCode = "zqt";
 
 // A mail gives a few rewards, and its claim flies each one to its counter in one frame: the 4,500 that a reply has
-// room for froze the claim for seconds. A mail that lists more is malformed.
+// room for froze the claim for seconds. A mail that lists more is left out, and the other mails beside it are kept.
 constexpr std::size_t kMostRewards = 50;
 
 // Whether a reply arrived.
@@ -34,17 +34,38 @@ bool ConfirmsRemoval(const HttpReply& reply) {
 std::vector<MailRewardInfo> RewardsOf(const Json& holder) {
     std::vector<MailRewardInfo> rewards;
     if (!holder.is_object() || !web::Find(holder, "reward_detail")) return rewards;
-    const Json& list = web::ListOf(holder, "reward_detail");
-    if (list.size() > kMostRewards) throw web::Malformed("reward_detail");
-    for (const Json& reward : list) {
+    for (const Json& reward : web::ListOf(holder, "reward_detail")) {
         if (!reward.is_object()) continue;
         rewards.push_back({web::TextOf(reward, "type"), web::LongOf(reward, "value", 0), web::TextOf(reward, "icon")});
     }
     return rewards;
 }
 
-UserServerMail RowOf(const Json& mail) {
-    const int id = web::IntOf(mail, "mail_id");
+// The mails of one reply, or of the table, that list more rewards than a mail gives: left out, and told in one line.
+class OverRewarded {
+public:
+    // Whether the mail is left out.
+    bool Leaves(int mailId, const Json& holder) {
+        if (!holder.is_object() || !web::Find(holder, "reward_detail")) return false;
+        const std::size_t count = web::ListOf(holder, "reward_detail").size();
+        if (count <= kMostRewards) return false;
+        if (leftOut++ == 0) first = {mailId, count};
+        return true;
+    }
+
+    void Tell() const {
+        if (leftOut == 0) return;
+        Log::Warning("Mail {} lists {} rewards, more than the {} that a mail gives, and is left out{}.", first.first,
+                     first.second, kMostRewards,
+                     leftOut > 1 ? fmt::format(", as are {} more such mails", leftOut - 1) : "");
+    }
+
+private:
+    std::size_t leftOut = 0;
+    std::pair<int, std::size_t> first;
+};
+
+UserServerMail RowOf(const Json& mail, int id) {
     // Read now only to be judged, while the reply can still be rejected whole.
     RewardsOf(mail);
     return {.MailId = id,
@@ -72,7 +93,11 @@ engine::Routine MailService::InitDB(std::shared_ptr<MailDatabase> connection, st
     try {
         connection->CreateTable();
         co_await engine::EndOfFrame();
-        for (const UserServerMail& row : connection->ReadAll(kMostMails)) Remember(row);
+        OverRewarded overRewarded;
+        for (const UserServerMail& row : connection->ReadAll(kMostMails)) {
+            if (!overRewarded.Leaves(row.MailId, engine::ParseJson(row.Reward))) Remember(row);
+        }
+        overRewarded.Tell();
     } catch (const std::runtime_error& fault) {
         Log::Warning("The mail database cannot be read: {}", Log::Excerpt(fault.what()));
         co_return;
@@ -106,15 +131,20 @@ void MailService::DecodeGetMailDataStr(std::string_view dataStr) {
     if (!reply.is_object()) return Log::Error("Mail service dict is null");
 
     std::vector<UserServerMail> rows;
+    OverRewarded overRewarded;
     try {
         if (const std::int64_t code = web::LongOf(reply, "error_code", 0); code > 0) {
             return Log::Error("Mail service get mail error code:{}", code);
         }
         if (!web::Find(reply, "data")) return;
-        for (const Json& mail : web::ListOf(reply, "data")) rows.push_back(RowOf(mail));
+        for (const Json& mail : web::ListOf(reply, "data")) {
+            const int id = web::IntOf(mail, "mail_id");
+            if (!overRewarded.Leaves(id, mail)) rows.push_back(RowOf(mail, id));
+        }
     } catch (const web::Malformed& fault) {
         return Log::Error("Mail service reply is unreadable: {}", fault.what());
     }
+    overRewarded.Tell();
 
     const auto serverIdOf = [](const auto& entry) { return entry.second.ServerMailId; };
     std::size_t leftOut = 0;

@@ -35,6 +35,35 @@ fs::path Within(const fs::path& folder, std::string_view name) {
     return name.empty() ? folder : folder / name;
 }
 
+// The error of a Write held up by a link among the folders on its way, and what is said of such a link.
+constexpr std::errc kLinkOnTheWay = std::errc::too_many_symbolic_link_levels;
+constexpr const char* kNotFollowed = "it is a link, which the game does not follow";
+
+// Inside the data folder the game follows no link: its files there are its own, and a link among them would have it
+// read, write or make a file anywhere else. How a file is to be opened: the flag that keeps the open from following
+// its own name, and a folder on its way from the data folder that is a link, in which case it is not opened at all.
+struct Opening {
+    int noFollow = 0;
+    std::optional<fs::path> linkOnTheWay;
+};
+
+Opening OpeningOf(const fs::path& file) {
+    if (dataFolder.empty()) return {};
+    fs::path folder = dataFolder.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    const fs::path steps = fs::absolute(file).lexically_normal().lexically_relative(folder);
+    if (steps.empty() || steps == "." || *steps.begin() == "..") return {};
+    Opening opening{.noFollow = O_NOFOLLOW};
+    for (auto step = steps.begin(); std::next(step) != steps.end(); ++step) {
+        folder /= *step;
+        if (std::error_code ignored; fs::is_symlink(fs::symlink_status(folder, ignored))) {
+            opening.linkOnTheWay = folder;
+            break;
+        }
+    }
+    return opening;
+}
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -77,6 +106,7 @@ std::string ReasonOf(const Files::Failure& failure, std::size_t size, std::size_
     if (failure.error == Files::kTooLarge) {
         return fmt::format("its {} bytes are more than the {} that are read back", size, maxBytes);
     }
+    if (failure.error == kLinkOnTheWay) return kNotFollowed;
     if (failure.error == Files::kInTheWay) {
         std::error_code error;
         return fmt::format("it is {}, not a file that the game may replace",
@@ -132,8 +162,10 @@ const std::optional<Files::Failure>& Files::LastFailure() {
 }
 
 std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxBytes) {
+    const Opening opening = OpeningOf(file);
+    if (opening.linkOnTheWay) return std::nullopt;
     // Not blocking, so that opening a pipe with no writer returns at once, to be refused below.
-    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | opening.noFollow);
     if (handle < 0) return std::nullopt;
     struct stat status{};
     std::optional<std::string> bytes;
@@ -159,8 +191,13 @@ std::optional<std::string> Files::Read(const fs::path& file, std::size_t maxByte
 bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxBytes) {
     const fs::path temporary = fs::path(file) += ".tmp";
     Failure failure{.file = temporary};
+    fs::path logged = file;
     if (bytes.size() > maxBytes) {
         failure = {.file = file, .error = std::make_error_code(kTooLarge)};
+    } else if (auto link = OpeningOf(file).linkOnTheWay) {
+        // Said once for the link, however many files it holds up.
+        failure = {.file = std::move(*link), .error = std::make_error_code(kLinkOnTheWay)};
+        logged = failure.file;
     } else if (const auto error = WriteTemporary(temporary, bytes)) {
         failure.error = *error;
     } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -172,18 +209,21 @@ bool Files::Write(const fs::path& file, std::string_view bytes, std::size_t maxB
         loggedFailures.erase(file);
         return true;
     }
-    if (const auto logged = loggedFailures.find(file);
-        logged == loggedFailures.end() || logged->second != failure.error) {
+    if (const auto last = loggedFailures.find(logged); last == loggedFailures.end() || last->second != failure.error) {
         Log::Error("Cannot write {}: {}.", failure.file.string(), ReasonOf(failure, bytes.size(), maxBytes));
-        loggedFailures[file] = failure.error;
+        loggedFailures[logged] = failure.error;
     }
     lastFailure = std::move(failure);
     return false;
 }
 
 std::optional<std::string> Files::Append(const fs::path& file, std::string_view bytes) {
+    const Opening opening = OpeningOf(file);
+    if (opening.linkOnTheWay) return fmt::format("{}: {}", opening.linkOnTheWay->string(), kNotFollowed);
     // Not blocking, so that a pipe with no reader fails at once, and one with a reader is refused below.
-    const int handle = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int handle = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | opening.noFollow, 0644);
+    if (handle < 0 && errno == ELOOP && opening.noFollow != 0) return kNotFollowed;
     if (handle < 0) return LastError().message();
     struct stat status{};
     std::optional<std::string> failure;
@@ -220,7 +260,9 @@ std::optional<fs::path> Files::Keep(const fs::path& file, std::string_view bytes
 std::optional<fs::path> Files::SetAside(const fs::path& file) {
     std::error_code error;
     fs::path target = Numbered(file, ".damaged", 1);
-    for (int number = 2; fs::exists(target, error); ++number) target = Numbered(file, ".damaged", number);
+    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number) {
+        target = Numbered(file, ".damaged", number);
+    }
     fs::rename(file, target, error);
     if (error) return std::nullopt;
     return target;
@@ -239,12 +281,33 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
 DataFolder::DataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    const fs::path lock = folder / "lock";
+    // The lock holds nothing but the lock: it is the game's own file, never one that a link names, a pipe or a device.
+    const auto refuseOther = [&lock] {
+        std::error_code ignored;
+        const fs::file_type type = fs::symlink_status(lock, ignored).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::regular) return;
+        throw StartupError(fmt::format(
+            "{} is {}, not the game's lock file. Move it away, or choose another data folder with --data-dir.",
+            lock.string(), Files::KindOf(type)));
+    };
     if (!error && ::access(folder.c_str(), W_OK) == 0) {
-        lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        refuseOther();
+        lockFile = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
     }
     if (lockFile < 0) {
+        const int reason = errno;
+        if (!error) refuseOther();
         throw StartupError(fmt::format("Cannot write to the data folder {} ({}). Choose another with --data-dir.",
-                                       folder.string(), error ? error.message() : std::strerror(errno)));
+                                       folder.string(), error ? error.message() : std::strerror(reason)));
+    }
+    // Something put there since the look above.
+    if (struct stat status{}; ::fstat(lockFile, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(lockFile);
+        refuseOther();
+        throw StartupError(
+            fmt::format("{} is not the game's lock file. Move it away, or choose another data folder with --data-dir.",
+                        lock.string()));
     }
     if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lockFile);

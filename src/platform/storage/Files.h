@@ -10,7 +10,9 @@
 
 namespace engine {
 
-// Where the game's files are, and whole-file reading and writing that cannot leave half a file behind.
+// Where the game's files are, and whole-file reading and writing that cannot leave half a file behind. Inside the data
+// folder no link is followed, neither at the file's own name nor at a folder on its way: a link there is refused as
+// something in the way, so the game never reads, writes or makes a file outside the folder.
 class Files {
 public:
     // In the player's writable folder.
@@ -20,17 +22,18 @@ public:
     // The baked game data: "data" beside the executable's folder.
     static std::filesystem::path BakedPath(std::string_view name = {});
 
-    // The bytes of a regular file (through links) of at most `maxBytes`. Nothing for anything else: a pipe or a device
-    // would block the game or never end.
+    // The bytes of a regular file (through links, outside the data folder) of at most `maxBytes`. Nothing for anything
+    // else: a pipe or a device would block the game or never end.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file, syncs it and renames it. False, after logging why, when the old file still stands.
     // More than `maxBytes`, the bound of the file's reader, is not written at all, but fails as kTooLarge: a file that
     // its reader refuses would be worse than the old one. Something other than a regular file in the temporary file's
     // place (a pipe that would block the game, a link that would be written through) is left as it is, and the write
-    // fails as kInTheWay, or, for a folder, "Is a directory".
+    // fails as kInTheWay, or, for a folder, "Is a directory". A link among the folders on the way, inside the data
+    // folder, fails it too, said once for the link. A link at the file's own name is replaced, never written through.
     static bool Write(const std::filesystem::path& file, std::string_view bytes, std::size_t maxBytes = kMaxReadBytes);
-    // Adds the bytes to the end of a regular file (through links), making it if it is missing. Like Read it never
-    // waits on a pipe or a device: those are refused. Why it failed, when it did.
+    // Adds the bytes to the end of a regular file (through links, outside the data folder), making it if it is missing.
+    // Like Read it never waits on a pipe or a device: those are refused. Why it failed, when it did.
     static std::optional<std::string> Append(const std::filesystem::path& file, std::string_view bytes);
     // Writes the bytes to "<name>.damaged" in that folder, numbered if that is taken; an existing file is never
     // replaced, and bytes already kept under one of those names are not kept twice. The path that holds them.

@@ -33,6 +33,10 @@ void RequireReadable(const fs::path& path) {
         throw StartupError(fmt::format("{} is {}, not the game's preferences. Move it away.", path.string(),
                                        Files::KindOf(status.type())));
     }
+    // What a link names is elsewhere, and the first flush would replace the link with the game's own file.
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        throw StartupError(fmt::format("{} is a link, not the game's preferences. Move it away.", path.string()));
+    }
     if (const auto size = fs::file_size(path, error); !error && size > kMaxBytes) {
         throw StartupError(
             fmt::format("{} is {} MB, far more than the game's preferences. Move it away.", path.string(), size >> 20));
