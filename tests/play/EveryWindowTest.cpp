@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Survey.h"
 #include "scenes/theme/Theme.h"
 #include "support/Player.h"
@@ -209,6 +210,47 @@ TEST(EveryCard, HoldsItsRowsInsideItsBorder) {
             }
         }
     });
+}
+
+// A card whose body or list goes on past the top or the bottom of its view shows that it does at that edge, and only
+// there.
+TEST(EveryCard, ShowsThatItScrollsAtTheEdgeWhereMoreLies) {
+    constexpr float kPlainly = 12;  // units of content beyond the edge
+    const auto sizes = {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}};
+    InEveryShapeOpenEachWindow(sizes, "en", [&](Player& player, glm::ivec2, const std::string& shape) {
+        for (const auto& window : UI_Panel::allActivePanels) {
+            for (const auto* list : window->panel->GetAllInChildren<engine::ScrollList>()) {
+                if (list->direction != engine::ScrollList::Direction::Vertical) continue;
+                const std::string view = list->GetObject().Path();
+                const float beyond[] = {list->Scrolled(), list->Range() - list->Scrolled()};
+                for (const auto& [edge, more] : {std::pair{"/moreBefore", beyond[0]}, {"/moreAfter", beyond[1]}}) {
+                    if (more > 0.5f && more < kPlainly) continue;
+                    EXPECT_EQ(player.IsVisible(view + edge), more >= kPlainly)
+                        << view << edge << " with " << more << " units beyond it at " << shape;
+                }
+            }
+        }
+    });
+}
+
+// Its two skills are what a manager is hired for, so both stay in view, whole, whatever the shape of the screen.
+TEST(TheManagerWindow, ShowsAllItSaysWholeInEveryShape) {
+    for (const glm::ivec2 size : {kPhone, {540, 1260}, {720, 1280}, {1280, 720}, {1920, 1080}}) {
+        Player player = Player::From("mid-game", {.size = size});
+        player.Tap("btnUpgrade");
+        player.RevealAndTap("cardST00/btnUpgradeManager");
+        player.Step(1s);
+        const std::vector<Driver::Widget> shown = player.Drive().Texts();
+        const auto& window = player.Find<UI_Panel>("Structure_Manager");
+        for (const auto* label : window.panel->GetAllInChildren<engine::Label>()) {
+            if (label->Text().empty()) continue;
+            const std::string path = label->GetObject().Path();
+            const auto seen = std::ranges::find(shown, path, &Driver::Widget::path);
+            const float whole = engine::UiRect::Of(label->GetObject())->ScreenRect().Size().y;
+            EXPECT_TRUE(seen != shown.end() && seen->rect.w >= whole - 1)
+                << path << " \"" << label->Text() << "\" is not whole in view at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 // A tall dialog scrolls its body in a landscape window; what it sells stays whole under it.

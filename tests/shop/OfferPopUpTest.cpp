@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "platform/text/Terms.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -7,6 +11,7 @@
 #include "progression/staff/StaffSpecificPanel.h"
 #include "shop/Shopper.h"
 #include "shop/offers/IAPInfoPanel.h"
+#include "shop/store/IAPController.h"
 #include "shop/tiles/IAPContent.h"
 
 // The offer pop-up as a player meets it: opened from a tile's info button in the shop.
@@ -65,6 +70,27 @@ TEST(OfferPopUp, ShowsItsOwnPictureAndValueInTheLayoutOfItsRow) {
         player.Step(0.5s);
         EXPECT_NE(clip.Frame(), firstFrame);
     }
+}
+
+// The pop-up says that a store row with no price is free in a word of its own, which in both languages happens to read
+// like the shop's; so the pop-up's is reworded here, to tell the two apart.
+TEST(OfferPopUp, SaysAStoreRowIsFreeInItsOwnWord) {
+    const TempFolder assets;
+    std::filesystem::copy(engine::Files::BakedPath().parent_path() / "assets", assets.path,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path shopTerms = assets.path / "terms/en/shop.json";
+    engine::Json terms = engine::ParseJson(*engine::Files::Read(shopTerms));
+    terms["txt_panel_iap_content_free_00"] = "Free offer";
+    engine::Files::Write(shopTerms, terms.dump());
+
+    Player player = Shopper({.settings = R"({"store": {"start": "fail"}})", .assets = assets.path});
+    Saved().iapOfflineCatalogInventory = {};
+    products::Find(kBundleWithClock)->PurchaseCost.clear();
+    OpenOffer(player, kBundleWithClock);
+    EXPECT_EQ(player.Find<IAPInfoPanel>("IAPInfoPanel").GetRealPrice(), "Free offer");
+    EXPECT_EQ(player.TextOf("IAPInfoPanel/txtRealPrice"), "Free offer");
+    EXPECT_EQ(player.Find<IAPController>().GetContentRealPrice(kBundleWithClock), "Free");
+    EXPECT_EQ(IAPContent::PriceText(*products::Find(kBundleWithClock), &player.Find<IAPController>()), "Free");
 }
 
 TEST(OfferPopUp, ShowsTheIconOfARowWhoseClipIsNotThere) {

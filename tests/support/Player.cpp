@@ -107,6 +107,7 @@ Player::~Player() {
 
 void Player::Start(std::int64_t now, const std::filesystem::path& save) {
     driver = std::make_unique<Driver>(Options{.dataDir = DataFolder(),
+                                              .assets = options.assets,
                                               .settings = folder.Write("settings.json", SettingsText(options)),
                                               .save = save,
                                               .seed = options.seed,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ struct PlayerOptions {
     std::string settings;  // a JSON object, laid over the default settings
     std::string platform;  // "iOS"; empty for the default
     std::string deviceLanguage = "en";
+    std::filesystem::path assets;  // a folder of the game's own assets; empty for those beside the game
     bool online = true;
     bool liveOps = false;  // the stand-in services offer their event and their mail
     // Changes the stored save before the first start.

@@ -172,6 +172,16 @@ TEST_F(Windows, OneThatMustBeAnsweredOutlastsTheBackKeyAndNothingOpensBehindIt) 
     for (int press = 0; press < 3; ++press) EXPECT_THAT(AfterBack(), ElementsAre("OfflinePanel"));
 }
 
+// One press for the window in front only, as its one button would: the window beneath stays for the next press.
+TEST_F(Windows, OneThatOnlyInformsGivesWayToTheBackKeyAsToItsButton) {
+    player.Tap("btnSetting");
+    player.Tap("SettingPanel/btnRestoreIAP");
+    ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("IAPFlowPanel/btnNothingToRestore"); }, 5s));
+    EXPECT_THAT(AfterBack(), ElementsAre("SettingPanel"));
+    EXPECT_TRUE(player.CanTap("SettingPanel/btnRestoreIAP"));
+    EXPECT_THAT(AfterBack(), IsEmpty());
+}
+
 TEST_F(Windows, TheWheelLeavesTheParkAloneWhileItScrollsAListThatAPopUpHadCovered) {
     player.Tap("btnStaff");
     player.Tap("StaffPanel/cardSTF00");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include "platform/host/Screen.h"
 #include "platform/ui/ScrollList.h"
+#include "scenes/theme/ScrollCue.h"
 #include "scenes/theme/UiMotion.h"
 #include "ui/panels/UI_Prewarm.h"
 #include "ui/panels/UI_Switch.h"
@@ -19,6 +20,8 @@ constexpr float kSheetWidth = 1040;
 constexpr float kRibbonRise = 62;  // above the card's top edge
 constexpr float kSheetTop = theme::kClearOfWallets + kRibbonRise;
 constexpr float kSheetBottom = 24;
+constexpr float kLeeway = 0.5f;      // units of a body over its room that need no scrolling
+constexpr float kLeastYield = 0.4f;  // of its own height, for a part of a dialog that gives way in a short window
 constexpr std::array kLayerOrders{order::kBaseWindows, order::kPopups, order::kTopWindows, order::kFreeWindows};
 
 void AddRibbon(const Widget& frame, const WindowStyle& style) {
@@ -44,12 +47,18 @@ void AddDim(const Widget& root, float strength) {
 
 // A dialog stands in the middle of the screen, but never up among the wallets, which are drawn over the windows of the
 // lowest layer and would meet the ribbon of any other; in a short window it moves down out of their way. One taller
-// than the room that is left lets its body scroll rather than leave the screen, seen through the inside of the card's
-// border, so that no row runs over the border or the lip.
+// than the room that is left first shrinks the parts of its body that may give way, then lets its body scroll rather
+// than leave the screen, seen through the inside of the card's border, so that no row runs over the border or the lip.
 class ClearOfWallets : public engine::Component {
 public:
+    struct Yielding {
+        engine::Ref<engine::UiRect> part;
+        float height;  // its own
+    };
+
     engine::Ref<engine::UiRect> frame;
     engine::Ref<engine::UiRect> body;
+    std::vector<Yielding> yielding;
 
 private:
     void Awake() override { Fit(); }
@@ -61,7 +70,10 @@ private:
         const float foot = frame->Size().y - view.Size().y - inset.top - inset.bottom;
         const float room = std::max(canvasHeight - kSheetTop - kDialogBottom - foot, 0.0f);
 
-        const bool scrolls = body->Size().y > room;
+        const float whole = body->Size().y + Given();
+        const float taken = std::clamp(whole - room, 0.0f, Spare());
+        Give(taken);
+        const bool scrolls = whole - taken > room + kLeeway;
         const engine::BoxStyle box = theme::WindowBox();
         inset.top = scrolls ? box.border : 0;
         inset.bottom = scrolls ? box.border + box.lip : 0;
@@ -69,6 +81,27 @@ private:
 
         const float top = (canvasHeight - frame->Size().y) / 2;
         frame->nudge.y = -std::max(kSheetTop - top, 0.0f);
+    }
+
+    // What the yielding parts give up now, and the most that they can.
+    float Given() const {
+        float given = 0;
+        for (const auto& [part, height] : yielding) given += height - part->size.y;
+        return given;
+    }
+    float Spare() const {
+        float spare = 0;
+        for (const auto& each : yielding) spare += each.height * (1 - kLeastYield);
+        return spare;
+    }
+    // Each gives in proportion to its height, and is drawn smaller to match.
+    void Give(float units) {
+        const float share = units > 0 ? units / Spare() : 0;
+        for (const auto& [part, height] : yielding) {
+            const float scale = 1 - (1 - kLeastYield) * share;
+            part->size.y = height * scale;
+            part->GetObject().SetLocalScale(scale);
+        }
     }
 };
 
@@ -78,6 +111,7 @@ void BuildDialog(const Widget& root) {
     const Widget view = frame.Child("bodyScroll");
     const Widget body = view.Column("body").Pad({48, 100, 48, 60});
     view.Add<engine::ScrollList>().content = body;
+    AddScrollCue(view);
     auto& fit = view.Add<ClearOfWallets>();
     fit.frame = frame.Rect();
     fit.body = body.Rect();
@@ -101,6 +135,12 @@ void BuildStage(const Widget& root) {
 Widget Window::CloseWith(Widget button) const {
     Panel().closeButtons.push_back(button);
     return button;
+}
+
+void Window::GiveWay(const Widget& part) const {
+    auto* fit = Frame().Find("bodyScroll").Object().Get<ClearOfWallets>();
+    if (!fit || part.Rect().size.y <= 0) throw std::logic_error(part.Object().name + " cannot give way in its window");
+    fit->yielding.push_back({part.Rect(), part.Rect().size.y});
 }
 
 Widget Window::Foot() const {

@@ -57,6 +57,10 @@ public:
     Widget Title() const { return holder.Find("title"); }
     Widget CloseButton() const { return holder.Find("closeButton"); }
 
+    // A part of a dialog's body, such as its big picture, that shrinks in a short window before the body has to
+    // scroll. It needs a height of its own.
+    void GiveWay(const Widget& part) const;
+
     // The button hides the window, besides whatever else it does.
     Widget CloseWith(Widget button) const;
     // The same cross as CloseButton(), left for the window's own code to answer.

@@ -1,6 +1,7 @@
 #include "scenes/theme/Widget.h"
 
 #include "platform/ui/ScrollList.h"
+#include "scenes/theme/ScrollCue.h"
 #include "scenes/theme/UiMotion.h"
 
 namespace velmora {
@@ -66,6 +67,7 @@ Widget Widget::Scroller(std::string name, bool isVertical) const {
     auto& list = view.Add<engine::ScrollList>(isVertical ? Direction::Vertical : Direction::Horizontal);
     const Widget content = view.Child(std::move(name));
     list.content = content;
+    if (isVertical) AddScrollCue(view);
     return content;
 }
 

@@ -156,12 +156,17 @@ void IAPInfoPanel::ShowPrice() {
     SetAllActive(objsDiscount, false);
     Write(txtOriginalPrice, row.PurchaseCost);
     Write(txtDiscountPercent, "0<size=40%>%</size>");
-    txtRealPrice->SetText(isVideo ? row.PurchaseCost : IAPContent::PriceText(row, iapController.Get()));
+    if (row.PurchaseType == PurchaseType::IAP) {
+        txtRealPrice->SetText(GetRealPrice());
+    } else {
+        txtRealPrice->SetText(isVideo ? row.PurchaseCost : IAPContent::PriceText(row, iapController.Get()));
+    }
 }
 
 std::string IAPInfoPanel::GetRealPrice(std::string_view /*uid*/) const {
     if (!iapContentData) return "";
-    return iapController ? iapController->RealPriceOf(*iapContentData) : iapContentData->PurchaseCost;
+    return iapController ? iapController->RealPriceOf(*iapContentData, "txt_panel_iap_content_free_00")
+                         : iapContentData->PurchaseCost;
 }
 
 void IAPInfoPanel::OnFoundIAPContentToSpawn(const engine::Template& iapContentTemplate,

@@ -115,10 +115,10 @@ std::string IAPController::GetContentRealPrice(std::string_view uid) const {
     return row ? RealPriceOf(*row) : "";
 }
 
-std::string IAPController::RealPriceOf(const IAPContentData& row) const {
+std::string IAPController::RealPriceOf(const IAPContentData& row, std::string_view freeTerm) const {
     if (IsInitialized()) return GetIAPLocalizedPriceString(row.Sku);
     if (const auto* known = Saved().iapOfflineCatalogInventory.GetSku(row.Sku)) return known->localizedPriceString;
-    return row.PurchaseCost.empty() ? engine::Term("txt_panel_coin_booster_content_free_00") : row.PurchaseCost;
+    return row.PurchaseCost.empty() ? engine::Term(freeTerm) : row.PurchaseCost;
 }
 
 // Buying

@@ -43,8 +43,10 @@ public:
     std::string GetIAPLocalizedTitle(std::string_view productId) const;
     // The price of the catalogue row with that UID, as RealPriceOf gives it; empty when no row has that UID.
     std::string GetContentRealPrice(std::string_view uid) const;
-    // The store's price, else the one last seen, else the workbook's, which is "Free" when empty.
-    std::string RealPriceOf(const IAPContentData& row) const;
+    // The store's price, else the one last seen, else the workbook's, which reads as the free term when empty. The
+    // offer pop-up says "Free" in a term of its own.
+    std::string RealPriceOf(const IAPContentData& row, std::string_view freeTerm = kFreeTerm) const;
+    static constexpr std::string_view kFreeTerm = "txt_panel_coin_booster_content_free_00";
     static std::string TriggerType() { return isForceToBuyIAP ? "force" : "user"; }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 
 // Returns the text that describes the skill.
 Widget AddSkill(Widget body, std::string name, engine::Sprite icon, std::string_view heading) {
-    const Widget row = body.Card().AsRow().Pad({24, 18, 24, 26});
+    const Widget row = body.Card(name + "Card").AsRow().Pad({24, 18, 24, 26});
     row.Icon(std::move(icon), 104);
     const Widget texts = row.Column().Gap(0).Flex();
     texts.Text("heading", heading, TextStyle::Heading).FontSize(44).Left();
@@ -35,7 +35,10 @@ void AddHireWindow(Screen& screen) {
     hire.uiPanel = window.Panel();
 
     const Widget body = window.Body();
-    auto& portrait = body.Showcase("portrait", {}, 300).Get<engine::Image>();
+    const Widget showcase = body.Showcase("portrait", {}, 300);
+    // The skills are what the manager is hired for: in a short window the portrait makes room for them.
+    window.GiveWay(showcase.Parent());
+    auto& portrait = showcase.Get<engine::Image>();
     auto& name = body.Value("txtManagerName", TextStyle::Heading).FontSize(58).Get<engine::Label>();
     hire.onOpen.Add([&portrait, &name](const StructuresData& structure) {
         portrait.sprite = ManagerPortrait(structure);

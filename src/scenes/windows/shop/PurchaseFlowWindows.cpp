@@ -9,14 +9,11 @@ namespace velmora {
 namespace {
 
 // A purchase lies over whichever window it was made in, and leaves that window open.
-Window FlowWindow(Screen& screen, std::string name, Shape shape, std::string_view title = {}, Tone tone = Tone::Teal) {
-    return screen.Window(std::move(name), {.title = title,
-                                           .tone = tone,
-                                           .layer = Layer::Free,
-                                           .shape = shape,
-                                           .hasCloseButton = false,
-                                           .forceToTap = true,
-                                           .prewarm = false});
+Window FlowWindow(Screen& screen, std::string name, WindowStyle style) {
+    style.layer = Layer::Free;
+    style.hasCloseButton = false;
+    style.prewarm = false;
+    return screen.Window(std::move(name), style);
 }
 
 void BuildGemConfirmation(Screen& screen) {
@@ -35,14 +32,15 @@ void BuildGemConfirmation(Screen& screen) {
 }
 
 void BuildBlocker(Screen& screen, IAPFlowPanel& flow) {
-    const Window window = FlowWindow(screen, "uiPanel_IAP_Inprogress", Shape::Stage);
+    const Window window = FlowWindow(screen, "uiPanel_IAP_Inprogress", {.shape = Shape::Stage, .forceToTap = true});
     flow.uiPanel_IAP_Inprogress = window.Panel();
     window.Body().Showcase("picture", "gem", 180).Bob();
     window.Body().Text("message", "txt_shop_waiting", TextStyle::Amount);
 }
 
 void BuildThankYou(Screen& screen, IAPFlowPanel& flow) {
-    const Window window = FlowWindow(screen, "uiPanel_IAP_Success", Shape::Dialog, "txt_shop_thanks_title", Tone::Gold);
+    const Window window = FlowWindow(screen, "uiPanel_IAP_Success",
+                                     {.title = "txt_shop_thanks_title", .tone = Tone::Gold, .forceToTap = true});
     flow.uiPanel_IAP_Success = window.Panel();
     flow.btnXCollect = window.AddCross("btnXCollect");
     flow.imgProduct = window.Body().Showcase("imgProduct", {}, 340).Bob();
@@ -53,7 +51,8 @@ void BuildThankYou(Screen& screen, IAPFlowPanel& flow) {
 }
 
 void BuildReveal(Screen& screen, IAPFlowPanel& flow) {
-    const Window window = FlowWindow(screen, "uiPanel_IAP_NewStaffOrStructures", Shape::Stage);
+    const Window window =
+        FlowWindow(screen, "uiPanel_IAP_NewStaffOrStructures", {.shape = Shape::Stage, .forceToTap = true});
     flow.uiPanel_IAP_NewStaffOrStructures = window.Panel();
     const Widget body = window.Body();
     const auto headline = [&](std::string name, std::string_view term) {
@@ -69,13 +68,15 @@ void BuildReveal(Screen& screen, IAPFlowPanel& flow) {
 }
 
 void BuildRestoreOutcomes(Screen& screen, IAPFlowPanel& flow) {
-    const Window found = FlowWindow(screen, "uiPanel_IAP_RestoreFound", Shape::Dialog, "txt_shop_restored_title");
+    const Window found =
+        FlowWindow(screen, "uiPanel_IAP_RestoreFound", {.title = "txt_shop_restored_title", .forceToTap = true});
     flow.uiPanel_IAP_RestoreFound = found.Panel();
     found.Body().Showcase("picture", "emoji:🎁").Bob();
     found.Body().Text("message", "txt_shop_restored_body");
     flow.btnRestore = found.CloseWith(found.Body().PrimaryButton("btnRestore", "txt_continue"));
 
-    const Window none = FlowWindow(screen, "uiPanel_IAP_RestoreNotFound", Shape::Dialog, "txt_shop_not_restored_title");
+    // It only informs, so the back key closes it as its one button does.
+    const Window none = FlowWindow(screen, "uiPanel_IAP_RestoreNotFound", {.title = "txt_shop_not_restored_title"});
     flow.uiPanel_IAP_RestoreNotFound = none.Panel();
     none.Body().Row("picture").Icon("emoji:🔍", 190).Bob();
     none.Body().Text("message", "txt_shop_not_restored_body");
