@@ -460,6 +460,19 @@ TEST(Tutorial, ShowsThePierAndTheFirstRideWithTheirManagersWholeInEveryViewBefor
     }
 }
 
+TEST(Tutorial, LeavesTheDropTowerUncoveredWhileTheGuidePraisesItAtEveryShape) {
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        FollowArrowsUntil(player, [&] { return player.Sees("What a beauty"); });
+        player.Step(1s);
+        const engine::Rect speech = player.Find<engine::UiRect>("openBoostersPage/guide").ScreenRect();
+        const auto& tower = player.Find<Structures>("ST01");
+        ExpectInPlainSight(SeenRect(*tower.skins->modelParentTo), "the tower", speech);
+        ExpectInPlainSight(SeenRect(player.Find<ManagerActor>("ST01").GetObject()), "the tower's manager", speech);
+    }
+}
+
 TEST(Tutorial, LeavesTheWordsOfItsCardAndOfWindowsAndTheWalletsUncoveredAtEveryShape) {
     // What lies over words for longer than a window takes to pop in, which moves everything for a moment.
     constexpr int kLongerThanAnEntrance = 15;

@@ -253,7 +253,8 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
     AddArrowAt(hire, screen.Find<Structure_Manager>()->btnEnough).isBeside = true;
 
     const Widget open = AddPage(tutorial, Page::OpenBoosters, "openBoostersPage");
-    AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow);
+    // In a wide screen, beside the new tower that he praises, which the camera has brought to the middle.
+    AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow, true);
     AddArrowAt(open, screen.Find<UI_MainMenu>()->btnCoinBooster);
 
     // The window takes the whole screen: the guide has had his say before it opens, and the arrow comes from the
