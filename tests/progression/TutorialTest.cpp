@@ -12,8 +12,10 @@
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "progression/skins/Skins.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPointer.h"
 #include "scenes/park/Layout.h"
@@ -76,6 +78,37 @@ engine::Vec2 OnScreen(engine::Vec3 point) {
 
 engine::Vec2 OnScreen(const engine::Object& object) {
     return OnScreen(object.Position());
+}
+
+// Where everything drawn under the object lies on the screen, in pixels, y up.
+engine::Rect SeenRect(const engine::Object& object) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Rect seen{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const auto* part : object.GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Mat4 toWorld = part->GetObject().WorldMatrix();
+        for (const engine::Vertex& corner : part->mesh->Unpacked().vertices) {
+            const engine::Vec2 onScreen(camera.WorldToScreen(engine::Vec3(toWorld * engine::Vec4(corner.position, 1))));
+            seen.min = glm::min(seen.min, onScreen);
+            seen.max = glm::max(seen.max, onScreen);
+        }
+    }
+    return seen;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+std::string Describe(const engine::Rect& rect) {
+    return fmt::format("[{:.0f}, {:.0f} .. {:.0f}, {:.0f}]", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+// Whole on the screen, and clear of the guide's words.
+void ExpectInPlainSight(const engine::Rect& seen, std::string_view what, const engine::Rect& speech) {
+    const engine::Rect screen{{0, 0}, engine::Vec2(engine::Screen::Size())};
+    EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max)) << what << " at " << Describe(seen);
+    EXPECT_FALSE(Overlap(seen, speech)) << what << " at " << Describe(seen) << " under the words at "
+                                        << Describe(speech);
 }
 
 // Whether a drag across the middle of the screen moves the park.
@@ -401,6 +434,42 @@ TEST(Tutorial, FramesThePierAndTheFirstRideWithTheirManagersUntilTheFirstCoinsAt
                 EXPECT_TRUE(view.Contains(seen)) << what << " at " << seen.x << ", " << seen.y;
             }
         }
+    }
+}
+
+TEST(Tutorial, ShowsThePierAndTheFirstRideWithTheirManagersWholeInEveryViewBeforeTheTowerAtEveryShape) {
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        const auto& pier = player.Find<Piers>("PR00");
+        const auto& ride = player.Find<Structures>("ST00");
+        const std::pair<std::string_view, const engine::Object*> sights[] = {
+            {"the pier", pier.skins->modelParentTo.Get()},
+            {"the pier's manager", &player.Find<ManagerActor>("PR00").GetObject()},
+            {"the ride", ride.skins->modelParentTo.Get()},
+            {"the ride's manager", &player.Find<ManagerActor>("ST00").GetObject()},
+        };
+        // The views that the guide leaves the camera in, each once it has come to rest there.
+        for (const std::string_view line : {"call a boat", "Tap the ride", "Tap the pier again", "Let's save up"}) {
+            SCOPED_TRACE(line);
+            FollowArrowsUntil(player, [&] { return player.Sees(line); });
+            ASSERT_TRUE(player.StepUntil([] { return !TutorialManager::IsCameraLocked(); }, 20s));
+            const engine::Rect speech = player.Find<engine::UiRect>("TutorialManager/guide").ScreenRect();
+            for (const auto& [what, object] : sights) ExpectInPlainSight(SeenRect(*object), what, speech);
+        }
+    }
+}
+
+TEST(Tutorial, LeavesTheDropTowerUncoveredWhileTheGuidePraisesItAtEveryShape) {
+    for (const glm::ivec2 size : kEveryShape) {
+        SCOPED_TRACE(Named(size));
+        Player player = Player::New({.size = size});
+        FollowArrowsUntil(player, [&] { return player.Sees("What a beauty"); });
+        player.Step(1s);
+        const engine::Rect speech = player.Find<engine::UiRect>("openBoostersPage/guide").ScreenRect();
+        const auto& tower = player.Find<Structures>("ST01");
+        ExpectInPlainSight(SeenRect(*tower.skins->modelParentTo), "the tower", speech);
+        ExpectInPlainSight(SeenRect(player.Find<ManagerActor>("ST01").GetObject()), "the tower's manager", speech);
     }
 }
 

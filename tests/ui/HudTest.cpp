@@ -262,6 +262,43 @@ TEST(RewardPopups, TicketsPaidInOneMomentStackUpAndEachShowsForItsOwnTwoSeconds)
     EXPECT_THAT(showing(), testing::IsEmpty());
 }
 
+// A park seen from every shape of screen, for as long as a rider takes to get round it.
+TEST(RewardPopups, NeverCoverEachOtherOrTheCountersOfTheirStructure) {
+    const auto meet = [](glm::ivec4 a, glm::ivec4 b) {
+        return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+    };
+    const auto endsWith = [](std::string_view path, std::string_view name) {
+        return path.ends_with("/" + std::string(name));
+    };
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {540, 1260}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Player player = Player::From("mid-game", {.size = size});
+        std::set<std::string> covered;
+        int seen = 0;
+        for (int frame = 0; frame < 30 * 60; frame += 6) {
+            player.StepFrames(6);
+            std::vector<Driver::Widget> popups, counters;
+            for (Driver::Widget& text : player.Drive().Texts()) {
+                if (endsWith(text.path, "popupText"))
+                    popups.push_back(std::move(text));
+                else if (endsWith(text.path, "countText") || endsWith(text.path, "queueFloorText"))
+                    counters.push_back(std::move(text));
+            }
+            seen += static_cast<int>(popups.size());
+            for (size_t i = 0; i < popups.size(); ++i) {
+                const auto over = [&](const Driver::Widget& other) {
+                    if (meet(popups[i].rect, other.rect))
+                        covered.insert("\"" + popups[i].text + "\" over \"" + other.text + '"');
+                };
+                std::for_each(popups.begin() + static_cast<std::ptrdiff_t>(i) + 1, popups.end(), over);
+                std::ranges::for_each(counters, over);
+            }
+        }
+        EXPECT_GT(seen, 50);
+        EXPECT_THAT(covered, testing::IsEmpty());
+    }
+}
+
 // A busy park: rides seat whole batches, so many tickets are shown over one another at once.
 TEST(RewardPopups, NoTicketInABusyParkIsCutShort) {
     Player player = Player::From("full-park");

@@ -15,9 +15,12 @@ namespace ease = engine::ease;
 constexpr float kWorldUnitsPerCanvasUnit = 0.02f;
 // One line of the pop-up seen from the camera's 45 degrees, in world units.
 constexpr float kRewardLineRise = 1.4f;
+// In the pop-up's own units.
+constexpr float kRewardFloat = 70;
+constexpr float kRewardGap = 6;
 
 void FloatAway(engine::Object& figure, float t) {
-    figure.Get<engine::UiRect>()->nudge.y = 70 * ease::OutQuad(t);
+    figure.Get<engine::UiRect>()->nudge.y = kRewardFloat * ease::OutQuad(t);
     figure.SetLocalScale(ease::OutBack(ease::Phase(t, 0, 0.15f)));
     figure.Get<engine::Group>()->alpha = 1 - ease::Phase(t, 0.55f, 1);
 }
@@ -29,7 +32,9 @@ void BuildRewardText(Widget root) {
     const Widget figure = root.Row("figure").Gap(6).Untouchable();
     figure.Add<engine::Animator>(engine::AnimationClip{.length = 1.3f, .pose = FloatAway});
     figure.Icon("coin", 48);
-    root.Add<Reward>().popupText = figure.Value("popupText").Tint(engine::Rgb(0xFFE36B));
+    auto& reward = root.Add<Reward>();
+    reward.popupText = figure.Value("popupText").Tint(engine::Rgb(0xFFE36B));
+    reward.figure = figure.Rect();
 }
 
 void AddNotEnoughWindow(Screen& screen) {
@@ -75,6 +80,8 @@ void AddNotices(Screen& screen) {
     auto& popups = screen.Add<RewardPopup>("RewardPopup");
     popups.rewardPopup = Widget::Template("Reward", BuildRewardText);
     popups.stackStep = kRewardLineRise;
+    popups.stackGap = kRewardGap;
+    popups.popupRise = kRewardFloat;
     AddNotEnoughWindow(screen);
     AddSaveNotices(screen);
 }

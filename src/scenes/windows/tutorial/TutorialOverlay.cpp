@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/numbers/AmountText.h"
 #include "core/save/PlayerSave.h"
 #include "guests/piers/Piers.h"
@@ -251,7 +253,8 @@ void AddPages(TutorialManager& tutorial, const Screen& screen) {
     AddArrowAt(hire, screen.Find<Structure_Manager>()->btnEnough).isBeside = true;
 
     const Widget open = AddPage(tutorial, Page::OpenBoosters, "openBoostersPage");
-    AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow);
+    // In a wide screen, beside the new tower that he praises, which the camera has brought to the middle.
+    AddBubble(tutorial, open, "txt_tutorial_open_boosters", kAboveArrow, true);
     AddArrowAt(open, screen.Find<UI_MainMenu>()->btnCoinBooster);
 
     // The window takes the whole screen: the guide has had his say before it opens, and the arrow comes from the
@@ -272,31 +275,104 @@ void AddSpeeches(TutorialManager& tutorial, const Widget& canvas) {
     }
 }
 
+// Across the screen, the part of each half that the sights of a framed view may fill.
+constexpr float kFramedWidth = 0.9f;
+
+// The tutorial's views, each the camera as the player's pivot would hold it over a point, turned as at the start. A
+// view that frames the first sights is moved sideways and zoomed out just as far as it takes for them to lie whole
+// across the screen, so a narrow one sees the same as the rest; it is framed again whenever the screen changes shape.
+class TutorialViews : public engine::Component {
+public:
+    engine::Ref<TutorialManager> tutorial;
+    engine::Ref<Camera_PitchZoom_DragRotate> controls;
+
+    // Taken while the camera still hangs from the pivot, before the script has moved it.
+    void Measure() {
+        const Object& camera = controls->m_Camera->GetObject();
+        fromPivot = camera.Position() - controls->cameraMovingPivot->Position();
+        turn = camera.Rotation();
+        Frame();
+    }
+
+private:
+    using View = TutorialManager::CameraInfos;
+
+    void LateUpdate() override {
+        if (TutorialManager::inTutorial && engine::Screen::Size() != framedFor) Frame();
+    }
+
+    View Over(Vec3 point, float fov) const {
+        Object& rig = *controls->cameraMovingPivot->Parent();
+        const Vec3 localTurn = engine::EulerAngles(glm::inverse(rig.Rotation()) * turn);
+        return {rig.ToLocal(point + fromPivot), localTurn, fov, rig, controls->cameraMovingPivot};
+    }
+
+    // The least zoom out, then the least move sideways, that keeps every sight within the framed width.
+    View Framing(Vec3 point, float fov, std::span<const Vec3> sights) const {
+        const engine::Vec2 size(engine::Screen::Size());
+        const float across = kFramedWidth * size.x / size.y;
+        const glm::quat toCamera = glm::inverse(turn);
+        std::vector<engine::Vec2> seen;  // each sight's place across the view and its depth
+        for (const Vec3 sight : sights) {
+            const Vec3 inView = toCamera * (sight - point - fromPivot);
+            seen.emplace_back(inView.x, inView.z);
+        }
+        float reach = std::tan(glm::radians(fov) / 2);
+        for (const engine::Vec2 a : seen) {
+            for (const engine::Vec2 b : seen) reach = std::max(reach, (a.x - b.x) / (across * (a.y + b.y)));
+        }
+        float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
+        for (const engine::Vec2 sight : seen) {
+            least = std::max(least, sight.x - across * sight.y * reach);
+            most = std::min(most, sight.x + across * sight.y * reach);
+        }
+        const float aside = std::clamp(0.0f, least, std::max(least, most));
+        return Over(point + turn * engine::kRight * aside, glm::degrees(2 * std::atan(reach)));
+    }
+
+    void Frame() {
+        framedFor = engine::Screen::Size();
+        const park::IslandLayout& harbour = park::Islands().front();
+        const park::PierSpot& pier = harbour.piers[0];
+        const park::RideSpot& firstRide = harbour.rides[0];
+        const Vec3 ride = firstRide.position;
+
+        // The pier lies between its manager and the ride, which have their badges on the right.
+        const Vec3 pierManager = park::ManagerSpot(pier);
+        const Vec3 rideManager = park::ManagerSpot(harbour, firstRide);
+        const Vec3 right = engine::kRight;
+        const Vec3 sights[] = {pierManager - right * kManagerReach, ride - right * park::kRideRadius,
+                               ride + right * park::kRideRadius, rideManager + right * kManagerReach,
+                               rideManager + engine::kUp * kManagerHeight + right * kManagerReach};
+
+        TutorialManager& guide = *tutorial;
+        guide.initCamView = Over(harbour.focus, controls->globalMaxZoom);
+        // The first ride and its manager whole, even on the narrowest screen.
+        guide.focusIslandView = Framing(glm::mix(pier.shore, ride, 0.5f), 28, sights);
+        // Once the quests have come, far enough to the left for the tower's price tag to stay clear of their button.
+        guide.zoomOutCam = Framing(glm::mix(pier.shore, ride, 0.4f) - Vec3{2.4f, 0, 0}, 28, sights);
+        guide.focusManagerCam = Over(park::ManagerSpot(pier), 16);
+        // The first ride stays in view, for a player who has spent the tower's price meanwhile.
+        guide.towerCamFocus = Over(glm::mix(harbour.rides[1].position, ride, 0.35f), 28);
+    }
+
+    // How far a manager's plinth, and the badge beside him, reach out from where he stands, and how high the badge is.
+    static constexpr float kManagerReach = 2;
+    static constexpr float kManagerHeight = 3;
+
+    Vec3 fromPivot{0};
+    engine::Quat turn{1, 0, 0, 0};
+    glm::ivec2 framedFor{0};
+};
+
 void SetViews(TutorialManager& tutorial, const Screen& screen) {
     const auto controls = screen.Find<Camera_PitchZoom_DragRotate>();
     tutorial.mainCam = controls->m_Camera;
     tutorial.cameraPivot = controls->cameraMovingPivot;
-
-    // Each view is the camera as the player's pivot would hold it over a point, turned as at the start.
-    Object& camera = controls->m_Camera->GetObject();
-    Object& rig = *tutorial.cameraPivot->Parent();
-    const Vec3 fromPivot = camera.Position() - tutorial.cameraPivot->Position();
-    const Vec3 turn = engine::EulerAngles(glm::inverse(rig.Rotation()) * camera.Rotation());
-    const auto over = [&](Vec3 point, float fov) {
-        return TutorialManager::CameraInfos{rig.ToLocal(point + fromPivot), turn, fov, rig, tutorial.cameraPivot};
-    };
-
-    const park::IslandLayout& harbour = park::Islands().front();
-    const park::PierSpot& pier = harbour.piers[0];
-    const Vec3 ride = harbour.rides[0].position;
-    tutorial.initCamView = over(harbour.focus, controls->globalMaxZoom);
-    // The first ride and its manager whole, even on the narrowest screen.
-    tutorial.focusIslandView = over(glm::mix(pier.shore, ride, 0.5f), 28);
-    // Once the quests have come, far enough to the left for the tower's price tag to stay clear of their button.
-    tutorial.zoomOutCam = over(glm::mix(pier.shore, ride, 0.4f) - Vec3{2.4f, 0, 0}, 28);
-    tutorial.focusManagerCam = over(park::ManagerSpot(pier), 16);
-    // The first ride stays in view, for a player who has spent the tower's price meanwhile.
-    tutorial.towerCamFocus = over(glm::mix(harbour.rides[1].position, harbour.rides[0].position, 0.35f), 28);
+    auto& views = tutorial.GetObject().Add<TutorialViews>();
+    views.tutorial = tutorial;
+    views.controls = controls;
+    views.Measure();
 }
 
 void LinkHud(TutorialManager& tutorial, const UI_MainMenu& menu) {
