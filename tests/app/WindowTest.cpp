@@ -283,5 +283,13 @@ TEST_F(StoredPrograms, DamagedOnesCostOneLaunchAtMost) {
     EXPECT_EQ(LinesHolding(*later, Store().string()), 0) << *later;
 }
 
+TEST_F(StoredPrograms, AFileInTheFoldersPlaceIsNamedOnce) {
+    folder.Write("programs", "a note");
+    const auto log = Launch();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(LinesHolding(*log, Store().string()), 1) << *log;
+    EXPECT_EQ(Files::Read(Store()), "a note");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -122,22 +122,28 @@ public:
         return linked == GL_TRUE;
     }
 
+    // A store that cannot be written is named once, and then left alone until the next launch.
     void Save(GLuint program) const {
         GLint length = 0;
-        if (!file.empty()) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (!file.empty() && isStoring) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
         if (length <= 0 || static_cast<std::size_t>(length) > kMostBytes) return;
         Header header{.fingerprint = fingerprint};
         std::string bytes(sizeof header + length, '\0');
         glGetProgramBinary(program, length, &length, &header.format, bytes.data() + sizeof header);
         std::memcpy(bytes.data(), &header, sizeof header);
         bytes.resize(sizeof header + length);
-        std::error_code ignored;
-        std::filesystem::create_directories(programStore, ignored);
-        Files::Write(file, bytes);
+        std::error_code error;
+        std::filesystem::create_directories(programStore, error);
+        if (error) {
+            Log::Warning("Cannot keep the shader programs in {}: {}. Each launch links them anew.",
+                         programStore.string(), error.message());
+        }
+        isStoring = !error && Files::Write(file, bytes);
     }
 
     // As a launch begins.
     static void Open() {
+        isStoring = true;
         isHandingOver = false;
         // Only in a folder of the game's own: through a link, the dropping would remove files outside the data folder.
         std::error_code error;
@@ -186,8 +192,9 @@ private:
 
     std::filesystem::path file;
     std::uint64_t fingerprint = 0;
-    // Whether the mark stands in this launch.
+    // For this launch: whether the mark stands, and whether the store may still be written.
     static inline bool isHandingOver = false;
+    static inline bool isStoring = true;
 };
 
 GLenum BindingOf(Buffer::Use use) {
