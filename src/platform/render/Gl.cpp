@@ -92,9 +92,11 @@ void AttachShader(GLuint program, GLenum stage, const std::string& name, const s
 // sources that made it, so an update of either links the program anew.
 //
 // The driver checks what it is handed only by a length and a checksum of its own, which a damaged file can carry as
-// well, and may then die or hang inside the call, where nothing of ours runs. So a mark stands in the store from just
-// before the first program is handed over until a frame has been drawn with them: a launch that finds it follows one
-// that did not get through, and drops the store. A damaged store costs one launch, not every launch.
+// well, and may then die or hang inside the call, where nothing of ours runs, or when the program first draws, which a
+// renderer may do only as the frame is shown. So a mark stands in the store from just before the first program is
+// handed over until a few seconds of frames have been drawn with them, by when the loading bar has gone and every
+// program has drawn the park: a launch that finds it follows one that did not get through, and drops the store. A
+// damaged store costs one launch, not every launch.
 class StoredProgram {
 public:
     StoredProgram(std::string_view name, std::initializer_list<std::string_view> defines, std::string_view sources) {
@@ -161,9 +163,11 @@ public:
             programStore.string());
     }
 
-    // The driver has taken every program handed to it so far.
-    static void Taken() {
-        if (!std::exchange(isHandingOver, false)) return;
+    // Once a frame has been drawn, or as the device ends: the driver has taken, and drawn with, every program handed to
+    // it so far once enough frames have passed.
+    static void Drawn(bool isEnd) {
+        if (!isHandingOver || (++framesSinceHandedOver < kFramesToTrust && !isEnd)) return;
+        isHandingOver = false;
         std::error_code ignored;
         std::filesystem::remove(Mark(), ignored);
     }
@@ -175,11 +179,14 @@ private:
         std::uint32_t unused = 0;  // written as zeros, not as whatever padding held
     };
     static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
+    // A few seconds at 60 frames a second.
+    static constexpr int kFramesToTrust = 240;
 
     static std::filesystem::path Mark() { return programStore / "handing-over"; }
     // Written and synced before the driver is handed anything: without the mark, nothing is handed over.
     static bool MarkHandingOver() {
         if (!isHandingOver) isHandingOver = Files::Write(Mark(), "");
+        framesSinceHandedOver = 0;
         return isHandingOver;
     }
 
@@ -194,6 +201,7 @@ private:
     std::uint64_t fingerprint = 0;
     // For this launch: whether the mark stands, and whether the store may still be written.
     static inline bool isHandingOver = false;
+    static inline int framesSinceHandedOver = 0;
     static inline bool isStoring = true;
 };
 
@@ -250,11 +258,11 @@ Device::Device(std::filesystem::path shaderFolder, std::filesystem::path store) 
 }
 
 void Device::FrameDrawn() {
-    StoredProgram::Taken();
+    StoredProgram::Drawn(false);
 }
 
 Device::~Device() {
-    StoredProgram::Taken();
+    StoredProgram::Drawn(true);
     for (const auto& [kind, id] : alive) Delete(kind, id);
     alive.clear();
     ++currentGeneration;

@@ -19,7 +19,8 @@ class Device {
 public:
     explicit Device(std::filesystem::path shaderFolder, std::filesystem::path programStore = {});
     ~Device();
-    // Once a frame has been drawn: the programs that it took from the store did not bring the driver down.
+    // Once a frame has been drawn: a few seconds of them show that the programs taken from the store did not bring the
+    // driver down.
     void FrameDrawn();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
