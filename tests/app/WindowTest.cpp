@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include <csignal>
+#include <cstdint>
 #include <deque>
+#include <optional>
+#include <sstream>
 
 #include "app/App.h"
 #include "app/drive/Target.h"
@@ -28,6 +32,7 @@ namespace velmora {
 namespace {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 class RealWindow : public testing::Test {
 protected:
@@ -212,6 +217,78 @@ TEST_F(RealWindow, TheGameLoadsAndSavesWhenItIsTerminated) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
     EXPECT_NE(prefs(), savedByKey);
+}
+
+// The programs that the driver linked are kept in the data folder and handed back to it at the next launch.
+class StoredPrograms : public RealWindow {
+protected:
+    // One launch of the game in the window, ended as a player would once its park can be played: what it logged. None
+    // when it never got there: it died, or it hung and was killed after `limit`.
+    std::optional<std::string> Launch(std::chrono::milliseconds limit = 2min) const {
+        Process game(ProgramPath("velmora") + " --size 270x480 --data-dir " + folder.path.string());
+        const auto plays = [&] { return game.Errors().find(kPlayable) != std::string::npos; };
+        if (!Eventually([&] { return plays() || game.HasEnded(); }, limit) || !plays()) {
+            game.Signal(SIGKILL);  // a driver that hangs does not hear SIGTERM
+            game.Finish();
+            return std::nullopt;
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.FinishWithin(30s), 0) << game.Errors();
+        return game.Errors();
+    }
+
+    // Changes a program past the game's own fingerprint, and makes the length and checksum that the driver keeps in
+    // its part of the file right again, so that only the driver's own reading can tell.
+    static void Damage(const std::filesystem::path& file) {
+        std::string bytes = Files::Read(file).value();
+        ASSERT_GT(bytes.size(), 78U);
+        for (std::size_t at = 60; at <= 78; ++at) bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+        };
+        const std::string_view rest = std::string_view(bytes).substr(48);
+        put(40, static_cast<std::uint32_t>(rest.size()));
+        put(44, crc32(0, reinterpret_cast<const Bytef*>(rest.data()), static_cast<uInt>(rest.size())) ^ 0xffffffff);
+        ASSERT_TRUE(Files::Write(file, bytes));
+    }
+
+    static long LinesHolding(const std::string& log, std::string_view text) {
+        std::istringstream lines(log);
+        long count = 0;
+        for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    std::filesystem::path Store() const { return folder.path / "programs"; }
+
+    static constexpr std::string_view kPlayable = "signInStatus";
+    static constexpr std::string_view kDropped = "so they are dropped and linked anew";
+};
+
+TEST_F(StoredPrograms, DamagedOnesCostOneLaunchAtMost) {
+    ASSERT_TRUE(Launch());
+    const auto stored = Files::List(Store(), ".program");
+    ASSERT_FALSE(stored.empty());
+    for (const auto& file : stored) Damage(file);
+
+    ASSERT_FALSE(Launch(30s)) << "the damage no longer reaches the driver";
+    const auto next = Launch();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(LinesHolding(*next, kDropped), 1) << *next;
+    EXPECT_THAT(Files::List(Store(), ".program"), testing::IsSupersetOf(stored));
+
+    const auto later = Launch();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(LinesHolding(*later, kDropped), 0) << *later;
+    EXPECT_EQ(LinesHolding(*later, Store().string()), 0) << *later;
+}
+
+TEST_F(StoredPrograms, AFileInTheFoldersPlaceIsNamedOnce) {
+    folder.Write("programs", "a note");
+    const auto log = Launch();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(LinesHolding(*log, Store().string()), 1) << *log;
+    EXPECT_EQ(Files::Read(Store()), "a note");
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ std::chrono::milliseconds Process::ProcessorTime() const {
     return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
+bool Process::HasEnded() const {
+    siginfo_t ended{};
+    return id == 0 || (waitid(P_PID, id, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == id);
+}
+
 std::string Process::Output() const {
     return engine::Files::Read(folder.path / "out").value_or("");
 }
@@ -94,8 +99,8 @@ std::string Process::Errors() const {
     return engine::Files::Read(folder.path / "err").value_or("");
 }
 
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 2min;
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(20ms);

@@ -29,6 +29,8 @@ public:
     std::optional<int> FinishWithin(std::chrono::milliseconds limit);
     // The processor time that it has taken so far, in all its threads; zero once it has finished.
     std::chrono::milliseconds ProcessorTime() const;
+    // Whether it has ended, by itself or by a signal; it is still there to be finished.
+    bool HasEnded() const;
     // The most memory that it held at once, once it has finished.
     long PeakKilobytes() const { return peakKilobytes; }
 
@@ -43,8 +45,9 @@ private:
     long peakKilobytes = 0;
 };
 
-// Polls in real time, for up to two minutes; whether the condition came to hold.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+// Polls in real time, for up to two minutes or the limit given; whether the condition came to hold.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition,
+                              std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // The quoted path of one of the built programs.
 std::string ProgramPath(std::string_view name);

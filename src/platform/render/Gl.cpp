@@ -11,7 +11,9 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
+#include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
 
 namespace engine::gl {
@@ -88,6 +90,13 @@ void AttachShader(GLuint program, GLenum stage, const std::string& name, const s
 // A program as the driver linked it, kept in the data folder. Handing it back at the next launch spares the shader
 // compiler, which keeps 7 MB of tables once it has run. A stored program is only ever taken by the driver and the
 // sources that made it, so an update of either links the program anew.
+//
+// The driver checks what it is handed only by a length and a checksum of its own, which a damaged file can carry as
+// well, and may then die or hang inside the call, where nothing of ours runs, or when the program first draws, which a
+// renderer may do only as the frame is shown. So a mark stands in the store from just before the first program is
+// handed over until a few seconds of frames have been drawn with them, by when the loading bar has gone and every
+// program has drawn the park: a launch that finds it follows one that did not get through, and drops the store. A
+// damaged store costs one launch, not every launch.
 class StoredProgram {
 public:
     StoredProgram(std::string_view name, std::initializer_list<std::string_view> defines, std::string_view sources) {
@@ -99,14 +108,15 @@ public:
         fingerprint = Fingerprint(fmt::format("{}\n{}\n{}", text(GL_RENDERER), text(GL_VERSION), sources));
     }
 
-    // False when there is none, or the driver no longer takes it; the program is then as it was made.
+    // False when there is none, when no mark can be written, or when the driver no longer takes it; the program is then
+    // as it was made.
     bool Load(GLuint program) const {
         if (file.empty()) return false;
         const std::optional<std::string> bytes = Files::Read(file, kMostBytes);
         Header header{};
         if (!bytes || bytes->size() <= sizeof header) return false;
         std::memcpy(&header, bytes->data(), sizeof header);
-        if (header.fingerprint != fingerprint) return false;
+        if (header.fingerprint != fingerprint || !MarkHandingOver()) return false;
         const std::string_view binary = std::string_view(*bytes).substr(sizeof header);
         glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
         GLint linked = GL_FALSE;
@@ -114,18 +124,52 @@ public:
         return linked == GL_TRUE;
     }
 
+    // A store that cannot be written is named once, and then left alone until the next launch.
     void Save(GLuint program) const {
         GLint length = 0;
-        if (!file.empty()) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (!file.empty() && isStoring) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
         if (length <= 0 || static_cast<std::size_t>(length) > kMostBytes) return;
         Header header{.fingerprint = fingerprint};
         std::string bytes(sizeof header + length, '\0');
         glGetProgramBinary(program, length, &length, &header.format, bytes.data() + sizeof header);
         std::memcpy(bytes.data(), &header, sizeof header);
         bytes.resize(sizeof header + length);
+        std::error_code error;
+        std::filesystem::create_directories(programStore, error);
+        if (error) {
+            Log::Warning("Cannot keep the shader programs in {}: {}. Each launch links them anew.",
+                         programStore.string(), error.message());
+        }
+        isStoring = !error && Files::Write(file, bytes);
+    }
+
+    // As a launch begins.
+    static void Open() {
+        isStoring = true;
+        isHandingOver = false;
+        // Only in a folder of the game's own: through a link, the dropping would remove files outside the data folder.
+        std::error_code error;
+        if (programStore.empty() ||
+            !std::filesystem::is_directory(std::filesystem::symlink_status(programStore, error)) ||
+            !std::filesystem::exists(std::filesystem::symlink_status(Mark(), error))) {
+            return;
+        }
+        for (const auto& stored : Files::List(programStore, ".program")) std::filesystem::remove(stored, error);
+        // A mark that cannot be removed cannot be written either, so nothing is handed over while it stands.
+        if (!std::filesystem::remove(Mark(), error)) return;
+        Log::Warning(
+            "The last launch stopped while the graphics driver took the shader programs kept in {}, so they "
+            "are dropped and linked anew.",
+            programStore.string());
+    }
+
+    // Once a frame has been drawn, or as the device ends: the driver has taken, and drawn with, every program handed to
+    // it so far once enough frames have passed.
+    static void Drawn(bool isEnd) {
+        if (!isHandingOver || (++framesSinceHandedOver < kFramesToTrust && !isEnd)) return;
+        isHandingOver = false;
         std::error_code ignored;
-        std::filesystem::create_directories(programStore, ignored);
-        Files::Write(file, bytes);
+        std::filesystem::remove(Mark(), ignored);
     }
 
 private:
@@ -135,6 +179,16 @@ private:
         std::uint32_t unused = 0;  // written as zeros, not as whatever padding held
     };
     static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
+    // A few seconds at 60 frames a second.
+    static constexpr int kFramesToTrust = 240;
+
+    static std::filesystem::path Mark() { return programStore / "handing-over"; }
+    // Written and synced before the driver is handed anything: without the mark, nothing is handed over.
+    static bool MarkHandingOver() {
+        if (!isHandingOver) isHandingOver = Files::Write(Mark(), "");
+        framesSinceHandedOver = 0;
+        return isHandingOver;
+    }
 
     // FNV-1a: the same on every run, unlike std::hash.
     static std::uint64_t Fingerprint(std::string_view text) {
@@ -145,6 +199,10 @@ private:
 
     std::filesystem::path file;
     std::uint64_t fingerprint = 0;
+    // For this launch: whether the mark stands, and whether the store may still be written.
+    static inline bool isHandingOver = false;
+    static inline int framesSinceHandedOver = 0;
+    static inline bool isStoring = true;
 };
 
 GLenum BindingOf(Buffer::Use use) {
@@ -196,9 +254,15 @@ std::vector<std::uint8_t> ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
 Device::Device(std::filesystem::path shaderFolder, std::filesystem::path store) {
     shaders = std::move(shaderFolder);
     programStore = std::move(store);
+    StoredProgram::Open();
+}
+
+void Device::FrameDrawn() {
+    StoredProgram::Drawn(false);
 }
 
 Device::~Device() {
+    StoredProgram::Drawn(true);
     for (const auto& [kind, id] : alive) Delete(kind, id);
     alive.clear();
     ++currentGeneration;

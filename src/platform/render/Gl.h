@@ -13,11 +13,15 @@
 namespace engine::gl {
 
 // The span during which GL may be used. It frees every object still alive when it ends. Programs linked in it are
-// kept in `programStore`, when one is given, and taken from there the next time.
+// kept in `programStore`, when one is given, and taken from there the next time, unless the last launch ended while
+// the driver was taking them: then the store is dropped, and filled anew.
 class Device {
 public:
     explicit Device(std::filesystem::path shaderFolder, std::filesystem::path programStore = {});
     ~Device();
+    // Once a frame has been drawn: a few seconds of them show that the programs taken from the store did not bring the
+    // driver down.
+    void FrameDrawn();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 };

@@ -127,6 +127,7 @@ void Renderer::DrawIntoWindow(glm::ivec2 windowPixels) {
 
 void Renderer::EndFrame() {
     stats = gl::stats;
+    device.FrameDrawn();
     // The compiler keeps 7 MB of tables once it has run, and a later program is seldom compiled: most come from the
     // store. Making the tables again takes 3 ms.
     if (std::exchange(compiledWhenReleased, gl::programs.compiled) == gl::programs.compiled) return;
