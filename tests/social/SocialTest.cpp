@@ -183,6 +183,19 @@ public:
     }
 };
 
+// No window lists friends yet, so the test lays out the row that would show one, and shows the friend in it twice.
+const Invite_Friends_Content& ShowFriendTwice(Player& player, const std::string& id) {
+    engine::Object& rowObject = engine::AddRect(engine::Stage::Root(), "friendRow").GetObject();
+    auto& row = rowObject.Add<Invite_Friends_Content>();
+    row.imgProfilePicture = engine::AddRect(rowObject, "picture").GetObject().Add<engine::Image>();
+    row.txtName = engine::AddRect(rowObject, "name").GetObject().Add<engine::Label>();
+    for (int visit = 0; visit < 2; ++visit) {
+        row.ParseData(id, 0);
+        player.Step(0.5s);
+    }
+    return row;
+}
+
 // A picture file of one red pixel, in a format that no profile picture comes in.
 std::string OneRedPixelBmp() {
     std::string file = "BM";
@@ -196,8 +209,7 @@ std::string OneRedPixelBmp() {
     return file;
 }
 
-// No window lists friends yet, so the test lays out the row that would show one. A picture is kept at the side that
-// the row shows, so a big one costs the save no more than a small one.
+// A picture is kept at the side that the row shows, so a big one costs the save no more than a small one.
 TEST(FriendPictures, AreSavedAsSmallPngsAndAReplyThatIsNoPictureIsAskedForAgain) {
     struct Case {
         std::string reply;
@@ -215,14 +227,7 @@ TEST(FriendPictures, AreSavedAsSmallPngsAndAReplyThatIsNoPictureIsAskedForAgain)
             return engine::HttpReply{.status = 200, .body = c.reply};
         });
 
-        engine::Object& rowObject = engine::AddRect(engine::Stage::Root(), "friendRow").GetObject();
-        auto& row = rowObject.Add<Invite_Friends_Content>();
-        row.imgProfilePicture = engine::AddRect(rowObject, "picture").GetObject().Add<engine::Image>();
-        row.txtName = engine::AddRect(rowObject, "name").GetObject().Add<engine::Label>();
-        for (int visit = 0; visit < 2; ++visit) {
-            row.ParseData("1001", 0);
-            player.Step(0.5s);
-        }
+        const Invite_Friends_Content& row = ShowFriendTwice(player, "1001");
 
         const std::string_view saved = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture("1001");
         EXPECT_EQ(saved.starts_with("iVBORw0KGgo"), c.isPicture);  // the opening of every PNG file
@@ -252,14 +257,7 @@ TEST(FriendPictures, ThatAreSavedButCannotBeReadAreDroppedAndFetchedAgain) {
             return engine::HttpReply{.status = 200, .body = good->bytes};
         });
 
-        engine::Object& rowObject = engine::AddRect(engine::Stage::Root(), "friendRow").GetObject();
-        auto& row = rowObject.Add<Invite_Friends_Content>();
-        row.imgProfilePicture = engine::AddRect(rowObject, "picture").GetObject().Add<engine::Image>();
-        row.txtName = engine::AddRect(rowObject, "name").GetObject().Add<engine::Label>();
-        for (int visit = 0; visit < 2; ++visit) {
-            row.ParseData("1001", 0);
-            player.Step(0.5s);
-        }
+        const Invite_Friends_Content& row = ShowFriendTwice(player, "1001");
 
         const std::string_view kept = Saved().inviteFriendsInventory.GetFacebookPiersFriendsProfilePicture("1001");
         EXPECT_TRUE(kept.starts_with("iVBORw0KGgo"));
