@@ -439,6 +439,10 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
         }
         return text + '}';
     };
+    std::string numbers = "[1e9";
+    while (numbers.size() + 4 < 65'536) numbers += ",1e9";
+    numbers += ']';
+
     struct Case {
         std::string file;
         std::string text;
@@ -447,6 +451,7 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
     const Case cases[] = {
         {"prefs.json", prefs("0"), ""},
         {"prefs.json", prefs("1e15"), "values that the game never reads and that would be written back"},
+        {"removed-mail.json", numbers, "removed-mail.json holds 11383 values that are not mail ids"},
     };
     for (const auto& [file, text, logged] : cases) {
         SCOPED_TRACE(file + ' ' + text.substr(text.size() - 40));
