@@ -442,6 +442,15 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
     std::string numbers = "[1e9";
     while (numbers.size() + 4 < 65'536) numbers += ",1e9";
     numbers += ']';
+    // A hundred purchases of each kind, the most that a ledger holds, with ids as long as the bytes allow.
+    const auto purchases = [](char kind) {
+        std::string list;
+        for (int i = 0; i < 100; ++i) list += fmt::format("{}{{\"id\":\"{}{:0>315}\"}}", i ? "," : "", kind, i);
+        return list;
+    };
+    const std::string ledger = "{\"unconfirmed\":[" + purchases('u') + "],\"owned\":[" + purchases('o') + "]}";
+    ASSERT_LT(ledger.size(), 65'536u);
+    ASSERT_GT(ledger.size(), 65'000u);
 
     struct Case {
         std::string file;
@@ -452,6 +461,7 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
         {"prefs.json", prefs("0"), ""},
         {"prefs.json", prefs("1e15"), "values that the game never reads and that would be written back"},
         {"removed-mail.json", numbers, "removed-mail.json holds 11383 values that are not mail ids"},
+        {"test-store.json", ledger, "test-store.json is damaged or larger than a ledger grows"},
     };
     for (const auto& [file, text, logged] : cases) {
         SCOPED_TRACE(file + ' ' + text.substr(text.size() - 40));
