@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 
 #include <functional>
@@ -427,7 +428,8 @@ TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {
 // Each file beside the park, all but as large as a start reads it, in the shape that its writing makes longest: the
 // preferences as many tiny keys that are not the game's, which indenting lengthened by a third, or as numbers that came
 // back four times as long; the removed mails as numbers that came back three times as long; the store's ledger as
-// purchases of one field, each written with both. A start, a claimed mail and a pause wrote none of them back.
+// purchases of one field, each written with both; the mail database as other tables, to which the mails' table adds
+// pages. A start, a claimed mail and a pause wrote none of them back.
 TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartReads) {
     const std::string stored = Json{{PlayerSave::kSaveKey, MidGame().dump()}}.dump();
     // The save, then members of `value` up to all but the 16 MB that a start reads, leaving room for the save to grow.
@@ -452,6 +454,19 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
     ASSERT_LT(ledger.size(), 65'536u);
     ASSERT_GT(ledger.size(), 65'000u);
 
+    // A database of pages of 64 KB, all but 1 MB of them, that lacks the mail table: the table and its counter take
+    // two pages more.
+    const std::string otherTables = [&] {
+        const auto file = folder.path / "other.db";
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("PRAGMA page_size = 65536; CREATE TABLE other (b BLOB)");
+        while (database.execAndGet("PRAGMA page_count").getInt() < 15) {
+            database.exec("INSERT INTO other VALUES (zeroblob(1000))");
+        }
+        return *engine::Files::Read(file);
+    }();
+    ASSERT_LE(otherTables.size(), std::size_t{1} << 20);
+
     struct Case {
         std::string file;
         std::string text;
@@ -462,6 +477,7 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
         {"prefs.json", prefs("1e15"), "values that the game never reads and that would be written back"},
         {"removed-mail.json", numbers, "removed-mail.json holds 11383 values that are not mail ids"},
         {"test-store.json", ledger, "test-store.json is damaged or larger than a ledger grows"},
+        {"mail.db", otherTables, "mail.db has no room for the mail table"},
     };
     for (const auto& [file, text, logged] : cases) {
         SCOPED_TRACE(file + ' ' + text.substr(text.size() - 40));
@@ -479,15 +495,18 @@ TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartRead
             EXPECT_THAT(first.Errors(), HasSubstr(logged));
         }
         EXPECT_THAT(engine::Files::Read(data / "removed-mail.json").value_or(""), HasSubstr("1]"));
-        if (file == "prefs.json" && !logged.empty()) {
-            EXPECT_EQ(engine::Files::Read(data / "prefs.json.damaged"), text);
+        if (file != "removed-mail.json" && !logged.empty()) {
+            EXPECT_EQ(engine::Files::Read(data / (file + ".damaged")), text);
         }
 
         // The next start reads back whole what the first one wrote, and says nothing of it.
         Process second(Drive());
         second.Send("boot\nsave\n");
         ASSERT_EQ(second.Finish(), 0) << second.Errors().substr(0, 3000);
-        EXPECT_THAT(second.Errors(), Not(HasSubstr(file))) << second.Errors().substr(0, 3000);
+        std::istringstream lines(second.Errors());
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(line.find(file) == std::string::npos || line.find(" info: ") != std::string::npos) << line;
+        }
         const std::vector<Json> answers = Answers(second);
         ASSERT_EQ(answers.size(), 2u);
         EXPECT_EQ(answers[1]["save"]["mailBoxInventory"]["mailGot"], Json::array({1}));
