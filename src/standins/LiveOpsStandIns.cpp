@@ -1,11 +1,16 @@
 #include "standins/LiveOpsStandIns.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "core/support/Lists.h"
 #include "liveops/ServiceLinks.h"
 #include "liveops/WebService.h"
 #include "platform/host/Clock.h"
+#include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Terms.h"
 
@@ -24,6 +29,47 @@ constexpr std::size_t kMaxListBytes = std::size_t{64} << 10;
 Json ReadList(const std::filesystem::path& file) {
     Json list = engine::ParseJson(Files::Read(file, kMaxListBytes).value_or(""));
     return list.is_array() ? list : Json::array();
+}
+
+// The most ids that the removed mails keep: each written in at most eleven characters and a comma, so that the list,
+// whatever it holds, is written back within what is read.
+constexpr std::size_t kMostRemovedMails = 5'000;
+static_assert(kMostRemovedMails * 12 + 2 <= kMaxListBytes);
+
+// A number that is a mail id, as the service is sent it: an int, however it was written.
+std::optional<int> MailIdOf(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+// The ids of the removed mails, in the form in which they are written. What else the file holds, or more than the
+// list keeps, is left out and said once: an id read as 1e9 was written back three times as long, and a list within
+// the bytes read could no longer be written.
+Json RemovedMails() {
+    const auto file = Files::DataPath(kRemovedMailFile);
+    Json ids = Json::array();
+    std::size_t left = 0;
+    for (const Json& value : ReadList(file)) {
+        const auto id = MailIdOf(value);
+        if (id && ids.size() < kMostRemovedMails) {
+            ids.push_back(*id);
+        } else {
+            ++left;
+        }
+    }
+    static bool isLeftTold = false;
+    if (left > 0 && !std::exchange(isLeftTold, true)) {
+        engine::Log::Warning(
+            "{} holds {} values that are not mail ids, or more than the {} that it keeps; they are "
+            "left out.",
+            file.string(), left, kMostRemovedMails);
+    }
+    return ids;
 }
 
 Json Offered(std::string_view name) {
@@ -54,7 +100,7 @@ Json ListEvents(const Json&) {
 
 // In the file a mail's title and message are terms.
 Json ListMail(const Json&) {
-    const Json removed = ReadList(Files::DataPath(kRemovedMailFile));
+    const Json removed = RemovedMails();
     Json mails = Json::array();
     for (Json& mail : Offered("mail.json")) {
         if (Contains(removed, mail["mail_id"])) continue;
@@ -65,8 +111,10 @@ Json ListMail(const Json&) {
 }
 
 Json RemoveMail(const Json& request) {
-    Json removed = ReadList(Files::DataPath(kRemovedMailFile));
+    Json removed = RemovedMails();
     AddOnce(removed, Json(web::IntOf(request, "mail_id")));
+    // The oldest make room.
+    if (removed.size() > kMostRemovedMails) removed.erase(removed.begin());
     Files::Write(Files::DataPath(kRemovedMailFile), engine::JsonText(removed), kMaxListBytes);
     return nullptr;
 }

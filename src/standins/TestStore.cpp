@@ -29,7 +29,9 @@ constexpr const char* kBoosterPicture = "bolt";  // a booster is pictured by its
 
 // A player's ledger lists a few purchases: the store hears of each one again at every start, and each confirmation
 // rewrites the file, so that a long list would cost time that grows with its square. One beyond these bounds is not
-// the store's own: it is set aside, as an unreadable one is, and the store never writes one itself.
+// the store's own: it is set aside, as an unreadable one is, and the store never writes one itself. So is one that
+// would be written back larger than it is read, as purchases of one field each are, written with both: it could not be
+// written again, and each purchase would be delivered at every start.
 constexpr std::size_t kMaxLedgerBytes = std::size_t{64} << 10;
 constexpr std::size_t kMostTransactions = 100;
 
@@ -53,7 +55,8 @@ TestStore::TestStore() : atStart(BehaviourOf("store.start")), atPurchase(Behavio
     const bool isTooLarge = std::filesystem::is_regular_file(file, error) &&
                             std::filesystem::file_size(file, error) > kMaxLedgerBytes && !error;
     const auto text = isTooLarge ? std::nullopt : Files::Read(file, kMaxLedgerBytes);
-    if (isTooLarge || (text && (!FromJson(*text, ledger) || !IsWithinBounds()))) {
+    if (isTooLarge ||
+        (text && (!FromJson(*text, ledger) || !IsWithinBounds() || ToJson(ledger).size() > kMaxLedgerBytes))) {
         ledger = {};
         const auto kept = Files::SetAside(file);
         Log::Warning("The test store's ledger {} is damaged or larger than a ledger grows{}.", file.string(),

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/save/PlayerSave.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 
 namespace velmora {
@@ -420,6 +422,101 @@ TEST_F(HostileSaves, AStartReadsObjectsOfAnySizeInTimeAndInOrder) {
         EXPECT_EQ(written.begin().key(), "k0");
         EXPECT_EQ(written.begin().value(), "again");
         EXPECT_EQ(std::next(written.begin(), 300'000).key(), PlayerSave::kSaveKey);
+    }
+}
+
+// Each file beside the park, all but as large as a start reads it, in the shape that its writing makes longest: the
+// preferences as many tiny keys that are not the game's, which indenting lengthened by a third, or as numbers that came
+// back four times as long; the removed mails as numbers that came back three times as long; the store's ledger as
+// purchases of one field, each written with both; the mail database as other tables, to which the mails' table adds
+// pages. A start, a claimed mail and a pause wrote none of them back.
+TEST_F(HostileSaves, EveryFileAStartReadsIsWrittenBackWithinWhatTheNextStartReads) {
+    const std::string stored = Json{{PlayerSave::kSaveKey, MidGame().dump()}}.dump();
+    // The save, then members of `value` up to all but the 16 MB that a start reads, leaving room for the save to grow.
+    const auto prefs = [&](std::string_view value) {
+        std::string text = stored;
+        text.pop_back();
+        for (int key = 0; text.size() < (std::size_t{16} << 20) - 100'000; ++key) {
+            text += fmt::format(",\"{}\":{}", key, value);
+        }
+        return text + '}';
+    };
+    std::string numbers = "[1e9";
+    while (numbers.size() + 4 < 65'536) numbers += ",1e9";
+    numbers += ']';
+    // A hundred purchases of each kind, the most that a ledger holds, with ids as long as the bytes allow.
+    const auto purchases = [](char kind) {
+        std::string list;
+        for (int i = 0; i < 100; ++i) list += fmt::format("{}{{\"id\":\"{}{:0>315}\"}}", i ? "," : "", kind, i);
+        return list;
+    };
+    const std::string ledger = "{\"unconfirmed\":[" + purchases('u') + "],\"owned\":[" + purchases('o') + "]}";
+    ASSERT_LT(ledger.size(), 65'536u);
+    ASSERT_GT(ledger.size(), 65'000u);
+
+    // A database of pages of 64 KB, all but 1 MB of them, that lacks the mail table: the table and its counter take
+    // two pages more.
+    const std::string otherTables = [&] {
+        const auto file = folder.path / "other.db";
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("PRAGMA page_size = 65536; CREATE TABLE other (b BLOB)");
+        while (database.execAndGet("PRAGMA page_count").getInt() < 15) {
+            database.exec("INSERT INTO other VALUES (zeroblob(1000))");
+        }
+        return *engine::Files::Read(file);
+    }();
+    ASSERT_LE(otherTables.size(), std::size_t{1} << 20);
+
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string logged;  // what the start says it left out
+    };
+    const Case cases[] = {
+        {"prefs.json", prefs("0"), ""},
+        {"prefs.json", prefs("1e15"), "values that the game never reads and that would be written back"},
+        {"removed-mail.json", numbers, "removed-mail.json holds 11383 values that are not mail ids"},
+        {"test-store.json", ledger, "test-store.json is damaged or larger than a ledger grows"},
+        {"mail.db", otherTables, "mail.db has no room for the mail table"},
+    };
+    for (const auto& [file, text, logged] : cases) {
+        SCOPED_TRACE(file + ' ' + text.substr(text.size() - 40));
+        std::filesystem::remove_all(data);
+        WritePrefs(stored);
+        folder.Write("data/" + file, text);
+
+        // The welcome mail is claimed, so that its removal is written down, and the pause saves.
+        Process first(Drive());
+        first.Send("boot\n" + PassTheGreetings() +
+                   "tap btnSetting\ntap btnMailBox\nstep 0.5\ntap mail1/btnClaim\nstep 1\naway 60\nstep 1\n");
+        ASSERT_EQ(first.Finish(), 0) << first.Errors().substr(0, 3000);
+        EXPECT_THAT(first.Errors(), Not(HasSubstr("Cannot write"))) << first.Errors().substr(0, 3000);
+        if (!logged.empty()) {
+            EXPECT_THAT(first.Errors(), HasSubstr(logged));
+        }
+        EXPECT_THAT(engine::Files::Read(data / "removed-mail.json").value_or(""), HasSubstr("1]"));
+        if (file != "removed-mail.json" && !logged.empty()) {
+            EXPECT_EQ(engine::Files::Read(data / (file + ".damaged")), text);
+        }
+
+        // The next start reads back whole what the first one wrote, and says nothing of it.
+        Process second(Drive());
+        second.Send("boot\nsave\n");
+        ASSERT_EQ(second.Finish(), 0) << second.Errors().substr(0, 3000);
+        std::istringstream lines(second.Errors());
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(line.find(file) == std::string::npos || line.find(" info: ") != std::string::npos) << line;
+        }
+        const std::vector<Json> answers = Answers(second);
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_EQ(answers[1]["save"]["mailBoxInventory"]["mailGot"], Json::array({1}));
+        if (logged.empty()) {
+            // Every key that the game does not know is kept, beside those that the game adds.
+            const Json read = engine::ParseJson(text);
+            const Json written = engine::ParseJson(*engine::Files::Read(data / "prefs.json"));
+            EXPECT_GE(written.size(), read.size());
+            EXPECT_TRUE(written.contains(std::prev(read.end()).key()));
+        }
     }
 }
 

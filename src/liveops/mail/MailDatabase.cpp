@@ -4,7 +4,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 
 #include "platform/scene/Log.h"
 #include "platform/storage/Files.h"
@@ -30,6 +33,19 @@ constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
 constexpr std::size_t kVersionOffsets[] = {18, 19};
 constexpr char kLoggedBeside = 2;
 constexpr char kPlain = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS user_server_mail (mail_id INTEGER PRIMARY KEY AUTOINCREMENT, server_mail_id INTEGER, "
+    "title TEXT, message TEXT, mail_type TEXT, display_icon TEXT, sender_info TEXT, reward TEXT)";
+
+// The file that the connection would be, page by page.
+std::string Serialized(SQLite::Database& connection) {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(connection.getHandle(), "main", &size, 0), &sqlite3_free);
+    if (!bytes) throw SQLite::Exception("the database cannot be copied out of memory", SQLITE_NOMEM);
+    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
 
 // Without a packaged file this writes an empty one, which opens as an empty database. Whatever stands at the path, a
 // link or a pipe too, counts as found, and is judged by the opening.
@@ -122,16 +138,20 @@ MailDatabase::~MailDatabase() = default;
 
 void MailDatabase::CreateTable() {
     if (connection->tableExists(kTable)) return;
-    connection->exec(
-        "CREATE TABLE IF NOT EXISTS user_server_mail (mail_id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "server_mail_id INTEGER, title TEXT, message TEXT, mail_type TEXT, display_icon TEXT, sender_info TEXT, "
-        "reward TEXT)");
-    sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
-        sqlite3_serialize(connection->getHandle(), "main", &size, 0), &sqlite3_free);
-    if (!bytes) throw SQLite::Exception("the database cannot be copied out of memory", SQLITE_NOMEM);
-    Files::Write(file, std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)),
-                 kMaxBytes);
+    connection->exec(kCreateTable);
+    std::string bytes = Serialized(*connection);
+    // The table and its counter take pages of their own, so a file of other tables all but as large as a start reads
+    // would be written back larger, never to be read again. It is not the game's: it is kept aside, and a file of the
+    // mails' table alone takes its place.
+    if (bytes.size() > kMaxBytes) {
+        const auto kept = Files::SetAside(file);
+        Log::Warning("{} has no room for the mail table{}; a new one takes its place.", file.string(),
+                     kept ? fmt::format(", and is kept as {}", kept->filename().string()) : "");
+        SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        fresh.exec(kCreateTable);
+        bytes = Serialized(fresh);
+    }
+    Files::Write(file, bytes, kMaxBytes);
 }
 
 std::vector<UserServerMail> MailDatabase::ReadAll(std::size_t mostRows) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -41,6 +42,34 @@ void RequireReadable(const fs::path& path) {
         throw StartupError(
             fmt::format("{} is {} MB, far more than the game's preferences. Move it away.", path.string(), size >> 20));
     }
+}
+
+// Whether the value is written back in no more bytes than it was read in. Texts and integers are: their escapes and
+// signs only shorten. A number with a fraction or an exponent may come back more than four times as long (1e15 as
+// 1000000000000000.0), and the game keeps none: it reads only texts and integers.
+bool IsWrittenAsRead(const Json& value) {
+    if (value.is_number_float()) return false;
+    if (!value.is_structured()) return true;
+    return std::ranges::all_of(value, [](const Json& inner) { return IsWrittenAsRead(inner); });
+}
+
+// Leaves out the values that the game cannot read, when what was read would otherwise be written back larger than a
+// start reads it, and keeps the file as it was. Nothing else can make it outgrow that: the form written is a line.
+void KeepWithinBound(const fs::path& path, const std::string& text) {
+    if (JsonText(values).size() <= kMaxBytes) return;
+    Json::object_t kept;
+    auto& members = values.get_ref<Json::object_t&>();
+    kept.reserve(members.size());
+    for (auto& [key, value] : members) {
+        if (IsWrittenAsRead(value)) kept.emplace_back(key, std::move(value));
+    }
+    const std::size_t left = members.size() - kept.size();
+    values = std::move(kept);
+    const auto copy = Files::Keep(path, text);
+    Log::Warning(
+        "{} holds {} values that the game never reads and that would be written back larger than a start "
+        "reads; they are left out{}.",
+        path.string(), left, copy ? fmt::format(", and the file as it was is kept as {}", copy->string()) : "");
 }
 
 void Set(std::string_view key, Json value) {
@@ -85,7 +114,11 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     if (!hasChanges || file.empty()) return true;
-    hasChanges = !Files::Write(file, JsonText(values, 2) + '\n', kMaxBytes);
+    // Indented for whoever opens the file, unless that would make it larger than a start reads: many short keys grow
+    // by a third. Both read back the same.
+    std::string text = JsonText(values, 2) + '\n';
+    if (text.size() > kMaxBytes) text = JsonText(values);
+    hasChanges = !Files::Write(file, text, kMaxBytes);
     return !hasChanges;
 }
 
@@ -102,6 +135,7 @@ void Preferences::Open() {
 
         if (Json stored = ParseJson(*text); stored.is_object()) {
             values = std::move(stored);
+            KeepWithinBound(path, *text);
         } else if (const auto kept = Files::SetAside(path)) {
             setAside = kept;
             Log::Warning("{} is damaged. It was kept as {}, and the game starts afresh.", path.string(),
