@@ -199,10 +199,10 @@ TEST_F(Drawing, ProgramsAreKeptOnceCompiledAndCompiledAnewWhenWhatIsKeptWillNotD
 
     // The first bytes are what the program was made from, the last are the driver's own.
     for (const bool atTheEnd : {false, true}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path / "programs")) {
-            std::string bytes = Files::Read(entry.path()).value();
+        for (const auto& stored : Files::List(folder.path / "programs", ".program")) {
+            std::string bytes = Files::Read(stored).value();
             bytes[atTheEnd ? bytes.size() - 1 : 0] ^= 0x5a;
-            ASSERT_TRUE(Files::Write(entry.path(), bytes));
+            ASSERT_TRUE(Files::Write(stored, bytes));
         }
         EXPECT_EQ(launch().compiled, first.compiled) << atTheEnd;
         EXPECT_EQ(launch().compiled, 0) << atTheEnd;
