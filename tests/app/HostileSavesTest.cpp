@@ -43,6 +43,32 @@ protected:
         return answers;
     }
     void WritePrefs(std::string_view text) const { folder.Write("data/prefs.json", text); }
+    // A start from a damaged save that tells the player, keeps its text aside whole and writes what it kept, in under
+    // `mostPrefsBytes`; then the save as the next start reads it, without a word.
+    Json SetAsideAndReadAgain(const std::string& text, std::uintmax_t mostPrefsBytes) const {
+        Process first(Drive("--save " + folder.Write("damaged.json", text).string()));
+        first.Send("boot\naway 60\nui\n");
+        EXPECT_EQ(first.Finish(), 0);
+        const std::vector<Json> told = Answers(first);
+        const std::string windows = told.size() == 3 ? told[2]["windows"].dump() : "";
+        EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
+        EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
+        EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
+        EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), mostPrefsBytes);
+
+        Process second(Drive());
+        second.Send("boot\nui\nsave\n");
+        EXPECT_EQ(second.Finish(), 0) << second.Errors();
+        const std::vector<Json> answers = Answers(second);
+        if (answers.size() != 3) {
+            ADD_FAILURE() << second.Output();
+            return {};
+        }
+        EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
+        EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveFailedPanel")));
+        EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+        return answers[2]["save"];
+    }
 
     TempFolder folder;
     std::filesystem::path data = folder.path / "data";
@@ -159,30 +185,13 @@ TEST_F(HostileSaves, WhatIsNotARecordIsLeftOutOfItsListSoTheNextSaveIsSmallAndWr
     Json& rides = save["inventorySaveStructures"]["data"];
     const Json intactRides = rides;
     for (int i = 0; i < 700'000; ++i) rides.push_back(0);
-    const std::string text = save.dump();
-
-    Process first(Drive("--save " + folder.Write("zeros.json", text).string()));
-    first.Send("boot\naway 60\nui\n");
-    ASSERT_EQ(first.Finish(), 0);
-    const std::string windows = Answers(first).at(2)["windows"].dump();
-    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
-    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
-    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
     // As small as the game in the middle was before the zeros.
-    EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), 2 * MidGame().dump().size());
+    const Json read = SetAsideAndReadAgain(save.dump(), 2 * MidGame().dump().size());
 
-    Process second(Drive());
-    second.Send("boot\nui\nsave\n");
-    ASSERT_EQ(second.Finish(), 0) << second.Errors();
-    const std::vector<Json> answers = Answers(second);
-    ASSERT_EQ(answers.size(), 3u);
-    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
-    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveFailedPanel")));
-    const Json& kept = answers[2]["save"]["inventorySaveStructures"]["data"];
+    const Json& kept = read["inventorySaveStructures"]["data"];
     ASSERT_EQ(kept.size(), intactRides.size());
     EXPECT_EQ(kept, intactRides);
-    EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
-    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+    EXPECT_EQ(read["hardCurrency"], save["hardCurrency"]);
 }
 
 // Each kept as a record of defaults and written whole, these made a document of 23 MB that every later save refused,
@@ -191,27 +200,11 @@ TEST_F(HostileSaves, AListLongerThanAGameMakesIsCutSoTheNextSaveIsWritten) {
     Json save = MidGame();
     Json& rows = save["eventInventory"]["achievementsDatas"];
     for (int i = 0; i < 150'000; ++i) rows.push_back({{"lv", 0}});
-    const std::string text = save.dump();
-
-    Process first(Drive("--save " + folder.Write("rows.json", text).string()));
-    first.Send("boot\naway 60\nui\n");
-    ASSERT_EQ(first.Finish(), 0);
-    const std::string windows = Answers(first).at(2)["windows"].dump();
-    EXPECT_THAT(windows, HasSubstr("SaveDamagedPanel"));
-    EXPECT_THAT(windows, Not(HasSubstr("SaveFailedPanel")));
-    EXPECT_EQ(engine::Files::Read(data / "save.damaged"), text);
     // As small as the game in the middle, and as many rows as an event's achievements could ever have.
-    EXPECT_LT(std::filesystem::file_size(data / "prefs.json"), 100'000u);
+    const Json read = SetAsideAndReadAgain(save.dump(), 100'000);
 
-    Process second(Drive());
-    second.Send("boot\nui\nsave\n");
-    ASSERT_EQ(second.Finish(), 0) << second.Errors();
-    const std::vector<Json> answers = Answers(second);
-    ASSERT_EQ(answers.size(), 3u);
-    EXPECT_THAT(answers[1]["windows"].dump(), Not(HasSubstr("SaveDamagedPanel")));
-    EXPECT_LE(answers[2]["save"]["eventInventory"]["achievementsDatas"].size(), bounds::kEventAchievements);
-    EXPECT_EQ(answers[2]["save"]["hardCurrency"], save["hardCurrency"]);
-    EXPECT_FALSE(std::filesystem::exists(data / "save.damaged2"));
+    EXPECT_LE(read["eventInventory"]["achievementsDatas"].size(), bounds::kEventAchievements);
+    EXPECT_EQ(read["hardCurrency"], save["hardCurrency"]);
 }
 
 // Every list of the save, its own elements and then the largest ones up to its bound, and a few more. The first start
